@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+namespace mirumoa {
+
+// The outside pages the menu, the ending and the review popup open. The addresses are build
+// configuration ("Config/links.json" among the assets), read once at start-up.
+struct Links {
+  std::string androidStore;
+  std::string iosStore;
+  std::string androidDeveloper;
+  std::string iosDeveloper;
+  std::string social;
+  std::string privacyPolicyJapanese;
+  std::string privacyPolicyOther;
+};
+
+class URL {
+ public:
+  static void Configure(Links links);
+  static const Links& Configured();
+
+  static std::string GetStoreURL();
+  static std::string OtherAppURL();
+  static std::string GetTwitterURL();
+  static std::string PrivacyPolicyURL();
+};
+
+}  // namespace mirumoa
