@@ -1,0 +1,22 @@
+"""assets/ART.md: what each generated picture is, for laying out the scenes."""
+
+HEADER = """# Interface and scene pictures
+
+Drawn by `tools/art/scenes/generate.py` (Python 3, standard library); regenerate with
+`python3 tools/art/scenes/generate.py`, then look at them with `tools/art/scenes/contact_sheet.sh`.
+Sizes are native sizes on the 720 x 1280 canvas (the build renders PNGs at 2x). Pictures marked
+*tintable* are drawn in white and light grey so that multiplying by a palette colour gives the
+final look. Text drawn into a picture is white on a soft outline.
+"""
+
+
+def write(file_name, entries):
+    lines = [HEADER]
+    folder = None
+    for resource, name, w, h, purpose in entries:
+        if resource != folder:
+            folder = resource
+            lines.append(f"\n## {folder}\n\n| Name | Size | Purpose |\n|---|---|---|")
+        lines.append(f"| `{name}` | {w} x {h} | {purpose} |")
+    with open(file_name, "w", encoding="utf-8") as f:
+        f.write("\n".join(lines) + "\n")

@@ -1,0 +1,31 @@
+#!/usr/bin/env python3
+"""Writes the interface and scene pictures as SVG under assets/svg, and their catalogue.
+
+Run from anywhere: python3 tools/art/scenes/generate.py
+The build renders the SVGs; this script only needs running when the drawings change.
+"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import catalogue  # noqa: E402
+import title  # noqa: E402
+
+REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
+SVG_ROOT = os.path.join(REPO, "assets", "svg")
+
+MODULES = [title]
+
+
+def main():
+    entries = []
+    for module in MODULES:
+        entries += module.write(SVG_ROOT)
+    catalogue.write(os.path.join(REPO, "assets", "ART.md"), entries)
+    print(f"wrote {len(entries)} pictures")
+
+
+if __name__ == "__main__":
+    main()
