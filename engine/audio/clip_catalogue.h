@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/audio_device.h"
+
+namespace engine {
+
+// The clips an audio device has been asked for, one entry per resource path. Only the file's
+// header is read here; decoding is left to whoever plays the clip.
+class ClipCatalogue {
+ public:
+  struct Entry {
+    std::string resourcePath;
+    std::filesystem::path file;  // empty for clips that exist only in memory
+    double seconds = 0;
+  };
+
+  ClipLoad Load(std::string_view resourcePath);
+  // A clip with no file behind it, for devices that only pretend to play.
+  AudioClip Add(std::string_view resourcePath, double seconds);
+
+  // Nothing for an invalid or unknown clip.
+  const Entry* Find(AudioClip clip) const;
+
+ private:
+  AudioClip Insert(Entry entry);
+
+  std::vector<Entry> entries_;  // clip id - 1
+  std::map<std::string, AudioClip, std::less<>> byPath_;
+};
+
+}  // namespace engine

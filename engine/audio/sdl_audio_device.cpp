@@ -1,0 +1,153 @@
+#include "engine/audio/sdl_audio_device.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/device/log.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSampleRate = 44100;
+// About 23 ms: short enough that a tap is heard with the touch, long enough not to stutter.
+constexpr int kBufferFrames = 1024;
+constexpr int kInitialChannels = 32;
+// Voice ids carry their channel in the low byte, so the mixer never gets more than this.
+constexpr int kChannelBits = 8;
+constexpr int kMaxChannels = 1 << kChannelBits;
+
+int MixVolume(float volume) {
+  return int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+void SdlAudioDevice::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
+  Mix_FreeChunk(chunk);
+}
+
+std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    error = std::string("no audio: ") + SDL_GetError();
+    return nullptr;
+  }
+  if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
+    error = std::string("no audio output: ") + Mix_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  std::unique_ptr<SdlAudioDevice> device(new SdlAudioDevice());
+  device->channelVoices_.assign(Mix_AllocateChannels(kInitialChannels), 0);
+  Mix_MasterVolume(MIX_MAX_VOLUME);
+  // The mixer marks a paused channel with the tick count of its pause, so a pause at tick 0 is no
+  // pause at all. The first millisecond after SDL starts is not worth that.
+  while (SDL_GetTicks() == 0) SDL_Delay(1);
+  return device;
+}
+
+SdlAudioDevice::~SdlAudioDevice() {
+  Mix_HaltChannel(-1);
+  chunks_.clear();
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+ClipLoad SdlAudioDevice::LoadClip(std::string_view resourcePath) {
+  return clips_.Load(resourcePath);
+}
+
+double SdlAudioDevice::ClipSeconds(AudioClip clip) const {
+  const auto* entry = clips_.Find(clip);
+  return entry ? entry->seconds : 0.0;
+}
+
+Mix_Chunk* SdlAudioDevice::Decoded(AudioClip clip) {
+  const auto* entry = clips_.Find(clip);
+  if (!entry || entry->file.empty()) return nullptr;
+  const size_t index = size_t(clip.id - 1);
+  if (chunks_.size() <= index) {
+    chunks_.resize(index + 1);
+    undecodable_.resize(index + 1, false);
+  }
+  if (!chunks_[index] && !undecodable_[index]) {
+    chunks_[index].reset(Mix_LoadWAV(entry->file.string().c_str()));
+    if (!chunks_[index]) {
+      undecodable_[index] = true;
+      LogError("cannot decode " + entry->file.string() + ": " + Mix_GetError());
+    }
+  }
+  return chunks_[index].get();
+}
+
+int SdlAudioDevice::FreeChannel() {
+  for (int channel = 0; channel < int(channelVoices_.size()); ++channel) {
+    if (!Mix_Playing(channel)) return channel;
+  }
+  if (channelVoices_.size() >= size_t(kMaxChannels)) return -1;
+  const int first = int(channelVoices_.size());
+  const int count = std::min(kMaxChannels, first * 2);
+  channelVoices_.resize(size_t(Mix_AllocateChannels(count)), 0);
+  return first < int(channelVoices_.size()) ? first : -1;
+}
+
+AudioVoice SdlAudioDevice::Play(AudioClip clip, float volume, bool loop) {
+  Mix_Chunk* chunk = Decoded(clip);
+  if (!chunk) return {};
+  const int channel = FreeChannel();
+  if (channel < 0) {
+    LogWarning("all audio channels busy; a sound was dropped");
+    return {};
+  }
+  // The channel is silent and only this thread starts sounds, so setting its volume first means
+  // no buffer is ever mixed at the previous voice's volume.
+  Mix_Volume(channel, MixVolume(volume));
+  if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
+    LogError(std::string("cannot play a sound: ") + Mix_GetError());
+    return {};
+  }
+  if (paused_) Mix_Pause(channel);
+  const AudioVoice voice{nextSerial_++ << kChannelBits | channel};
+  channelVoices_[size_t(channel)] = voice.id;
+  return voice;
+}
+
+int SdlAudioDevice::ChannelOf(AudioVoice voice) const {
+  if (!voice.Valid()) return -1;
+  const int channel = voice.id & (kMaxChannels - 1);
+  if (channel >= int(channelVoices_.size()) || channelVoices_[size_t(channel)] != voice.id) {
+    return -1;
+  }
+  return Mix_Playing(channel) ? channel : -1;
+}
+
+void SdlAudioDevice::Stop(AudioVoice voice) {
+  if (const int channel = ChannelOf(voice); channel >= 0) Mix_HaltChannel(channel);
+}
+
+bool SdlAudioDevice::IsPlaying(AudioVoice voice) const {
+  return ChannelOf(voice) >= 0;
+}
+
+void SdlAudioDevice::SetVolume(AudioVoice voice, float volume) {
+  if (const int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, MixVolume(volume));
+}
+
+void SdlAudioDevice::SetListenerVolume(float volume) {
+  listenerVolume_ = std::clamp(volume, 0.0f, 1.0f);
+  Mix_MasterVolume(MixVolume(listenerVolume_));
+}
+
+void SdlAudioDevice::PauseAll() {
+  paused_ = true;
+  Mix_Pause(-1);
+}
+
+void SdlAudioDevice::ResumeAll() {
+  paused_ = false;
+  Mix_Resume(-1);
+}
+
+}  // namespace engine

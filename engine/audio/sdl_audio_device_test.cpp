@@ -1,0 +1,80 @@
+#include "engine/audio/sdl_audio_device.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/audio/audio_test_files.h"
+
+namespace engine {
+namespace {
+
+// The dummy driver consumes samples in real time without a sound card, as on the test machines.
+class SdlAudioDeviceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::string error;
+    audio_ = SdlAudioDevice::Open(error);
+    ASSERT_TRUE(audio_) << error;
+    folder_.WriteWav("Sounds/SE/tap", 44100, 2, 4410);
+    folder_.WriteWav("Sounds/BGM/game", 44100, 2, 44100 / 20);
+  }
+
+  // True once `voice` stops within `limit`.
+  bool EndsWithin(AudioVoice voice, std::chrono::milliseconds limit) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (audio_->IsPlaying(voice)) {
+      if (std::chrono::steady_clock::now() > until) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+  }
+
+  testing::TempSoundFolder folder_;
+  std::unique_ptr<SdlAudioDevice> audio_;
+};
+
+TEST_F(SdlAudioDeviceTest, OneShotsEndLoopsGoOnAndStaleHandlesStayQuiet) {
+  const ClipLoad tap = audio_->LoadClip("Sounds/SE/tap");
+  const ClipLoad game = audio_->LoadClip("Sounds/BGM/game");
+  ASSERT_TRUE(tap && game);
+  EXPECT_DOUBLE_EQ(audio_->ClipSeconds(tap.clip), 0.1);
+
+  const AudioVoice loop = audio_->Play(game.clip, 1, true);
+  const AudioVoice shot = audio_->Play(tap.clip, 1, false);
+  ASSERT_TRUE(audio_->IsPlaying(shot));
+  EXPECT_TRUE(EndsWithin(shot, std::chrono::seconds(3)));
+  EXPECT_TRUE(audio_->IsPlaying(loop));  // 0.05 s clip, long since wrapped
+
+  // The finished voice's channel is free again; the new voice must not answer for the old one.
+  const AudioVoice again = audio_->Play(tap.clip, 1, false);
+  EXPECT_TRUE(audio_->IsPlaying(again));
+  EXPECT_FALSE(audio_->IsPlaying(shot));
+  audio_->Stop(shot);
+  EXPECT_TRUE(audio_->IsPlaying(again));
+
+  audio_->Stop(loop);
+  audio_->Stop(again);
+  EXPECT_FALSE(audio_->IsPlaying(loop));
+  EXPECT_FALSE(audio_->IsPlaying(again));
+  EXPECT_FALSE(audio_->Play(audio_->LoadClip("Sounds/SE/none").clip, 1, false).Valid());
+}
+
+TEST_F(SdlAudioDeviceTest, PausedVoicesHoldAndManyVoicesFindChannels) {
+  const AudioClip tap = audio_->LoadClip("Sounds/SE/tap").clip;
+  audio_->SetListenerVolume(0);
+  EXPECT_FLOAT_EQ(audio_->ListenerVolume(), 0);
+  audio_->PauseAll();
+  std::vector<AudioVoice> voices;
+  for (int i = 0; i < 40; ++i) voices.push_back(audio_->Play(tap, 1, false));
+  for (AudioVoice v : voices) EXPECT_TRUE(audio_->IsPlaying(v));
+  EXPECT_FALSE(EndsWithin(voices.front(), std::chrono::milliseconds(300)));
+  audio_->ResumeAll();
+  EXPECT_TRUE(EndsWithin(voices.back(), std::chrono::seconds(3)));
+}
+
+}  // namespace
+}  // namespace engine
