@@ -19,7 +19,7 @@ for folder in GenericUITexture UITexture Scenes/Title Scenes/Garden Scenes/Shop 
     rsvg-convert -z "$zoom" -o "$tmp/$name.png" "$svg"
   done
   sheet="$out/$(echo "$folder" | tr / _).png"
-  montage "$tmp"/*.png -label '%t' -background '#3b3b52' -fill white -pointsize 14 \
+  montage -label '%t' "$tmp"/*.png -background '#3b3b52' -fill white -pointsize 14 \
     -geometry '+8+8' -tile 6x "$sheet"
   rm -rf "$tmp"
   echo "$sheet"
