@@ -1,0 +1,224 @@
+#include "engine/scene/loader.h"
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "engine/device/asset_path.h"
+#include "engine/scene/properties.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+std::map<std::string, ComponentRegistry::Factory>& Factories() {
+  static std::map<std::string, ComponentRegistry::Factory> factories;
+  return factories;
+}
+
+std::map<std::string, std::shared_ptr<const json>>& ParsedFiles() {
+  static std::map<std::string, std::shared_ptr<const json>> files;
+  return files;
+}
+
+// A file's parsed contents, or a DataError naming the file.
+std::shared_ptr<const json> ReadFile(const std::string& resourcePath) {
+  auto& files = ParsedFiles();
+  if (auto it = files.find(resourcePath); it != files.end()) return it->second;
+  std::optional<std::filesystem::path> path = ResolveAsset(resourcePath, {".json"});
+  if (!path) throw DataError(resourcePath + ".json: no such file among the assets");
+  std::ifstream in(*path);
+  std::stringstream text;
+  text << in.rdbuf();
+  json parsed = json::parse(text.str(), nullptr, false);
+  if (parsed.is_discarded()) throw DataError(resourcePath + ".json: not valid JSON");
+  auto shared = std::make_shared<const json>(std::move(parsed));
+  files[resourcePath] = shared;
+  return shared;
+}
+
+}  // namespace
+
+// Builds detached objects from data; parents are linked so components can look upward while
+// they are checked, but nothing is woken or added to the world here.
+class Loader::Builder {
+ public:
+  explicit Builder(World& world) : world_(world) {}
+
+  std::unique_ptr<GameObject> Build(const json& data, GameObject* parent, int depth = 0) {
+    if (depth > 64) throw DataError("objects nested too deeply (a template that contains itself?)");
+    if (!data.is_object()) throw DataError("an object should be a JSON object, not " + data.dump());
+    std::unique_ptr<GameObject> object;
+    if (data.contains("template")) {
+      if (!data["template"].is_string()) throw DataError("'template' should be a resource path");
+      std::string path = data["template"].get<std::string>();
+      std::shared_ptr<const json> file = ReadFile(path);
+      if (!file->contains("object"))
+        throw DataError(path + ".json: a template needs one root under \"object\"");
+      Builder inner(world_);
+      object = inner.Build((*file)["object"], parent, depth + 1);
+      built_.insert(built_.end(), inner.built_.begin(), inner.built_.end());
+    } else {
+      object = std::make_unique<GameObject>(world_, Text(data, "name", "GameObject"));
+      object->parent_ = parent;
+      built_.push_back(object.get());
+    }
+    path_.push_back(object->Name());
+    if (data.contains("name")) object->SetName(Text(data, "name", object->Name()));
+    path_.back() = object->Name();
+    if (data.contains("active")) {
+      if (!data["active"].is_boolean()) throw Fault("'active' should be true or false");
+      object->activeSelf_ = data["active"].get<bool>();
+    }
+    if (data.contains("rect")) ApplyRect(data["rect"], object->transform());
+    if (data.contains("components")) AddComponents(data["components"], *object);
+    if (data.contains("children")) {
+      if (!data["children"].is_array()) throw Fault("'children' should be a list");
+      for (const json& child : data["children"]) {
+        auto built = Build(child, object.get(), depth + 1);
+        object->children_.push_back(std::move(built));
+      }
+    }
+    for (auto it = data.begin(); it != data.end(); ++it) {
+      static const std::set<std::string> known = {"name",       "active",   "rect",
+                                                  "components", "children", "template"};
+      if (!known.count(it.key())) throw Fault("unknown field '" + it.key() + "'");
+    }
+    path_.pop_back();
+    return object;
+  }
+
+  // Every component of the built objects checks what it refers to.
+  void Validate() {
+    for (GameObject* o : built_)
+      for (auto& c : o->Components())
+        if (std::optional<std::string> problem = c->Validate())
+          throw DataError(ObjectPath(*o) + ": " + *problem);
+  }
+
+ private:
+  static std::string Text(const json& data, const char* key, std::string fallback) {
+    auto it = data.find(key);
+    if (it == data.end()) return fallback;
+    if (!it->is_string()) throw DataError(std::string("'") + key + "' should be a text");
+    return it->get<std::string>();
+  }
+
+  DataError Fault(const std::string& what) const {
+    std::string where;
+    for (auto& p : path_) where += (where.empty() ? "" : "/") + p;
+    return DataError("object " + where + ": " + what);
+  }
+
+  static std::string ObjectPath(const GameObject& o) {
+    std::string path = o.Name();
+    for (GameObject* p = o.Parent(); p; p = p->Parent()) path = p->Name() + "/" + path;
+    return "object " + path;
+  }
+
+  void ApplyRect(const json& rect, Transform& t) {
+    if (!rect.is_object()) throw Fault("'rect' should be an object");
+    Properties p(rect);
+    try {
+      Vec2 min = p.Vector2("anchorMin").value_or(t.AnchorMin());
+      Vec2 max = p.Vector2("anchorMax").value_or(t.AnchorMax());
+      if (auto anchor = p.Vector2("anchor")) min = max = *anchor;
+      t.SetAnchors(min, max);
+      if (auto v = p.Vector2("pivot")) t.SetPivot(*v);
+      if (auto v = p.Vector2("size")) t.SetSizeDelta(*v);
+      if (auto v = p.Vector2("position")) t.SetAnchoredPosition(*v);
+      if (auto v = p.Float("z")) t.SetZ(*v);
+      if (auto v = p.Vector3("rotation")) t.SetLocalEulerAngles(*v);
+      if (auto v = p.Vector3("scale")) t.SetLocalScale(*v);
+      if (auto v = p.Float("uniformScale")) t.SetLocalScale({*v, *v, 1});
+    } catch (const DataError& e) {
+      throw Fault(std::string("rect: ") + e.what());
+    }
+    for (const std::string& key : p.Unread()) throw Fault("rect: unknown field '" + key + "'");
+  }
+
+  void AddComponents(const json& list, GameObject& object) {
+    if (!list.is_array()) throw Fault("'components' should be a list");
+    for (const json& entry : list) {
+      if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
+        throw Fault("a component needs a \"type\"");
+      std::string type = entry["type"].get<std::string>();
+      std::unique_ptr<Component> component = ComponentRegistry::Create(type);
+      if (!component) throw Fault("unknown component '" + type + "'");
+      Properties properties(entry);
+      component->owner_ = &object;
+      try {
+        component->Configure(properties);
+      } catch (const DataError& e) {
+        throw Fault(type + ": " + e.what());
+      }
+      for (const std::string& key : properties.Unread())
+        throw Fault(type + ": unknown property '" + key + "'");
+      object.Attach(std::move(component));
+    }
+  }
+
+  World& world_;
+  std::vector<std::string> path_;
+  std::vector<GameObject*> built_;
+};
+
+void ComponentRegistry::Register(const std::string& type, Factory factory) {
+  Factories()[type] = std::move(factory);
+}
+
+std::unique_ptr<Component> ComponentRegistry::Create(const std::string& type) {
+  auto it = Factories().find(type);
+  return it == Factories().end() ? nullptr : it->second();
+}
+
+bool ComponentRegistry::Has(const std::string& type) {
+  return Factories().count(type) != 0;
+}
+
+std::optional<std::string> Loader::BuildScene(World& world, const std::string& sceneName) {
+  const std::string path = "Scenes/" + sceneName;
+  std::vector<std::unique_ptr<GameObject>> roots;
+  try {
+    std::shared_ptr<const json> file = ReadFile(path);
+    if (!file->contains("objects") || !(*file)["objects"].is_array())
+      throw DataError("a scene needs a list of root objects under \"objects\"");
+    Builder builder(world);
+    for (const json& data : (*file)["objects"]) roots.push_back(builder.Build(data, nullptr));
+    builder.Validate();
+  } catch (const DataError& e) {
+    std::string message = e.what();
+    if (message.rfind(path, 0) != 0 && message.find(".json:") == std::string::npos)
+      message = path + ".json: " + message;
+    return message;
+  }
+  for (auto& root : roots) world.Adopt(std::move(root), nullptr);
+  return std::nullopt;
+}
+
+Loader::Instance Loader::Instantiate(World& world, const std::string& resourcePath,
+                                     GameObject* parent) {
+  std::unique_ptr<GameObject> root;
+  try {
+    std::shared_ptr<const json> file = ReadFile(resourcePath);
+    if (!file->contains("object")) throw DataError("a template needs one root under \"object\"");
+    Builder builder(world);
+    root = builder.Build((*file)["object"], parent);
+    builder.Validate();
+  } catch (const DataError& e) {
+    std::string message = e.what();
+    if (message.find(".json:") == std::string::npos) message = resourcePath + ".json: " + message;
+    return {nullptr, message};
+  }
+  root->SetName(root->Name() + "(Clone)");
+  return {&world.Adopt(std::move(root), parent), {}};
+}
+
+void Loader::ForgetFiles() {
+  ParsedFiles().clear();
+}
+
+}  // namespace engine

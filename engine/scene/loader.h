@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
+
+namespace engine {
+
+class World;
+
+// Component types by the name data files use for them.
+class ComponentRegistry {
+ public:
+  using Factory = std::function<std::unique_ptr<Component>()>;
+  static void Register(const std::string& type, Factory factory);
+  template <typename T>
+  static void Register(const std::string& type) {
+    Register(type, [] { return std::make_unique<T>(); });
+  }
+  static std::unique_ptr<Component> Create(const std::string& type);
+  static bool Has(const std::string& type);
+};
+
+// Scenes ("Scenes/<name>.json", a list of root objects) and templates (a resource path such as
+// "Prefabs/BlackOut", one root object) are data files among the assets. Each file is parsed once
+// and kept; every load builds fresh objects from it.
+//
+// An object: {"name", "active", "rect": {"anchorMin", "anchorMax", "pivot", "size", "position",
+// "z", "rotation", "scale"}, "components": [{"type": "Image", ...properties}], "children": [...]},
+// or {"template": "Prefabs/X", ...overrides of name, active and rect}.
+class Loader {
+ public:
+  // Builds the scene's objects as roots of the world, woken. An error names the file and the
+  // fault; then nothing was added.
+  static std::optional<std::string> BuildScene(World& world, const std::string& sceneName);
+
+  // Instantiates the template at `resourcePath` under `parent`, named after its root plus
+  // "(Clone)". Returns the object, or the error.
+  struct Instance {
+    GameObject* object = nullptr;
+    std::string error;
+  };
+  static Instance Instantiate(World& world, const std::string& resourcePath, GameObject* parent);
+
+  // Parsed files are kept; tests that rewrite files drop them.
+  static void ForgetFiles();
+
+ private:
+  class Builder;
+};
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+#include "engine/scene/properties.h"
+
+#include <cctype>
+
+namespace engine {
+namespace {
+
+DataError Wrong(const std::string& key, const char* expected, const nlohmann::json& value) {
+  return DataError("property '" + key + "' should be " + expected + ", not " + value.dump());
+}
+
+std::optional<float> AsFloat(const nlohmann::json& v) {
+  if (!v.is_number()) return std::nullopt;
+  return v.get<float>();
+}
+
+}  // namespace
+
+const nlohmann::json* Properties::Take(const std::string& key) {
+  auto it = values_.find(key);
+  if (it == values_.end()) return nullptr;
+  read_.insert(key);
+  return &*it;
+}
+
+std::optional<float> Properties::Float(const std::string& key) {
+  const nlohmann::json* v = Take(key);
+  if (!v) return std::nullopt;
+  if (auto f = AsFloat(*v)) return f;
+  throw Wrong(key, "a number", *v);
+}
+
+std::optional<int> Properties::Int(const std::string& key) {
+  const nlohmann::json* v = Take(key);
+  if (!v) return std::nullopt;
+  if (!v->is_number_integer()) throw Wrong(key, "a whole number", *v);
+  return v->get<int>();
+}
+
+std::optional<bool> Properties::Bool(const std::string& key) {
+  const nlohmann::json* v = Take(key);
+  if (!v) return std::nullopt;
+  if (!v->is_boolean()) throw Wrong(key, "true or false", *v);
+  return v->get<bool>();
+}
+
+std::optional<std::string> Properties::String(const std::string& key) {
+  const nlohmann::json* v = Take(key);
+  if (!v) return std::nullopt;
+  if (!v->is_string()) throw Wrong(key, "a text", *v);
+  return v->get<std::string>();
+}
+
+std::optional<Vec2> Properties::Vector2(const std::string& key) {
+  const nlohmann::json* v = Take(key);
+  if (!v) return std::nullopt;
+  if (v->is_array() && v->size() == 2) {
+    auto x = AsFloat((*v)[0]), y = AsFloat((*v)[1]);
+    if (x && y) return Vec2{*x, *y};
+  }
+  throw Wrong(key, "[x, y]", *v);
+}
+
+std::optional<Vec3> Properties::Vector3(const std::string& key) {
+  const nlohmann::json* v = Take(key);
+  if (!v) return std::nullopt;
+  if (v->is_array() && (v->size() == 2 || v->size() == 3)) {
+    auto x = AsFloat((*v)[0]), y = AsFloat((*v)[1]);
+    auto z = v->size() == 3 ? AsFloat((*v)[2]) : std::optional<float>(0.f);
+    if (x && y && z) return Vec3{*x, *y, *z};
+  }
+  throw Wrong(key, "[x, y, z]", *v);
+}
+
+std::optional<Color> Properties::Colour(const std::string& key) {
+  const nlohmann::json* v = Take(key);
+  if (!v) return std::nullopt;
+  if (v->is_string()) {
+    if (auto c = ParseHexColor(v->get<std::string>())) return c;
+  } else if (v->is_array() && v->size() == 4) {
+    auto r = AsFloat((*v)[0]), g = AsFloat((*v)[1]), b = AsFloat((*v)[2]), a = AsFloat((*v)[3]);
+    if (r && g && b && a) return Color{*r, *g, *b, *a};
+  }
+  throw Wrong(key, "a colour \"#rrggbbaa\" or [r, g, b, a]", *v);
+}
+
+std::optional<nlohmann::json> Properties::Raw(const std::string& key) {
+  const nlohmann::json* v = Take(key);
+  if (!v) return std::nullopt;
+  return *v;
+}
+
+std::set<std::string> Properties::Unread() const {
+  std::set<std::string> unread;
+  for (auto it = values_.begin(); it != values_.end(); ++it)
+    if (!read_.count(it.key()) && it.key() != "type") unread.insert(it.key());
+  return unread;
+}
+
+std::optional<Color> ParseHexColor(const std::string& text) {
+  if (text.size() != 9 || text[0] != '#') return std::nullopt;
+  float channels[4];
+  for (int i = 0; i < 4; ++i) {
+    int value = 0;
+    for (int j = 0; j < 2; ++j) {
+      char ch = static_cast<char>(std::tolower(static_cast<unsigned char>(text[1 + 2 * i + j])));
+      int digit = std::isdigit(static_cast<unsigned char>(ch)) ? ch - '0'
+                  : (ch >= 'a' && ch <= 'f')                   ? ch - 'a' + 10
+                                                               : -1;
+      if (digit < 0) return std::nullopt;
+      value = value * 16 + digit;
+    }
+    channels[i] = value / 255.f;
+  }
+  return Color{channels[0], channels[1], channels[2], channels[3]};
+}
+
+}  // namespace engine

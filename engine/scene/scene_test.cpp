@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/device/asset_path.h"
+#include "engine/device/log.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/loader.h"
+#include "engine/scene/properties.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::string> events;
+
+class Recorder : public Component {
+ public:
+  Recorder() {
+    AddHandler("OnClickPing",
+               [this](const std::string& arg) { events.push_back(tag + ":ping " + arg); });
+  }
+  std::string tag = "r";
+  void Configure(Properties& p) override { tag = p.String("tag").value_or(tag); }
+
+ protected:
+  void Awake() override { events.push_back(tag + ":awake"); }
+  void OnEnable() override { events.push_back(tag + ":enable"); }
+  void Start() override { events.push_back(tag + ":start"); }
+  void Update() override { events.push_back(tag + ":update"); }
+  void OnDisable() override { events.push_back(tag + ":disable"); }
+  void OnDestroy() override { events.push_back(tag + ":destroy"); }
+};
+
+class SceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    events.clear();
+    dir_ = std::filesystem::temp_directory_path() / ("scene_test_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_ / "Scenes");
+    std::filesystem::create_directories(dir_ / "Prefabs");
+    SetAssetRoot(dir_);
+    Loader::ForgetFiles();
+    ComponentRegistry::Register<Recorder>("Recorder");
+    world_.SetSceneBuilder(Loader::BuildScene);
+    TakeLogLines();
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  void Write(const std::string& relative, const std::string& text) {
+    std::ofstream(dir_ / relative) << text;
+  }
+  std::filesystem::path dir_;
+  World world_;
+};
+
+TEST_F(SceneTest, LifecycleRunsInOrderAndDestructionWaitsForTheEndOfTheFrame) {
+  GameObject& parent = world_.CreateObject("Parent");
+  GameObject& child = world_.CreateObject("Child", &parent);
+  child.AddComponent<Recorder>()->tag = "c";
+  EXPECT_EQ(events, (std::vector<std::string>{"r:awake", "r:enable"}));  // tag set after Awake
+  events.clear();
+  world_.Tick(1 / 60.0);
+  EXPECT_EQ(events, (std::vector<std::string>{"c:start", "c:update"}));
+  events.clear();
+  parent.SetActive(false);
+  EXPECT_EQ(events, (std::vector<std::string>{"c:disable"}));
+  world_.Tick(1 / 60.0);
+  parent.SetActive(true);
+  events.clear();
+  parent.Destroy();
+  EXPECT_NE(world_.Find("Child"), nullptr) << "destroyed objects stay until the frame ends";
+  world_.Tick(1 / 60.0);
+  EXPECT_EQ(events, (std::vector<std::string>{"c:disable", "c:destroy"}));
+  EXPECT_EQ(world_.Find("Child"), nullptr);
+}
+
+Routine Steps(std::vector<int>& out) {
+  out.push_back(1);
+  co_await NextFrame();
+  out.push_back(2);
+  co_await WaitSeconds(0.05);
+  out.push_back(3);
+}
+
+Routine Outer(std::vector<int>& out) {
+  out.push_back(0);
+  co_await Steps(out);
+  out.push_back(4);
+}
+
+TEST_F(SceneTest, RoutinesRunTheirFirstStepAtOnceAndThenOncePerFrame) {
+  auto* c = world_.CreateObject("O").AddComponent<Recorder>();
+  std::vector<int> out;
+  RoutineId id = c->StartRoutine(Outer(out));
+  EXPECT_EQ(out, (std::vector<int>{0, 1}));
+  world_.Tick(1 / 60.0);
+  EXPECT_EQ(out, (std::vector<int>{0, 1, 2}));
+  world_.Tick(1 / 60.0);
+  world_.Tick(1 / 60.0);
+  EXPECT_EQ(out.size(), 3u) << "0.05 s is three frames";
+  world_.Tick(1 / 60.0);
+  EXPECT_EQ(out, (std::vector<int>{0, 1, 2, 3, 4}));
+  EXPECT_FALSE(c->IsRunning(id));
+}
+
+TEST_F(SceneTest, RoutinesStopWhenTheirObjectIsHidden) {
+  GameObject& o = world_.CreateObject("O");
+  auto* c = o.AddComponent<Recorder>();
+  std::vector<int> out;
+  c->StartRoutine(Steps(out));
+  o.SetActive(false);
+  world_.Tick(1 / 60.0);
+  o.SetActive(true);
+  world_.Tick(1 / 60.0);
+  EXPECT_EQ(out, (std::vector<int>{1}));
+}
+
+TEST_F(SceneTest, SceneLoadReplacesTheSceneAtTheEndOfTheFrameAndKeepsPersistentObjects) {
+  Write("Scenes/A.json", R"({"objects": [{"name": "InA"}]})");
+  Write("Scenes/B.json",
+        R"({"objects": [{"name": "InB", "components": [{"type": "Recorder", "tag": "b"}]}]})");
+  world_.LoadScene("A");
+  world_.Tick(1 / 60.0);
+  world_.CreateObject("Keeper").DontDestroyOnLoad();
+  world_.LoadScene("B");
+  EXPECT_NE(world_.Find("InA"), nullptr);
+  world_.Tick(1 / 60.0);
+  EXPECT_EQ(world_.ActiveScene(), "B");
+  EXPECT_EQ(world_.Find("InA"), nullptr);
+  EXPECT_NE(world_.Find("InB"), nullptr);
+  EXPECT_NE(world_.Find("Keeper"), nullptr);
+}
+
+TEST_F(SceneTest, BadDataFilesAreErrorsThatNameTheFileAndKeepTheScene) {
+  Write("Scenes/Good.json", R"({"objects": [{"name": "Here"}]})");
+  Write("Scenes/Malformed.json", R"({"objects": [)");
+  Write("Scenes/UnknownComponent.json",
+        R"({"objects": [{"name": "X", "components": [{"type": "Nope"}]}]})");
+  Write("Scenes/UnknownProperty.json",
+        R"({"objects": [{"name": "X", "components": [{"type": "Recorder", "colour": 1}]}]})");
+  Write("Scenes/MissingTemplate.json", R"({"objects": [{"template": "Prefabs/Gone"}]})");
+  world_.LoadScene("Good");
+  world_.Tick(1 / 60.0);
+  const std::pair<const char*, const char*> cases[] = {
+      {"Malformed", "Scenes/Malformed.json: not valid JSON"},
+      {"UnknownComponent", "Scenes/UnknownComponent.json: object X: unknown component 'Nope'"},
+      {"UnknownProperty",
+       "Scenes/UnknownProperty.json: object X: Recorder: unknown property 'colour'"},
+      {"MissingTemplate", "Prefabs/Gone.json: no such file among the assets"},
+      {"Absent", "Scenes/Absent.json: no such file among the assets"},
+  };
+  for (auto [scene, message] : cases) {
+    TakeLogLines();
+    world_.LoadScene(scene);
+    world_.Tick(1 / 60.0);
+    EXPECT_EQ(world_.ActiveScene(), "Good") << scene;
+    EXPECT_NE(world_.Find("Here"), nullptr) << scene;
+    auto lines = TakeLogLines();
+    ASSERT_FALSE(lines.empty()) << scene;
+    EXPECT_EQ(lines.back(), std::string("scene load failed: ") + message);
+  }
+}
+
+TEST_F(SceneTest, TemplatesInstantiateAsClonesWithTheirOverrides) {
+  Write("Prefabs/Box.json", R"({"object": {"name": "Box", "children": [{"name": "Lid"}]}})");
+  GameObject& host = world_.CreateObject("Host");
+  auto made = Loader::Instantiate(world_, "Prefabs/Box", &host);
+  ASSERT_NE(made.object, nullptr) << made.error;
+  EXPECT_EQ(made.object->Name(), "Box(Clone)");
+  EXPECT_NE(host.Find("Box(Clone)/Lid"), nullptr);
+  auto missing = Loader::Instantiate(world_, "Prefabs/Nothing", &host);
+  EXPECT_EQ(missing.object, nullptr);
+  EXPECT_EQ(missing.error, "Prefabs/Nothing.json: no such file among the assets");
+}
+
+}  // namespace
+}  // namespace engine
