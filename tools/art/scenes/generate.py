@@ -11,13 +11,14 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import catalogue  # noqa: E402
+import garden  # noqa: E402
 import interface  # noqa: E402
 import title  # noqa: E402
 
 REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
 SVG_ROOT = os.path.join(REPO, "assets", "svg")
 
-MODULES = [title, interface]
+MODULES = [title, interface, garden]
 
 
 def main():

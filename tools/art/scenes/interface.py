@@ -7,7 +7,7 @@ palette colour multiplies them, so any shading here must stay colourless.
 import math
 
 import night
-from svgkit import Doc, circle, ellipse, group, path, rect, text, fmt, points_path
+from svgkit import Doc, circle, ellipse, group, label, path, rect, text, fmt
 
 KIT = "Images/GenericUITexture"
 SHOP = "Images/UITexture"
@@ -134,8 +134,7 @@ def new_mark(w, h):
     doc.add(rect(4, 4, w - 8, h - 10, (h - 10) / 2, fill=doc.linear([(0, "#ff9fd0"),
                                                                       (1, "#f0609f")]),
                  stroke="#ffffff", stroke_width=3))
-    doc.add(text(w / 2, h / 2 + 8, "NEW", h * 0.48, fill="#ffffff", font_weight="bold",
-                 stroke="#b8306e", stroke_width=3, paint_order="stroke", letter_spacing=1))
+    doc.add(label(w / 2, h / 2 + 8, "NEW", h * 0.46, "#b8306e"))
     return doc
 
 
@@ -146,12 +145,7 @@ def coin_art(doc, cx, cy, r):
                     stroke="#fff6cc", stroke_width=max(1.5, r * 0.07)),
              circle(cx, cy, r * 0.72, fill="none", stroke=GOLD_DEEP, stroke_width=r * 0.06,
                     opacity=0.7)]
-    k = r * 0.46
-    top = (cx + k * 0.5, cy - k * 0.866)
-    bottom = (cx + k * 0.5, cy + k * 0.866)
-    parts.append(path(f"M{fmt(top[0])},{fmt(top[1])} A{fmt(k)},{fmt(k)} 0 1 0 {fmt(bottom[0])},"
-                      f"{fmt(bottom[1])} A{fmt(k * 0.9)},{fmt(k * 0.9)} 0 0 1 {fmt(top[0])},"
-                      f"{fmt(top[1])} Z", fill="#c98a2a"))
+    parts.append(night.crescent(cx, cy, r * 0.46, "#c98a2a"))
     parts.append(ellipse(cx - r * 0.35, cy - r * 0.45, r * 0.22, r * 0.12, fill="#ffffff",
                          opacity=0.7, transform=f"rotate(-35 {fmt(cx - r * 0.35)} "
                                                 f"{fmt(cy - r * 0.45)})"))

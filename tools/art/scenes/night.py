@@ -57,6 +57,15 @@ def moon(doc, cx, cy, r, glow=2.6):
                   circle(cx, cy, r, fill=rim)])
 
 
+def crescent(cx, cy, r, fill, **attrs):
+    """A crescent inside the circle (cx, cy, r), lit on its left like the waxing moon's twin."""
+    top = (cx + r * 0.5, cy - r * 0.866)
+    bottom = (cx + r * 0.5, cy + r * 0.866)
+    return path(f"M{fmt(top[0])},{fmt(top[1])} A{fmt(r)},{fmt(r)} 0 1 0 {fmt(bottom[0])},"
+                f"{fmt(bottom[1])} A{fmt(r * 0.9)},{fmt(r * 0.9)} 0 0 1 {fmt(top[0])},"
+                f"{fmt(top[1])} Z", fill=fill, **attrs)
+
+
 def star_shape(x, y, r, fill, opacity=1.0):
     """A four-pointed twinkle."""
     k = r * 0.22

@@ -156,3 +156,14 @@ def _stops(stops):
         opacity = stop[2] if len(stop) > 2 else 1
         out.append(el("stop", offset=offset, stop_color=colour, stop_opacity=opacity))
     return out
+
+
+def label(x, y, content, size, ink, face="#ffffff", outline=None):
+    """White lettering that stays legible: a soft coloured outline, then the face drawn with a
+    thin stroke of its own colour, because the rounded face has a single light weight."""
+    outline = outline if outline is not None else size * 0.16
+    under = text(x, y, content, size, fill=ink, stroke=ink, stroke_width=outline,
+                 stroke_linejoin="round")
+    over = text(x, y, content, size, fill=face, stroke=face, stroke_width=size * 0.045,
+                stroke_linejoin="round")
+    return group([under, over])

@@ -1,7 +1,7 @@
 """Title screen: night backdrop with the moon, the logo picture and the start button."""
 
 import night
-from svgkit import Doc, circle, ellipse, group, path, rect, text, fmt
+from svgkit import Doc, ellipse, label, rect, text
 
 FOLDER = "Images/Scenes/Title"
 LOGO_FACE = "#fffaf2"
@@ -57,8 +57,7 @@ def logo():
     doc.add(text(w / 2, y, "ミルモア", size, fill=face, stroke=face, stroke_width=4,
                  stroke_linejoin="round"))
     # Little lights around the name: a crescent top left and two twinkles.
-    doc.add(path("M30,22 a20,20 0 1 0 24,30 a15,15 0 1 1 -24,-30 Z", fill="#fff1bf",
-                 stroke="#fff1bf", stroke_width=2, stroke_linejoin="round"))
+    doc.add(night.crescent(40, 40, 22, "#fff1bf"))
     doc.add(night.star_shape(574, 30, 16, "#fffaf0"), night.star_shape(548, 214, 10, "#ffe9a8"),
             night.star_shape(36, 206, 9, "#d8ccff"))
     return doc
@@ -74,8 +73,7 @@ def start_button():
     doc.add(rect(14, 16, w - 28, h - 30, (h - 30) / 2, fill=body, stroke="#e4fffb",
                  stroke_width=4))
     doc.add(rect(34, 24, w - 68, 26, 13, fill="#ffffff", opacity=0.22))
-    doc.add(text(w / 2, h / 2 + 12, "タップしてスタート", 36, fill="#ffffff", stroke="#2f6f80",
-                 stroke_width=6, stroke_linejoin="round", paint_order="stroke"))
+    doc.add(label(w / 2, h / 2 + 12, "タップしてスタート", 34, "#2f6f80"))
     return doc
 
 
