@@ -222,3 +222,18 @@ class Icon:
         os.makedirs(folder, exist_ok=True)
         with open(os.path.join(folder, self.name + ".svg"), "w", encoding="utf-8") as f:
             f.write(self.svg())
+
+
+def puffs(ic, circles, colour):
+    """Overlapping round lumps with one shared outline: outlines first, fills on top."""
+    edge = outline_of(colour)
+    for cx, cy, r in circles:
+        ic.flat(C(cx, cy, r + LINE / 2), edge)
+    for cx, cy, r in circles:
+        ic.flat(C(cx, cy, r), ic.fill(colour))
+
+
+def tube(ic, d, colour, width):
+    """A thick soft stem: a darker line under a lighter one."""
+    ic.stroke(d, outline_of(colour), width + LINE)
+    ic.stroke(d, colour, width)

@@ -1,7 +1,7 @@
 """The twenty seeds, each resting on a small moss pad. A seed's silhouette hints at the family of
 plants it grows; colours keep neighbours in the picker apart."""
 
-from kit import C, E, P, R, Icon, darker, lighter, mix, outline_of, poly, ring, rounded, smooth, LINE
+from kit import C, E, P, Icon, darker, lighter, mix, outline_of, poly, puffs, ring, rounded, tube, LINE
 
 PAD = "#6c9e9a"
 GOLD = "#f2c14e"
@@ -25,21 +25,6 @@ def teardrop(cx, top, bottom, w, pinch=0.12, shoulder=0.66):
             f"C{cx + hw},{yk} {cx + k * hw},{bottom} {cx},{bottom} "
             f"C{cx - k * hw},{bottom} {cx - hw},{yk} {cx - hw},{ym} "
             f"C{cx - hw},{top + h * .4} {cx - w * pinch},{top + h * .28} {cx},{top} Z")
-
-
-def puffs(ic, circles, colour):
-    """Overlapping round lumps with one shared outline: outlines first, fills on top."""
-    edge = outline_of(colour)
-    for cx, cy, r in circles:
-        ic.flat(C(cx, cy, r + LINE / 2), edge)
-    for cx, cy, r in circles:
-        ic.flat(C(cx, cy, r), ic.fill(colour))
-
-
-def tube(ic, d, colour, width):
-    """A thick soft stem: a darker line under a lighter one."""
-    ic.stroke(d, outline_of(colour), width + LINE)
-    ic.stroke(d, colour, width)
 
 
 # ---- one drawer per silhouette; `c` is the seed colour, `a` its accent ----

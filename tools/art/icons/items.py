@@ -1,0 +1,2 @@
+def icons():
+    return []
