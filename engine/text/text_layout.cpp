@@ -1,0 +1,137 @@
+#include "engine/text/text_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/text/kinsoku.h"
+#include "engine/text/line_breaks.h"
+#include "engine/text/utf8.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMaxPixelSize = 1000;
+
+bool IsSpace(char32_t c) {
+  return c == U' ' || c == U'\t';
+}
+
+std::u32string_view TrimEnd(std::u32string_view s) {
+  while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+// Splits at "\n" (a "\r" before it belongs to the break) and drops the other control characters,
+// which no font draws; a tab reads as a space.
+std::vector<std::u32string> SplitParagraphs(std::u32string_view text) {
+  std::vector<std::u32string> paragraphs(1);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char32_t c = text[i];
+    if (c == U'\n') {
+      paragraphs.emplace_back();
+    } else if (c == U'\t') {
+      paragraphs.back().push_back(U' ');
+    } else if (c >= 0x20 && c != 0x7F) {
+      paragraphs.back().push_back(c);
+    }
+  }
+  return paragraphs;
+}
+
+class ParagraphBreaker {
+ public:
+  ParagraphBreaker(const FontLibrary& fonts, int pixelSize, int maxWidth)
+      : fonts_(fonts), pixelSize_(pixelSize), maxWidth_(maxWidth) {}
+
+  void Break(std::u32string_view paragraph, std::vector<TextLine>& out) const {
+    if (paragraph.empty()) {
+      out.push_back({});
+      return;
+    }
+    const std::vector<BreakAfter> breaks = FindBreaks(paragraph);
+    std::size_t start = 0;
+    while (start < paragraph.size()) {
+      const std::size_t end = FitLine(paragraph, breaks, start);
+      std::u32string_view line = paragraph.substr(start, end - start);
+      if (end < paragraph.size()) line = TrimEnd(line);
+      out.push_back({EncodeUtf8(line), Width(line)});
+      start = end;
+    }
+  }
+
+ private:
+  int Width(std::u32string_view text) const { return fonts_.MeasureWidth(text, pixelSize_); }
+  bool Fits(std::u32string_view text) const { return maxWidth_ <= 0 || Width(text) <= maxWidth_; }
+
+  // The end of the line starting at `start`: the last break opportunity that still fits.
+  std::size_t FitLine(std::u32string_view p, const std::vector<BreakAfter>& breaks,
+                      std::size_t start) const {
+    std::size_t best = 0;
+    std::size_t firstOpportunity = 0;
+    for (std::size_t end = start + 1; end <= p.size(); ++end) {
+      const BreakAfter after = breaks[end - 1];
+      if (end < p.size() && after == BreakAfter::kNever) continue;
+      if (firstOpportunity == 0) firstOpportunity = end;
+      if (!Fits(TrimEnd(p.substr(start, end - start)))) break;
+      best = end;
+      if (after == BreakAfter::kMandatory) break;
+    }
+    return best != 0 ? best : BreakBetweenCharacters(p, start, firstOpportunity);
+  }
+
+  // The run from `start` to `limit` has no break opportunity and is too wide: it is cut where the
+  // most characters fit, at a place the kinsoku rules accept when there is one.
+  std::size_t BreakBetweenCharacters(std::u32string_view p, std::size_t start,
+                                     std::size_t limit) const {
+    std::size_t fitting = start + 1;
+    std::size_t acceptable = 0;
+    for (std::size_t end = start + 1; end < limit; ++end) {
+      if (!Fits(p.substr(start, end - start))) break;
+      fitting = end;
+      if (!MayNotStartLine(p[end]) && !MayNotEndLine(p[end - 1])) acceptable = end;
+    }
+    return acceptable != 0 ? acceptable : fitting;
+  }
+
+  const FontLibrary& fonts_;
+  int pixelSize_;
+  int maxWidth_;
+};
+
+}  // namespace
+
+int PixelSize(const TextStyle& style, float pixelScale) {
+  const float pixels = style.size * pixelScale;
+  if (!(pixels >= 1)) return 1;  // also catches NaN
+  if (pixels >= kMaxPixelSize) return kMaxPixelSize;
+  return static_cast<int>(std::lround(pixels));
+}
+
+TextLayout LayoutText(std::string_view utf8, const TextStyle& style, float pixelScale, int maxWidth,
+                      const FontLibrary& fonts) {
+  TextLayout layout;
+  layout.pixelSize = PixelSize(style, pixelScale);
+  layout.metrics = fonts.Metrics(layout.pixelSize);
+  const float spacing = std::isfinite(style.lineSpacing) ? std::max(0.0f, style.lineSpacing) : 1;
+  layout.lineAdvance = static_cast<int>(std::lround(layout.metrics.lineSkip * spacing));
+  const float outline = style.outlineWidth * pixelScale;
+  layout.inset =
+      outline > 0 ? std::max(1, static_cast<int>(std::lround(std::min(outline, 64.0f)))) : 0;
+
+  const int lineWidth = style.wrap && maxWidth > 0 ? std::max(1, maxWidth - 2 * layout.inset) : 0;
+  const ParagraphBreaker breaker(fonts, layout.pixelSize, lineWidth);
+  const DecodedText decoded = DecodeUtf8(utf8);
+  if (decoded.codePoints.empty()) return layout;
+  for (const std::u32string& paragraph : SplitParagraphs(decoded.codePoints)) {
+    breaker.Break(paragraph, layout.lines);
+  }
+
+  int widest = 0;
+  for (const TextLine& line : layout.lines) widest = std::max(widest, line.width);
+  const int lines = static_cast<int>(layout.lines.size());
+  layout.width = widest + 2 * layout.inset;
+  layout.height = layout.metrics.height + (lines - 1) * layout.lineAdvance + 2 * layout.inset;
+  return layout;
+}
+
+}  // namespace engine
