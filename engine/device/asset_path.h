@@ -16,4 +16,7 @@ const std::filesystem::path& AssetRoot();
 std::optional<std::filesystem::path> ResolveAsset(
     std::string_view resourcePath, std::initializer_list<std::string_view> extensions);
 
+// A folder below the root named by a resource path ("Images/ObjectTexture"), if there is one.
+std::optional<std::filesystem::path> ResolveAssetFolder(std::string_view resourcePath);
+
 }  // namespace engine

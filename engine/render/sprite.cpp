@@ -1,0 +1,103 @@
+#include "engine/render/sprite.h"
+
+#include <SDL_image.h>
+
+#include <array>
+#include <fstream>
+#include <optional>
+
+#include "engine/device/asset_path.h"
+#include "engine/device/log.h"
+
+namespace engine {
+namespace {
+
+// The size from a PNG's header, without decoding it.
+std::optional<std::pair<int, int>> PngSize(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::array<unsigned char, 24> head{};
+  if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return std::nullopt;
+  static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  for (int i = 0; i < 8; ++i)
+    if (head[i] != kSignature[i]) return std::nullopt;
+  auto be32 = [&](int at) {
+    return static_cast<int>((head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) |
+                            head[at + 3]);
+  };
+  int w = be32(16), h = be32(20);
+  if (w <= 0 || h <= 0) return std::nullopt;
+  return std::pair{w, h};
+}
+
+std::map<std::string, SpritePtr>& Cache() {
+  static std::map<std::string, SpritePtr> cache;
+  return cache;
+}
+
+SpritePtr FromFile(const std::string& resourcePath, const std::filesystem::path& file) {
+  auto& cache = Cache();
+  if (auto it = cache.find(resourcePath); it != cache.end()) return it->second;
+  auto size = PngSize(file);
+  if (!size) {
+    LogWarning("not a PNG picture: " + file.string());
+    return nullptr;
+  }
+  auto sprite =
+      std::make_shared<const Sprite>(file.stem().string(), file, size->first, size->second);
+  cache[resourcePath] = sprite;
+  return sprite;
+}
+
+}  // namespace
+
+Sprite::Sprite(std::string name, std::filesystem::path file, int pixelWidth, int pixelHeight)
+    : name_(std::move(name)),
+      file_(std::move(file)),
+      pixelWidth_(pixelWidth),
+      pixelHeight_(pixelHeight) {}
+
+Sprite::~Sprite() {
+  if (pixels_) SDL_FreeSurface(pixels_);
+}
+
+SDL_Surface* Sprite::Pixels() const {
+  if (pixels_ || decodeFailed_) return pixels_;
+  SDL_Surface* loaded = IMG_Load(file_.c_str());
+  if (loaded) {
+    pixels_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+  }
+  if (!pixels_) {
+    decodeFailed_ = true;
+    LogWarning("cannot decode picture " + file_.string() + ": " + SDL_GetError());
+  }
+  return pixels_;
+}
+
+SpritePtr SpriteLibrary::Load(const std::string& resourcePath) {
+  auto& cache = Cache();
+  if (auto it = cache.find(resourcePath); it != cache.end()) return it->second;
+  std::optional<std::filesystem::path> file = ResolveAsset(resourcePath, {".png"});
+  if (!file) return nullptr;
+  return FromFile(resourcePath, *file);
+}
+
+std::map<std::string, SpritePtr> SpriteLibrary::LoadFolder(const std::string& resourcePath) {
+  std::map<std::string, SpritePtr> sprites;
+  std::optional<std::filesystem::path> folder = ResolveAssetFolder(resourcePath);
+  if (!folder) return sprites;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(*folder, error)) {
+    if (entry.path().extension() != ".png") continue;
+    std::string name = entry.path().stem().string();
+    if (SpritePtr sprite = FromFile(resourcePath + "/" + name, entry.path()))
+      sprites[name] = sprite;
+  }
+  return sprites;
+}
+
+void SpriteLibrary::Forget() {
+  Cache().clear();
+}
+
+}  // namespace engine
