@@ -11,6 +11,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import catalogue  # noqa: E402
+import backdrops  # noqa: E402
 import garden  # noqa: E402
 import interface  # noqa: E402
 import title  # noqa: E402
@@ -18,7 +19,7 @@ import title  # noqa: E402
 REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
 SVG_ROOT = os.path.join(REPO, "assets", "svg")
 
-MODULES = [title, interface, garden]
+MODULES = [title, interface, garden, backdrops]
 
 
 def main():
