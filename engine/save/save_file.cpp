@@ -1,0 +1,272 @@
+#include "engine/save/save_file.h"
+
+#include <sqlite3.h>
+
+#include <limits>
+#include <utility>
+
+#include "engine/device/log.h"
+
+namespace engine {
+namespace {
+
+// Marks the file as this game's save, so that a foreign database at our path is never taken for
+// one (and never written to).
+constexpr int kApplicationId = 0x4D524D41;
+constexpr int kSchemaVersion = 1;
+
+// STRICT keeps each value's storage class exactly as written: an ANY column of an ordinary table
+// would turn the text "12" into the integer 12.
+constexpr const char* kCreateSchema =
+    "CREATE TABLE preferences ("
+    "  key TEXT PRIMARY KEY NOT NULL,"
+    "  value ANY NOT NULL CHECK (typeof(value) IN ('integer', 'text'))"
+    ") STRICT, WITHOUT ROWID;";
+
+struct DbCloser {
+  void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+using Db = std::unique_ptr<sqlite3, DbCloser>;
+
+struct StatementFinalizer {
+  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+bool IsDamage(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT;
+}
+
+std::string Describe(sqlite3* db, int rc) {
+  std::string text = sqlite3_errstr(rc);
+  if (db != nullptr) {
+    const std::string detail = sqlite3_errmsg(db);
+    if (detail != text) text += " (" + detail + ")";
+  }
+  return text;
+}
+
+SaveFileOpen Failed(SaveFileOpen::Failure failure, std::string message) {
+  SaveFileOpen result;
+  result.failure = failure;
+  result.message = std::move(message);
+  return result;
+}
+
+SaveFileOpen FailedBy(sqlite3* db, int rc, const std::string& doing) {
+  return Failed(
+      IsDamage(rc) ? SaveFileOpen::Failure::kDamaged : SaveFileOpen::Failure::kUnavailable,
+      doing + ": " + Describe(db, rc));
+}
+
+Statement Prepare(sqlite3* db, const char* sql, int& rc) {
+  sqlite3_stmt* raw = nullptr;
+  rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+  return Statement(raw);
+}
+
+// Runs a statement that answers one row and hands its statement to read, or no value with rc set
+// to the failure.
+template <typename Read>
+auto QueryOne(sqlite3* db, const char* sql, int& rc, Read read)
+    -> std::optional<decltype(read(std::declval<sqlite3_stmt*>()))> {
+  Statement statement = Prepare(db, sql, rc);
+  if (rc != SQLITE_OK) return std::nullopt;
+  rc = sqlite3_step(statement.get());
+  if (rc != SQLITE_ROW) return std::nullopt;
+  rc = SQLITE_OK;
+  return read(statement.get());
+}
+
+std::optional<std::string> QueryText(sqlite3* db, const char* sql, int& rc) {
+  return QueryOne(db, sql, rc, [](sqlite3_stmt* statement) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    return std::string(text != nullptr ? text : "");
+  });
+}
+
+std::optional<int64_t> QueryInt(sqlite3* db, const char* sql, int& rc) {
+  return QueryOne(db, sql, rc, [](sqlite3_stmt* statement) {
+    return static_cast<int64_t>(sqlite3_column_int64(statement, 0));
+  });
+}
+
+// Reads every row, refusing anything our writes could not have produced.
+std::optional<std::string> LoadValues(sqlite3* db, PreferenceMap& values) {
+  int rc = SQLITE_OK;
+  Statement select = Prepare(db, "SELECT key, value FROM preferences", rc);
+  if (rc != SQLITE_OK) return "reading the preferences: " + Describe(db, rc);
+  while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+    if (sqlite3_column_type(select.get(), 0) != SQLITE_TEXT) return "a key that is not text";
+    std::string key(reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0)),
+                    static_cast<size_t>(sqlite3_column_bytes(select.get(), 0)));
+    switch (sqlite3_column_type(select.get(), 1)) {
+      case SQLITE_INTEGER: {
+        const sqlite3_int64 number = sqlite3_column_int64(select.get(), 1);
+        if (number < std::numeric_limits<int32_t>::min() ||
+            number > std::numeric_limits<int32_t>::max()) {
+          return "the value of \"" + key + "\" is beyond 32 bits";
+        }
+        values.emplace(std::move(key), static_cast<int32_t>(number));
+        break;
+      }
+      case SQLITE_TEXT:
+        values.emplace(
+            std::move(key),
+            std::string(reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 1)),
+                        static_cast<size_t>(sqlite3_column_bytes(select.get(), 1))));
+        break;
+      default:
+        return "the value of \"" + key + "\" is neither integer nor text";
+    }
+  }
+  if (rc != SQLITE_DONE) return "reading the preferences: " + Describe(db, rc);
+  return std::nullopt;
+}
+
+int Execute(sqlite3* db, const char* sql) {
+  return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+}
+
+// WAL with synchronous=NORMAL: a commit is one append to the log without waiting for the disk,
+// which keeps the per-frame flush cheap. A killed process loses nothing committed (the log is in
+// the operating system's hands once written) and the file is never left half-written; only a
+// power cut can drop the last few commits, and even then the file stays consistent. File systems
+// without the shared memory WAL needs fall back to a rollback journal with full syncs, which is
+// slower but just as safe.
+int ChooseJournal(sqlite3* db) {
+  int rc = SQLITE_OK;
+  const std::optional<std::string> mode = QueryText(db, "PRAGMA journal_mode=WAL", rc);
+  if (!mode) return rc;
+  if (*mode == "wal") return Execute(db, "PRAGMA synchronous=NORMAL");
+  LogWarning("save: write-ahead log unavailable (journal mode " + *mode +
+             "); using a synced rollback journal");
+  return Execute(db, "PRAGMA synchronous=FULL");
+}
+
+int CreateSchema(sqlite3* db) {
+  const std::string sql = std::string("BEGIN IMMEDIATE;") + kCreateSchema +
+                          "PRAGMA application_id=" + std::to_string(kApplicationId) +
+                          ";PRAGMA user_version=" + std::to_string(kSchemaVersion) + ";COMMIT;";
+  const int rc = Execute(db, sql.c_str());
+  if (rc != SQLITE_OK) Execute(db, "ROLLBACK");
+  return rc;
+}
+
+}  // namespace
+
+SaveFileOpen SaveFile::Open(const std::filesystem::path& path) {
+  using Failure = SaveFileOpen::Failure;
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(path, ec);
+  if (ec && ec != std::errc::no_such_file_or_directory) {
+    return Failed(Failure::kUnavailable, "cannot reach " + path.string() + ": " + ec.message());
+  }
+  const bool exists = std::filesystem::exists(status);
+  if (exists && !std::filesystem::is_regular_file(status)) {
+    return Failed(Failure::kUnavailable, path.string() + " is not a regular file");
+  }
+
+  sqlite3* raw = nullptr;
+  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (exists ? 0 : SQLITE_OPEN_CREATE);
+  int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
+  Db db(raw);
+  if (rc != SQLITE_OK) return FailedBy(db.get(), rc, "opening " + path.string());
+  sqlite3_extended_result_codes(db.get(), 1);
+  // Another copy of the game holding the file for a moment should not count as a failure.
+  sqlite3_busy_timeout(db.get(), 2000);
+
+  // Everything up to the schema check only reads, so a file that turns out not to be ours is left
+  // exactly as it was found.
+  const std::optional<std::string> integrity = QueryText(db.get(), "PRAGMA integrity_check", rc);
+  if (!integrity) return FailedBy(db.get(), rc, "checking " + path.string());
+  if (*integrity != "ok") return Failed(Failure::kDamaged, "integrity check: " + *integrity);
+
+  const auto applicationId = QueryInt(db.get(), "PRAGMA application_id", rc);
+  const auto version = QueryInt(db.get(), "PRAGMA user_version", rc);
+  const auto objects = QueryInt(db.get(), "SELECT count(*) FROM sqlite_schema", rc);
+  if (!applicationId || !version || !objects) return FailedBy(db.get(), rc, "reading the header");
+
+  SaveFileOpen result;
+  // An empty database is what a first run that was killed before its first commit leaves behind.
+  result.created = *applicationId == 0 && *version == 0 && *objects == 0;
+  if (!result.created) {
+    if (*applicationId != kApplicationId) return Failed(Failure::kDamaged, "not a save file");
+    if (*version != kSchemaVersion) {
+      return Failed(Failure::kDamaged, "unknown save version " + std::to_string(*version));
+    }
+    if (std::optional<std::string> problem = LoadValues(db.get(), result.values)) {
+      return Failed(Failure::kDamaged, *problem);
+    }
+  }
+
+  rc = ChooseJournal(db.get());
+  if (rc != SQLITE_OK) return FailedBy(db.get(), rc, "choosing the journal");
+  if (result.created) {
+    rc = CreateSchema(db.get());
+    if (rc != SQLITE_OK) return FailedBy(db.get(), rc, "creating " + path.string());
+  }
+
+  int rcUpsert = SQLITE_OK;
+  int rcRemove = SQLITE_OK;
+  int rcRemoveAll = SQLITE_OK;
+  Statement upsert =
+      Prepare(db.get(), "INSERT OR REPLACE INTO preferences VALUES (?1, ?2)", rcUpsert);
+  Statement remove = Prepare(db.get(), "DELETE FROM preferences WHERE key = ?1", rcRemove);
+  Statement removeAll = Prepare(db.get(), "DELETE FROM preferences", rcRemoveAll);
+  for (int statementRc : {rcUpsert, rcRemove, rcRemoveAll}) {
+    if (statementRc != SQLITE_OK) return FailedBy(db.get(), statementRc, "preparing writes");
+  }
+  result.file.reset(
+      new SaveFile(db.release(), upsert.release(), remove.release(), removeAll.release()));
+  return result;
+}
+
+SaveFile::SaveFile(sqlite3* db, sqlite3_stmt* upsert, sqlite3_stmt* remove, sqlite3_stmt* removeAll)
+    : db_(db), upsert_(upsert), remove_(remove), removeAll_(removeAll) {}
+
+SaveFile::~SaveFile() {
+  sqlite3_finalize(upsert_);
+  sqlite3_finalize(remove_);
+  sqlite3_finalize(removeAll_);
+  sqlite3_close_v2(db_);
+}
+
+bool SaveFile::Write(bool deleteAll, const std::vector<PreferenceChange>& changes,
+                     std::string& error) {
+  auto run = [this](sqlite3_stmt* statement) {
+    const int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+  };
+  auto bindText = [](sqlite3_stmt* statement, int index, const std::string& text) {
+    // The texts outlive the step, so SQLite need not copy them.
+    return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()),
+                             SQLITE_STATIC);
+  };
+
+  int rc = Execute(db_, "BEGIN IMMEDIATE");
+  if (rc == SQLITE_OK && deleteAll) rc = run(removeAll_);
+  for (size_t i = 0; rc == SQLITE_OK && i < changes.size(); ++i) {
+    const PreferenceChange& change = changes[i];
+    sqlite3_stmt* statement = change.value ? upsert_ : remove_;
+    rc = bindText(statement, 1, change.key);
+    if (rc == SQLITE_OK && change.value) {
+      if (const auto* number = std::get_if<int32_t>(&*change.value)) {
+        rc = sqlite3_bind_int(statement, 2, *number);
+      } else {
+        rc = bindText(statement, 2, std::get<std::string>(*change.value));
+      }
+    }
+    if (rc == SQLITE_OK) rc = run(statement);
+  }
+  if (rc == SQLITE_OK) rc = Execute(db_, "COMMIT");
+  if (rc == SQLITE_OK) return true;
+  error = Describe(db_, rc);
+  Execute(db_, "ROLLBACK");
+  return false;
+}
+
+}  // namespace engine
