@@ -205,15 +205,15 @@ def glyph_animal(doc, cx, cy):
 def write(root):
     entries = []
 
-    def put(folder, name, doc, purpose):
+    def put(folder, name, doc, purpose, *border):
         doc.write(root, folder, name)
-        entries.append((folder, name, doc.width, doc.height, purpose))
+        entries.append((folder, name, doc.width, doc.height, purpose, *border))
 
     put(SHOP, "ShopBackdrop", shop_backdrop(),
         "shop: awning with lanterns across the top 260 px, calm middle for the rows")
     put(MENU, "MenuBackdrop", menu_backdrop(), "menu: crescent top left, quiet middle")
     put(LIST, "ListBackdrop", list_backdrop(), "the four list screens: vines in the top corners")
-    put(LIST, "ListPanel", list_panel(), "translucent sheet under a list's rows")
+    put(LIST, "ListPanel", list_panel(), "translucent sheet under a list's rows", (56, 56, 56, 56))
     put(LIST, "TabSeed", tab(glyph_seed, "たね"), "tab: to the seed list")
     put(LIST, "TabItem", tab(glyph_item, "アイテム"), "tab: to the item list")
     put(LIST, "TabPlant", tab(glyph_plant, "しょくぶつ"), "tab: to the plant list")

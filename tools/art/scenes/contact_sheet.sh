@@ -20,7 +20,7 @@ for folder in GenericUITexture UITexture Scenes/Title Scenes/Garden Scenes/Shop 
   done
   sheet="$out/$(echo "$folder" | tr / _).png"
   montage -label '%t' "$tmp"/*.png -background '#3b3b52' -fill white -pointsize 14 \
-    -geometry '+8+8' -tile 6x "$sheet"
+    -mode concatenate -geometry '+8+8' -tile 5x "$sheet"
   rm -rf "$tmp"
   echo "$sheet"
 done

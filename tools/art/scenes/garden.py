@@ -16,6 +16,19 @@ HOME = 360  # the cat's corner on screen 1
 HORIZON = 690
 
 
+NOTES = [
+    "Garden: the three screens are cuts of one 2160-wide landscape, so laid side by side at "
+    "x = 0, 720, 1440 inside the scrolled object they join without a seam. The moon stands over "
+    "screen 2 (centre x = 460 on that screen, y = 280).",
+    f"Garden: each planter is centred at x = 360 of its screen; a 300 x 300 plant picture "
+    f"stands centred there with its bottom edge at y = {PLANT_BASE}. The ground from y = 1120 "
+    "down darkens for the bottom-bar buttons; the sky above y = 200 is free for the coin plate "
+    "and the place caption.",
+    "Lists: RowFrame and frame_off are 200 x 240 entries for a three-column grid "
+    "(e.g. x = 130, 360, 590); RowFrameWide serves the one-column item list.",
+]
+
+
 def planter(doc, cx, wood, wood_deep):
     """A soft rounded planter box, soil mounded so a plant's foot sits at PLANT_BASE."""
     top, bottom = PLANT_BASE + 6, PLANT_BASE + 120
@@ -28,10 +41,12 @@ def planter(doc, cx, wood, wood_deep):
                f"{fmt(cx - half_top)},{fmt(top)} Z",
                fill=doc.linear([(0, wood), (1, wood_deep)]), stroke="#f0d6c0", stroke_width=3,
                stroke_opacity=0.35, stroke_linejoin="round")
-    boards = [path(f"M{fmt(cx - half_top + 12 + 6 * i)},{fmt(top + 38 * i + 34)} "
-                   f"L{fmt(cx - 34)},{fmt(top + 38 * i + 34)} M{fmt(cx + 34)},{fmt(top + 38 * i + 34)} "
-                   f"L{fmt(cx + half_top - 12 - 6 * i)},{fmt(top + 38 * i + 34)}",
-                   stroke=wood_deep, stroke_width=3, opacity=0.7) for i in range(2)]
+    # Upright planks, narrowing with the box, leave the middle one for the emblem.
+    boards = [path(f"M{fmt(cx + k * 62)},{fmt(top + 12)} L{fmt(cx + k * 54)},{fmt(bottom - 8)}",
+                   stroke=wood_deep, stroke_width=4, stroke_linecap="round", opacity=0.75)
+              for k in (-2, -1, 1, 2)]
+    bands = [path(f"M{fmt(cx - half_top + 8)},{fmt(top + 20)} L{fmt(cx + half_top - 8)},{fmt(top + 20)}",
+                  stroke="#ffffff", stroke_width=3, opacity=0.12)]
     rim = rect(cx - half_top - 10, top - 16, 2 * half_top + 20, 28, 14,
                fill=doc.linear([(0, "#c79c86"), (1, wood)]), stroke="#f7e2cf", stroke_width=2,
                stroke_opacity=0.5)
@@ -49,7 +64,7 @@ def planter(doc, cx, wood, wood_deep):
         px, py = cx + dx, bottom - 4 - 6 * (i % 2)
         pebbles += [night.glow_orb(doc, px, py, 34, night.GLOW[colour][1], 0.9),
                     ellipse(px, py, 10, 7, fill=night.GLOW[colour][0])]
-    return group([glow, shadow, box] + boards + [rim, soil, mound] + dots + [emblem] + pebbles)
+    return group([glow, shadow, box] + boards + bands + [rim, soil, mound] + dots + [emblem] + pebbles)
 
 
 def cat_home(doc, rng, cx):
@@ -271,9 +286,9 @@ def harvest_button():
 def write(root):
     entries = []
 
-    def put(name, doc, purpose):
+    def put(name, doc, purpose, *border):
         doc.write(root, FOLDER, name)
-        entries.append((FOLDER, name, doc.width, doc.height, purpose))
+        entries.append((FOLDER, name, doc.width, doc.height, purpose, *border))
 
     put("GardenScreen1", screen(0),
         f"screen 1 (left): cat house at x = {HOME + 150}, cushion centre ({HOME - 70}, {PLANT_BASE + 20})")

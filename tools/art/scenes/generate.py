@@ -23,10 +23,11 @@ MODULES = [title, interface, garden, backdrops]
 
 
 def main():
-    entries = []
+    entries, notes = [], []
     for module in MODULES:
         entries += module.write(SVG_ROOT)
-    catalogue.write(os.path.join(REPO, "assets", "ART.md"), entries)
+        notes += getattr(module, "NOTES", [])
+    catalogue.write(os.path.join(REPO, "assets", "ART.md"), entries, notes)
     print(f"wrote {len(entries)} pictures")
 
 

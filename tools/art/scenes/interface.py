@@ -24,7 +24,7 @@ GOLD_DEEP = "#e0a43a"
 
 def tintable_body(doc, x, y, w, h, r, shade=True):
     """White face, a light-grey lower half and a soft rim: reads as round under any tint."""
-    face = doc.linear([(0, "#ffffff"), (0.55, "#f4f4f6"), (1, "#d9d9e0")])
+    face = doc.linear([(0, "#ffffff"), (0.5, "#f2f2f5"), (1, "#cdcdd6")])
     parts = [rect(x, y + 3, w, h, r, fill="#bdbdc8", opacity=0.55),  # drop under the edge
              rect(x, y, w, h, r, fill=face, stroke="#e6e6ec", stroke_width=3)]
     if shade:
@@ -298,18 +298,23 @@ SHOP_TINTS = {
 def write(root):
     entries = []
 
-    def put(folder, name, doc, purpose):
+    def put(folder, name, doc, purpose, *border):
         doc.write(root, folder, name)
-        entries.append((folder, name, doc.width, doc.height, purpose))
+        entries.append((folder, name, doc.width, doc.height, purpose, *border))
 
-    put(KIT, "PopupFrame", popup_frame(640, 760), "popup window panel; keep content 40 px inside")
-    put(KIT, "ButtonBase", pill(300, 100), "*tintable* pill button (buttons #4292a1, disabled #646464)")
-    put(KIT, "ButtonSmall", pill(200, 76), "*tintable* small pill button")
+    put(KIT, "PopupFrame", popup_frame(640, 760),
+        "popup window panel; keep content 40 px inside", (64, 64, 64, 64))
+    put(KIT, "ButtonBase", pill(300, 100),
+        "*tintable* pill button (buttons #4292a1, disabled #646464)", (48, 48, 48, 48))
+    put(KIT, "ButtonSmall", pill(200, 76), "*tintable* small pill button", (36, 36, 36, 36))
     put(KIT, "ButtonClose", close_button(88), "close (x) button for popups and list screens")
-    put(KIT, "Slot", card(160, 160, 30), "*tintable* slot frame (#535382, disabled #2e2e47)")
-    put(KIT, "RowFrame", card(200, 240, 28), "*tintable* list entry frame (#535382, selected #818181)")
+    put(KIT, "Slot", card(160, 160, 30),
+        "*tintable* slot frame (#535382, disabled #2e2e47)", (40, 40, 40, 40))
+    put(KIT, "RowFrame", card(200, 240, 28),
+        "*tintable* list entry frame (#535382, selected #818181)", (40, 40, 40, 40))
     put(KIT, "frame_off", frame_off(200, 240, 28), "undiscovered list entry, same size as RowFrame")
-    put(KIT, "RowFrameWide", card(660, 140, 30), "*tintable* wide row (item list, pickers)")
+    put(KIT, "RowFrameWide", card(660, 140, 30),
+        "*tintable* wide row (item list, pickers)", (40, 40, 40, 40))
     put(KIT, "SelectRing", select_ring(180), "glowing ring laid over a chosen Slot")
     put(KIT, "CheckMark", check_mark(64), "chosen / owned mark")
     put(KIT, "NewMark", new_mark(96, 48), "NEW badge for entries whose detail was never opened")

@@ -8,6 +8,13 @@ LOGO_FACE = "#fffaf2"
 LOGO_EDGE = "#7b5cd6"
 
 
+NOTES = [
+    "Title: the backdrop leaves y 560..860 as open sky for the logo; the start button sits on the "
+    "dark ground band at the bottom (y 1130..1250). ButtonStart carries its own label, so its "
+    "pulse fades the text with it.",
+]
+
+
 def backdrop():
     doc = Doc(720, 1280)
     rng = night.seeded("TitleBackdrop")
