@@ -1,0 +1,177 @@
+#!/usr/bin/python3
+"""Writes every plant picture of the garden as SVG.
+
+    python3 tools/art/plants/generate.py [assets/svg]
+
+Grow-place pictures (300 x 300, foot at the bottom centre so the stages line up):
+  Images/Plant1Texture: Plant1_1, Plant2_1..17, the nearly-grown Plant3_N in use, Plant4_1..49
+  Images/Plant2Texture: Plant4_50..74
+Large grown plants for the harvest and collection popups (440 x 440):
+  Images/D_PlantTexture: D_Plant4_1..74
+"""
+
+import math
+import os
+import random
+import sys
+
+from accents import feature
+from colours import LEAF, STEM, dark, light
+from families import DRAW
+from parts import (BASE, SIZE, glow, ground_glow, leaf, leaf_tip, light_dot, sparkle, spiral,
+                   stem, vine)
+from svgdoc import Doc, g, num
+from table import PLANTS, YOUNG, nearly_names
+
+LARGE = 440
+BX, BY = BASE
+
+
+def grown_parts(doc, plant, m=1.0, with_feature=True):
+    look = plant.look
+    drawing = DRAW[plant.family](doc, look, m)
+    anchor = drawing.anchor()
+    aura = light(look.main, 0.35)
+    parts = [ground_glow(doc, aura),
+             glow(doc, drawing.cx, drawing.cy, drawing.r * 2.3, aura, 0.32 if m > 0.5 else 0.22)]
+    parts += drawing.stem
+    if with_feature:
+        parts += feature(doc, look, anchor, "back")
+    parts += drawing.head
+    if with_feature:
+        parts += feature(doc, look, anchor, "front")
+    parts += drawing.extra
+    if m > 0.5:
+        parts += _sparkles(plant.id, drawing)
+    return parts
+
+
+def _sparkles(seed, drawing):
+    """Three or four twinkles around the head; seeded so regenerating gives the same file."""
+    rng = random.Random(seed)
+    out = []
+    for i in range(3 + seed % 2):
+        a = math.radians(-150 + i * 110 + rng.uniform(-25, 25))
+        d = drawing.r * rng.uniform(1.35, 1.7)
+        x = min(SIZE - 12, max(12, drawing.cx + d * math.cos(a)))
+        y = min(BY - 40, max(12, drawing.cy + d * math.sin(a)))
+        out.append(sparkle(x, y, rng.uniform(4, 7.5), opacity=rng.uniform(0.6, 0.95)))
+    return out
+
+
+def sprout(doc):
+    top = BY - 44
+    parts = [ground_glow(doc, light(LEAF, 0.4), 40), glow(doc, BX, top, 46, light(LEAF, 0.5), 0.3),
+             stem(doc, [(BX, BY), (BX + 3, BY - 22), (BX, top)], 6, STEM),
+             leaf(doc, BX - 1, top, 200, 34, 15, LEAF, "round"),
+             leaf(doc, BX + 1, top, -20, 34, 15, LEAF, "round"),
+             light_dot(doc, BX, top - 3, 3.5, LEAF)]
+    return parts
+
+
+def young(doc, number):
+    """A growing plant without a flower yet: leaves up the stem and a light at the tip."""
+    y = YOUNG[number]
+    top = BY - y.height
+    pts = _young_stem(y.stem, top)
+    c = y.colour
+    parts = [ground_glow(doc, light(c, 0.4), 52), glow(doc, BX, top + 20, 70, light(c, 0.5), 0.28),
+             stem(doc, pts, 6.5, STEM if y.stem != "zigzag" else dark(STEM, 0.05))]
+    for i in range(y.pairs):
+        t = (i + 1) / (y.pairs + 1)
+        x, ly = _on_stem(pts, t)
+        length = 50 - 10 * t
+        width = 18 if y.leaf != "frill" else 16
+        spread = 30 - 25 * t
+        parts += [leaf(doc, x - 1, ly, 180 + spread, length, width, c, y.leaf),
+                  leaf(doc, x + 1, ly - 6, -spread, length, width, c, y.leaf)]
+        for angle in (180 + spread, -spread):
+            tx, ty = leaf_tip(x, ly, angle, length)
+            parts.append(light_dot(doc, tx, ty, 2.2, c))
+    tx, ty = pts[-1]
+    if y.tip == "bud":
+        parts += [leaf(doc, tx, ty, -90, 26, 10, light(c, 0.15), "pointed"),
+                  light_dot(doc, tx, ty - 26, 3, c)]
+    elif y.tip == "curl":
+        parts.append(vine([(tx, ty)] + spiral(tx + 10, ty - 10, 10, 1.2, math.pi, 1, 10),
+                          STEM, 5))
+    else:
+        parts += [leaf(doc, tx, ty, -110, 22, 9, c, y.leaf, vein=False),
+                  leaf(doc, tx, ty, -70, 22, 9, c, y.leaf, vein=False),
+                  light_dot(doc, tx, ty - 6, 3.5, c)]
+    return parts
+
+
+def _young_stem(kind, top):
+    n = 6
+    pts = []
+    for i in range(n + 1):
+        t = i / n
+        y = BY - (BY - top) * t
+        x = BX
+        if kind == "lean":
+            x += 14 * math.sin(t * math.pi * 0.9)
+        elif kind == "wave":
+            x += 12 * math.sin(t * math.pi * 2.2)
+        elif kind == "zigzag":
+            x += (10 if i % 2 else -10) * (0 < i < n)
+        elif kind == "twist":
+            x += 9 * math.sin(t * math.pi * 4)
+        pts.append((x, y))
+    return pts
+
+
+def _on_stem(pts, t):
+    f = t * (len(pts) - 1)
+    i = min(int(f), len(pts) - 2)
+    k = f - i
+    return (pts[i][0] + (pts[i + 1][0] - pts[i][0]) * k,
+            pts[i][1] + (pts[i + 1][1] - pts[i][1]) * k)
+
+
+def nearly(doc, users):
+    """Bud of the one seed that uses this picture, or a neutral bud when seeds share it."""
+    first = users[0]
+    if len({p.seed for p in users}) == 1:
+        return grown_parts(doc, first, 0.0, with_feature=False)
+    neutral = first.__class__(first.id, 1, 0, first.growing, first.nearly)
+    return grown_parts(doc, neutral, 0.0, with_feature=False)
+
+
+def large(doc, plant):
+    """The grown plant on a bigger canvas with a wider moonlit glow behind it."""
+    k = LARGE / SIZE
+    halo = light(plant.look.main, 0.4)
+    return [glow(doc, LARGE / 2, LARGE * 0.45, LARGE * 0.5, halo, 0.35),
+            g(grown_parts(doc, plant), transform=f"scale({num(k)})")]
+
+
+def write(root):
+    plant1 = os.path.join(root, "Images", "Plant1Texture")
+    plant2 = os.path.join(root, "Images", "Plant2Texture")
+    detail = os.path.join(root, "Images", "D_PlantTexture")
+    names = []
+
+    def emit(folder, name, size, build):
+        doc = Doc(size, size)
+        doc.add(build(doc))
+        doc.write(folder, name)
+        names.append(name)
+
+    emit(plant1, "Plant1_1", SIZE, sprout)
+    for number in YOUNG:
+        emit(plant1, f"Plant2_{number}", SIZE, lambda d, n=number: young(d, n))
+    for name, users in sorted(nearly_names().items(), key=lambda kv: int(kv[0][2:])):
+        emit(plant1, f"Plant{name}", SIZE, lambda d, u=users: nearly(d, u))
+    for plant in PLANTS:
+        folder = plant2 if plant.id >= 50 else plant1
+        emit(folder, f"Plant4_{plant.id}", SIZE, lambda d, p=plant: grown_parts(d, p))
+        emit(detail, f"D_Plant4_{plant.id}", LARGE, lambda d, p=plant: large(d, p))
+    return names
+
+
+if __name__ == "__main__":
+    here = os.path.dirname(os.path.abspath(__file__))
+    default = os.path.join(here, "..", "..", "..", "assets", "svg")
+    out = write(os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else default))
+    print(f"wrote {len(out)} pictures")
