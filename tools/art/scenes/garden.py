@@ -270,6 +270,18 @@ def coin_plate():
     return doc
 
 
+def caption_plate():
+    """Holds the grow place's name; white text must read even in front of the moon."""
+    w, h = 240, 64
+    doc = Doc(w, h)
+    doc.add(rect(4, 7, w - 8, h - 10, (h - 10) / 2, fill="#0c0a26", opacity=0.4))
+    doc.add(rect(4, 3, w - 8, h - 10, (h - 10) / 2, fill=doc.linear([(0, "#4a3c96"), (1, "#30276e")]),
+                 stroke="#e6deff", stroke_width=3))
+    doc.add(night.star_shape(26, h / 2 - 2, 8, "#fff1bf"), night.star_shape(w - 26, h / 2 - 2, 8,
+                                                                             "#fff1bf"))
+    return doc
+
+
 def harvest_button():
     w, h = 240, 96
     doc = Doc(w, h)
@@ -302,4 +314,5 @@ def write(root):
     put("ShopSign", shop_sign(), "shop entrance signboard (ShopBack), foot at bottom centre")
     put("CoinPlate", coin_plate(), "coin counter plate; count text in x 84..236, centre y 37")
     put("ButtonHarvest", harvest_button(), "harvest button over a finished plant")
+    put("PlaceCaption", caption_plate(), "plate behind the grow place caption; text centre y = 30")
     return entries

@@ -9,9 +9,9 @@ LOGO_EDGE = "#7b5cd6"
 
 
 NOTES = [
-    "Title: the backdrop leaves y 560..860 as open sky for the logo; the start button sits on the "
-    "dark ground band at the bottom (y 1130..1250). ButtonStart carries its own label, so its "
-    "pulse fades the text with it.",
+    "Title: TitleLogo goes centred at (360, 560), over the moon's foot, with open sky below it "
+    "down to y = 830; ButtonStart sits on the dark ground band at the bottom, centred near "
+    "(360, 1190). ButtonStart carries its own label, so its pulse fades the text with it.",
 ]
 
 
