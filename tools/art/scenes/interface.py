@@ -280,7 +280,8 @@ def shop_row(w, h, tint):
     pic = h - 34
     doc.add(rect(18, 14, pic, pic, 22, fill="#ffffff", opacity=0.35, stroke="#ffffff",
                  stroke_width=2, stroke_opacity=0.6))
-    doc.add(rect(pic + 34, h - 34, w - pic - 60, 3, 1.5, fill=deep, opacity=0.5))
+    # The rule under the name stops short of the price, which sits at the bottom right.
+    doc.add(rect(pic + 34, h - 34, w - pic - 200, 3, 1.5, fill=deep, opacity=0.5))
     for i, (x, y, s) in enumerate(((w - 40, 26, 9), (w - 64, 40, 5))):
         doc.add(night.star_shape(x, y, s, "#ffffff", 0.8 - 0.2 * i))
     return doc
@@ -328,5 +329,7 @@ def write(root):
     put(KIT, "TimeBalloon", balloon(330, 140, icon="clock"),
         "remaining-time balloon; clock at left, text from x = 80, two lines")
     for name, (tint, purpose) in SHOP_TINTS.items():
-        put(SHOP, name, shop_row(660, 150, tint), f"shop row background: {purpose}")
+        put(SHOP, name, shop_row(660, 150, tint),
+            f"shop row background: {purpose}; picture field 116 x 116 at (18, 14), name and "
+            "description from x = 170, price right-aligned near (630, 130)")
     return entries
