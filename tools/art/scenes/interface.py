@@ -179,10 +179,10 @@ def hand(size):
     doc = Doc(size, size)
     s = size / 120
 
-    def d(spec):
+    def d(commands):
         # Path numbers are drawn on a 120 grid and scaled to the picture.
         out = []
-        for token in spec.split():
+        for token in commands.split():
             if token[0].isalpha():
                 out.append(token[0] + (_scaled(token[1:], s) if len(token) > 1 else ""))
             else:
