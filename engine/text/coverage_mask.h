@@ -16,6 +16,8 @@ class CoverageMask {
   int Width() const { return width_; }
   int Height() const { return height_; }
   std::uint8_t At(int x, int y) const { return values_[Index(x, y)]; }
+  // Every pixel outside this rectangle is 0; text rarely fills its box, so work stays inside it.
+  const SDL_Rect& Bounds() const { return bounds_; }
 
   // Takes the alpha of an ARGB8888 surface placed with its top left at (x, y); parts outside the
   // box are dropped. Overlapping glyphs keep the larger coverage rather than adding up, so the
@@ -27,10 +29,12 @@ class CoverageMask {
 
  private:
   std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
+  void Include(int left, int top, int right, int bottom);
 
   int width_;
   int height_;
   std::vector<std::uint8_t> values_;
+  SDL_Rect bounds_{0, 0, 0, 0};
 };
 
 }  // namespace engine

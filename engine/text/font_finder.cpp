@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -30,10 +32,7 @@ bool HasFamily(FcPattern* pattern, std::string_view family) {
   return false;
 }
 
-}  // namespace
-
 std::optional<FontFace> FindFontFace(std::string_view family) {
-  if (!FcInit()) return std::nullopt;
   const std::string familyName(family);
   PatternPtr pattern(FcPatternCreate());
   if (!pattern) return std::nullopt;
@@ -50,6 +49,26 @@ std::optional<FontFace> FindFontFace(std::string_view family) {
   int index = 0;
   if (FcPatternGetInteger(match.get(), FC_INDEX, 0, &index) != FcResultMatch) index = 0;
   return FontFace{familyName, reinterpret_cast<const char*>(file), index};
+}
+
+}  // namespace
+
+FontSearch FindFontFaces(const std::vector<std::string>& families) {
+  FontSearch search;
+  if (!FcInit()) {
+    search.missing = families;
+    return search;
+  }
+  for (const std::string& family : families) {
+    if (auto face = FindFontFace(family)) {
+      search.found.push_back(std::move(*face));
+    } else {
+      search.missing.push_back(family);
+    }
+  }
+  // Faces are opened by file afterwards, so fontconfig's tables are not needed past this point.
+  FcFini();
+  return search;
 }
 
 }  // namespace engine

@@ -34,14 +34,11 @@ FontLibrary::FontLibrary(const std::vector<std::string>& families) {
     return;
   }
   ttfStarted_ = true;
+  FontSearch search = FindFontFaces(families);
+  faces_ = std::move(search.found);
   std::string missing;
-  for (const std::string& family : families) {
-    if (auto face = FindFontFace(family)) {
-      faces_.push_back(std::move(*face));
-    } else {
-      missing += (missing.empty() ? "" : ", ") + family;
-    }
-  }
+  for (const std::string& family : search.missing)
+    missing += (missing.empty() ? "" : ", ") + family;
   if (!missing.empty()) LogWarning("fonts not found: " + missing);
   if (faces_.empty()) {
     error_ = "no font found (looked for: " + missing + ")";

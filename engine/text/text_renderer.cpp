@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/text/coverage_mask.h"
@@ -76,20 +77,45 @@ Uint32 ComposePixel(Color fill, float fillCoverage, Color outline, float outline
   return PackArgb(mix(fill.r, outline.r), mix(fill.g, outline.g), mix(fill.b, outline.b), alpha);
 }
 
-void WritePixels(const CoverageMask& fill, const CoverageMask* outline, const TextStyle& style,
+// Glyph edges are few; the pixels inside glyphs or inside the outline come from tables.
+class PixelPalette {
+ public:
+  PixelPalette(Color fill, Color outline) : fill_(fill), outline_(outline) {
+    for (int coverage = 0; coverage < 256; ++coverage) {
+      const float f = static_cast<float>(coverage) / 255;
+      noOutline_[coverage] = ComposePixel(fill, f, outline, 0);
+      fullOutline_[coverage] = ComposePixel(fill, f, outline, 1);
+    }
+  }
+
+  Uint32 At(std::uint8_t fill, std::uint8_t outline) const {
+    if (outline == 0) return noOutline_[fill];
+    if (outline == 255) return fullOutline_[fill];
+    return ComposePixel(fill_, static_cast<float>(fill) / 255, outline_,
+                        static_cast<float>(outline) / 255);
+  }
+
+ private:
+  Color fill_;
+  Color outline_;
+  std::array<Uint32, 256> noOutline_{};
+  std::array<Uint32, 256> fullOutline_{};
+};
+
+void WritePixels(const CoverageMask& fill, const CoverageMask* outline, const PixelPalette& palette,
                  SDL_Surface& target) {
+  const Uint32 clear = palette.At(0, 0);
   for (int y = 0; y < target.h; ++y) {
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target.pixels) +
                                           static_cast<std::ptrdiff_t>(y) * target.pitch);
-    for (int x = 0; x < target.w; ++x) {
-      const float fillCoverage = fill.At(x, y) / 255.0f;
-      if (!outline) {
-        row[x] = PackArgb(style.color.r, style.color.g, style.color.b,
-                          fillCoverage * Clamped(style.color.a));
-      } else {
-        row[x] =
-            ComposePixel(style.color, fillCoverage, style.outlineColor, outline->At(x, y) / 255.0f);
-      }
+    std::fill(row, row + target.w, clear);
+  }
+  const SDL_Rect& ink = outline ? outline->Bounds() : fill.Bounds();
+  for (int y = ink.y; y < ink.y + ink.h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target.pixels) +
+                                          static_cast<std::ptrdiff_t>(y) * target.pitch);
+    for (int x = ink.x; x < ink.x + ink.w; ++x) {
+      row[x] = palette.At(fill.At(x, y), outline ? outline->At(x, y) : 0);
     }
   }
 }
@@ -128,9 +154,12 @@ RenderedText RenderText(const TextLayout& layout, const TextStyle& style, int bo
 
   if (layout.inset > 0) {
     const CoverageMask outline = fill.Grown(layout.inset);
-    WritePixels(fill, &outline, style, *surface);
+    WritePixels(fill, &outline, PixelPalette(style.color, style.outlineColor), *surface);
   } else {
-    WritePixels(fill, nullptr, style, *surface);
+    // Without an outline the clear pixels take the fill's colour, for clean filtered edges.
+    Color none = style.color;
+    none.a = 0;
+    WritePixels(fill, nullptr, PixelPalette(style.color, none), *surface);
   }
   result.surface = std::move(surface);
   return result;
