@@ -161,18 +161,18 @@ SaveFileOpen SaveFile::Open(const std::filesystem::path& path) {
   std::error_code ec;
   const std::filesystem::file_status status = std::filesystem::status(path, ec);
   if (ec && ec != std::errc::no_such_file_or_directory) {
-    return Failed(Failure::kUnavailable, "cannot reach " + path.string() + ": " + ec.message());
+    return Failed(Failure::kUnavailable, "cannot reach it: " + ec.message());
   }
   const bool exists = std::filesystem::exists(status);
   if (exists && !std::filesystem::is_regular_file(status)) {
-    return Failed(Failure::kUnavailable, path.string() + " is not a regular file");
+    return Failed(Failure::kUnavailable, "not a regular file");
   }
 
   sqlite3* raw = nullptr;
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (exists ? 0 : SQLITE_OPEN_CREATE);
   int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
   Db db(raw);
-  if (rc != SQLITE_OK) return FailedBy(db.get(), rc, "opening " + path.string());
+  if (rc != SQLITE_OK) return FailedBy(db.get(), rc, "opening");
   sqlite3_extended_result_codes(db.get(), 1);
   // Another copy of the game holding the file for a moment should not count as a failure.
   sqlite3_busy_timeout(db.get(), 2000);
@@ -180,7 +180,7 @@ SaveFileOpen SaveFile::Open(const std::filesystem::path& path) {
   // Everything up to the schema check only reads, so a file that turns out not to be ours is left
   // exactly as it was found.
   const std::optional<std::string> integrity = QueryText(db.get(), "PRAGMA integrity_check", rc);
-  if (!integrity) return FailedBy(db.get(), rc, "checking " + path.string());
+  if (!integrity) return FailedBy(db.get(), rc, "checking");
   if (*integrity != "ok") return Failed(Failure::kDamaged, "integrity check: " + *integrity);
 
   const auto applicationId = QueryInt(db.get(), "PRAGMA application_id", rc);
@@ -205,7 +205,7 @@ SaveFileOpen SaveFile::Open(const std::filesystem::path& path) {
   if (rc != SQLITE_OK) return FailedBy(db.get(), rc, "choosing the journal");
   if (result.created) {
     rc = CreateSchema(db.get());
-    if (rc != SQLITE_OK) return FailedBy(db.get(), rc, "creating " + path.string());
+    if (rc != SQLITE_OK) return FailedBy(db.get(), rc, "creating");
   }
 
   int rcUpsert = SQLITE_OK;
