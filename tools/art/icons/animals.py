@@ -116,22 +116,22 @@ def pig(ic, f):
 
 
 def flamingo(ic, f):
-    bust(ic, f["fur"], top=122, half=50)
+    bust(ic, f["fur"], top=124, half=50)
     for s in (-1, 1):
-        ic.stroke(f"M{80 + s * 36},140 q{s * 6},-8 {s * 10},-2", darker(f["fur"], 0.25), 2.5, 0.6)
-    ic.draw(P("M66,124 C66,110 70,100 72,88 L92,88 C92,100 94,110 94,124 Z"), f["fur"])
-    ic.draw(C(80, 68, 32), f["fur"])
-    ic.flat(C(80, 44, 6), lighter(f["fur"], 0.3), 0.7)
-    head_shine(ic, 64, 52)
-    eyes(ic, 64, 16, 8)
-    cheeks(ic, 78, 26, size=5)
-    beak = P("M66,74 C66,68 94,68 94,74 C96,90 88,102 74,110 C78,100 80,92 66,74 Z")
+        ic.stroke(f"M{80 + s * 24},{140} q{s * 8},-6 {s * 16},-2", darker(f["fur"], 0.25), 2.5, 0.6)
+    ic.draw(P("M62,128 C62,112 70,106 70,94 L90,92 C92,104 84,112 94,128 Z"), f["fur"])
+    ic.draw(C(76, 64, 34), f["fur"])
+    head_shine(ic, 58, 46)
+    eyes(ic, 60, 14, 8, cx=70)
+    cheeks(ic, 76, 24, cx=70, size=5)
+    # Seen a little from the side so the bent, dark-tipped beak shows its shape.
+    beak = P("M84,70 C96,62 112,62 120,72 C126,82 122,98 112,110 C110,100 106,92 98,88 C90,86 82,82 84,70 Z")
     ic.draw(beak, f["beak"], width=3)
     ic.begin(clip_path=ic.clip(beak))
-    ic.flat(P("M60,92 C76,96 90,92 100,86 L100,120 L60,120 Z"), f["tip"])
+    ic.flat(P("M100,84 Q114,82 130,86 L130,120 L100,120 Z"), f["tip"])
     ic.end()
-    ic.stroke("M70,75 Q80,79 90,75", outline_of(f["beak"]), 2, 0.6)
-
+    ic.draw(beak, f["beak"], grad=False, fill_opacity=0)
+    ic.stroke("M88,74 Q100,72 112,76", outline_of(f["beak"]), 2, 0.6)
 
 def penguin(ic, f):
     bust(ic, f["fur"], chest=f["chest"])

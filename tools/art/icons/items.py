@@ -28,7 +28,8 @@ def fertilizer(ic, p):
     sack = P("M48,66 C40,84 36,116 46,132 C58,140 102,140 114,132 C124,116 120,84 112,66 "
              "C100,60 60,60 48,66 Z")
     ic.draw(sack, p["sack"])
-    ic.draw(P("M54,66 C50,52 56,42 62,36 C70,44 90,44 98,36 C104,42 110,52 106,66 Z"), p["sack"])
+    ic.draw(P("M56,66 C55,56 52,48 48,40 q8,5 16,0 q8,5 16,0 q8,5 16,0 q8,5 16,0 C108,48 105,56 104,66 Z"),
+            p["sack"])
     ic.draw(R(54, 58, 52, 10, 5), p["tie"], width=3)
     ic.draw(C(80, 102, 19), p["badge"], width=3)
     ic.draw(P("M80,116 C66,110 66,92 84,86 C94,84 96,88 96,88 C96,104 90,114 80,116 Z"), p["leaf"], width=3)
@@ -213,9 +214,9 @@ def rice_ball(ic, p, x=80, y=92, s=1.0):
 
 
 def onigiri(ic, p):
-    ground(ic, 46)
-    rice_ball(ic, p)
-    for x, y in ((70, 70), (92, 66), (100, 84), (60, 88)):
+    ground(ic, 50, 140)
+    rice_ball(ic, p, 80, 88, 1.18)
+    for x, y in ((70, 62), (92, 58), (102, 80), (58, 84)):
         ic.flat(E(x, y, 1.6, 2.6), "#d8cfb8", transform=f"rotate(30 {x} {y})")
 
 
@@ -322,49 +323,45 @@ def soft_serve(ic, p):
 
 
 def oden(ic, p):
-    ground(ic, 30, 142)
-    ic.draw(R(77, 20, 6, 122, 3), p["stick"], width=2.5)
-    ic.draw(P(rounded([(80, 100), (106, 136), (54, 136)], 6)), p["konnyaku"])
-    for x, y in ((74, 122), (86, 126), (80, 114)):
-        ic.flat(C(x, y, 1.6), darker(p["konnyaku"], 0.3))
-    ic.draw(R(58, 66, 44, 30, 10), p["daikon"])
-    ic.flat(E(80, 72, 16, 3.5), lighter(p["daikon"], 0.4), 0.7)
-    ic.draw(C(80, 44, 18), p["ball"])
-    ic.shine(72, 38, 4, 6, -30, 0.6)
-    steam(ic, (46, 116), 50)
-
+    ground(ic, 36, 142)
+    ic.draw(R(77, 14, 6, 128, 3), p["stick"], width=2.5)
+    ic.draw(P(rounded([(80, 96), (114, 138), (46, 138)], 7)), p["konnyaku"])
+    for x, y in ((72, 124), (88, 126), (80, 114)):
+        ic.flat(C(x, y, 2), darker(p["konnyaku"], 0.3))
+    ic.draw(R(52, 62, 56, 32, 12), p["daikon"])
+    ic.flat(E(80, 69, 20, 4), lighter(p["daikon"], 0.45), 0.7)
+    ic.draw(C(80, 38, 21), p["ball"])
+    ic.shine(71, 31, 5, 7, -30, 0.6)
+    steam(ic, (38, 122), 46)
 
 def cup_noodles(ic, p):
     ground(ic, 40, 140)
+    ic.draw(P("M40,60 C40,44 60,28 88,26 C92,30 92,36 90,40 C70,42 56,50 52,62 Z"), p["lid"], width=3)
     ic.draw(P("M38,64 L122,64 L110,134 Q109,138 104,138 L56,138 Q51,138 50,134 Z"), p["cup"])
     ic.flat(P("M41,84 L119,84 L116,102 L44,102 Z"), p["band"])
     ic.draw(C(80, 114, 10), p["band"], width=3)
-    ic.stroke("M34,64 L126,64", outline_of(p["cup"]), 8)
-    ic.stroke("M34,64 L126,64", "#ffffff", 4)
-    ic.draw(P("M36,62 C34,46 66,34 90,40 C96,42 98,48 94,52 L80,62 Z"), p["lid"], width=3)
-    ic.stroke("M52,56 q6,-4 12,0 q6,4 12,0", "#f4d27a", 3, 0.9)
-    steam(ic, (100, 116), 22)
+    ic.draw(E(80, 64, 44, 9), p["noodle"], width=3.5)
+    ic.stroke("M48,64 q5,-4 10,0 q5,4 10,0 q5,-4 10,0 q5,4 10,0 q5,-4 10,0 q5,4 10,0 q5,-4 10,0",
+              darker(p["noodle"], 0.2), 2.2, 0.8)
+    steam(ic, (100, 116), 20)
     ic.shine(50, 94, 4, 16, -8, 0.45)
 
-
 def jerky(ic, p):
-    ground(ic, 46)
-    strips = [("M26,70 C40,58 64,66 80,56 C96,48 118,50 134,58 L132,80 C116,74 98,74 80,82 "
-               "C64,90 42,86 28,92 Z", p["meat"]),
-              ("M28,100 C44,88 64,98 82,90 C100,82 118,88 132,94 L130,118 C114,110 98,110 82,118 "
-               "C64,126 46,120 30,124 Z", darker(p["meat"], 0.08))]
-    for d, colour in strips:
+    ground(ic, 48, 140)
+    ic.stroke("M18,40 Q80,52 142,40", outline_of(p["twine"]), 5)
+    ic.stroke("M18,40 Q80,52 142,40", p["twine"], 2.5)
+    for x, top, length, lean, shade in ((50, 44, 88, -4, 0.0), (82, 47, 80, 3, 0.1), (112, 44, 86, -2, 0.04)):
+        w = 15
+        d = smooth([(x - w, top), (x + w, top), (x + w + 2, top + length * 0.35), (x + w - 2 + lean, top + length * 0.7),
+                    (x + 6 + lean, top + length), (x - 8 + lean, top + length - 6), (x - w + lean, top + length * 0.6),
+                    (x - w - 2, top + length * 0.3)])
+        colour = darker(p["meat"], shade)
         ic.draw(P(d), colour)
-    for y in (68, 100):
-        ic.stroke(f"M40,{y + 6} C56,{y} 70,{y + 8} 86,{y - 2} C98,{y - 8} 110,{y - 4} 122,{y}",
-                  lighter(p["meat"], 0.45), 2.5, 0.7)
-        ic.stroke(f"M44,{y + 16} C60,{y + 10} 72,{y + 16} 88,{y + 8}", darker(p["meat"], 0.2), 2, 0.6)
-    ic.draw(R(94, 48, 12, 80, 5), p["twine"], width=3, transform="rotate(8 100 88)")
-    for s in (-1, 1):
-        ic.draw(E(100 + s * 12, 40, 10, 6), "none", grad=False, stroke=p["twine"], width=3.5,
-                transform=f"rotate({s * 30} {100 + s * 12} 40)")
-    ic.shine(44, 74, 3, 8, 60, 0.4)
-
+        for dx in (-6, 3):
+            ic.stroke(f"M{x + dx},{top + 12} q{4},{length * 0.3} {lean - 1},{length * 0.6}",
+                      lighter(colour, 0.4), 2.5, 0.6)
+        ic.draw(R(x - 5, top - 12, 10, 20, 3), p["peg"], width=2.5)
+    ic.shine(42, 70, 3, 9, 0, 0.35)
 
 def tin(ic, p):
     ground(ic, 48)
@@ -405,13 +402,13 @@ ITEMS = [
     (10, "キャンディー", candy, {"candy": "#ff8fb8", "stripe": "#fff4f8", "wrap": "#b9e4ff"}),
     (11, "アイス", ice_pop, {"top": "#ff9cc0", "bottom": "#8fdcff", "stick": "#e8c58f"}),
     (12, "おでん", oden, {"stick": "#e8c58f", "konnyaku": "#8e86a6", "daikon": "#f3e3b2", "ball": "#c98b58"}),
-    (13, "干し肉", jerky, {"meat": "#b65a4c", "twine": "#e8cf98"}),
+    (13, "干し肉", jerky, {"meat": "#b65a4c", "twine": "#e8cf98", "peg": "#e6c08a"}),
     (14, "天むす", tenmusu, {"shrimp": "#ff7b5c", "batter": "#f6c65e"}),
     (15, "サンドイッチ", sandwich, {"bread": "#fff1cf", "crust": "#e2a45c", "leaf": "#8fd46a",
                               "tomato": "#ff6f6f", "egg": "#ffe07a"}),
     (16, "ペロキャン", lollipop, {"candy": "#ffd36b", "swirl": "#ff7fb2", "stick": "#fbf7f2", "ribbon": "#8fd0ff"}),
     (17, "ソフトアイス", soft_serve, {"cone": "#e6ab62", "cream": "#fff8ee"}),
-    (18, "カップメン", cup_noodles, {"cup": "#fbf7f0", "band": "#ff7a6a", "lid": "#f6d8a6"}),
+    (18, "カップメン", cup_noodles, {"cup": "#fbf7f0", "band": "#ff7a6a", "lid": "#f2f0ea", "noodle": "#f7d77c"}),
     (19, "缶詰", tin, {"metal": "#c7cfe2", "label": "#6bb8ff", "fish": "#ffb27a"}),
     (20, "育成場所の拡張", planter, {"wood": "#c98d5a", "soil": "#6b4a3e", "leaf": "#7cc86a", "badge": "#5ccf8f"}),
     (21, "かばん", bag, {"leather": "#c47a4e", "strap": "#a5613f", "buckle": "#f2c14e"}),

@@ -259,5 +259,8 @@ def icons():
     for sid, _name, draw, colour, accent in SEEDS:
         ic = Icon(f"Seed{sid}")
         pad(ic)
+        # Grown from where it rests on the pad, so the seed itself reads at list-row size.
+        ic.begin(transform="translate(80 122) scale(1.12) translate(-80 -122)")
         draw(ic, colour, accent)
+        ic.end()
         yield ic
