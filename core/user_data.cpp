@@ -1,0 +1,87 @@
+#include "core/user_data.h"
+
+#include <limits>
+#include <stdexcept>
+
+#include "engine/device/log.h"
+#include "engine/device/services.h"
+#include "engine/save/preference_store.h"
+#include "engine/time/clock.h"
+
+namespace mirumoa {
+namespace {
+
+// Running without a store or clock is a wiring mistake of the app or a test, never a player's
+// doing; failing loudly finds it at once instead of quietly losing progress.
+engine::PreferenceStore& Store() {
+  engine::PreferenceStore* store = engine::Device().preferences;
+  if (store == nullptr) throw std::logic_error("UserData: no preference store on the device");
+  return *store;
+}
+
+const engine::Clock& DeviceClock() {
+  const engine::Clock* clock = engine::Device().clock;
+  if (clock == nullptr) throw std::logic_error("UserData: no clock on the device");
+  return *clock;
+}
+
+constexpr const char* kPlayCountKey = "PlayCount";
+
+}  // namespace
+
+bool UserData::GetFlag(std::string_view key) {
+  return Store().GetInt(key, 0) == 1;
+}
+
+void UserData::SetFlag(std::string_view key, bool value) {
+  Store().SetInt(key, value ? 1 : 0);
+}
+
+int UserData::GetInt(std::string_view key) {
+  return Store().GetInt(key, 0);
+}
+
+void UserData::SetInt(std::string_view key, int value) {
+  Store().SetInt(key, value);
+}
+
+std::string UserData::GetString(std::string_view key) {
+  return Store().GetText(key, "");
+}
+
+void UserData::SetString(std::string_view key, std::string_view value) {
+  Store().SetText(key, value);
+}
+
+std::optional<engine::DateTime> UserData::GetTime(std::string_view key) {
+  return engine::DateTime::Decode(Store().GetText(key, ""), DeviceClock().UtcOffsetSeconds());
+}
+
+void UserData::SetTime(std::string_view key, engine::DateTime value) {
+  Store().SetText(key, value.Encode(DeviceClock().UtcOffsetSeconds()));
+}
+
+int UserData::GetPlayCount() {
+  return GetInt(kPlayCountKey);
+}
+
+void UserData::SetPlayCount() {
+  const int count = GetPlayCount();
+  // Stays at the top rather than wrapping to a negative count.
+  if (count < std::numeric_limits<int>::max()) SetInt(kPlayCountKey, count + 1);
+}
+
+void UserData::Reset() {
+  engine::PreferenceStore& store = Store();
+  store.DeleteAll();
+  store.SetText("dummy", "");
+  engine::Log("全ての保存データを削除しました");
+}
+
+void UserData::ResetSharedState() {
+#define MIRUMOA_RESET_SHARED_FIELD(type, name, initial) name = initial;
+  MIRUMOA_SHARED_STATE_FIELDS(MIRUMOA_RESET_SHARED_FIELD)
+#undef MIRUMOA_RESET_SHARED_FIELD
+}
+
+}  // namespace mirumoa

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/time/date_time.h"
+
+namespace mirumoa {
+
+// The shared state: process-wide fields that carry choices from one screen to the next. Never
+// saved. Listed once here as (type, name, initial value) so that the declarations, the reset and
+// the driver's "state" command cannot drift apart.
+#define MIRUMOA_SHARED_STATE_FIELDS(FIELD)    \
+  FIELD(bool, showPopup, false)               \
+  FIELD(bool, isAnimation, false)             \
+  FIELD(bool, isRewardedAd, false)            \
+  FIELD(int, screenNumber, 1)                 \
+  FIELD(std::string, itemType, "")            \
+  FIELD(int, stageNumber, 0)                  \
+  FIELD(int, optionNumber, 0)                 \
+  FIELD(int, selectDetailNumber, 0)           \
+  FIELD(int, useSeedNumber, 0)                \
+  FIELD(int, useAnimalNumber, 0)              \
+  FIELD(int, useFertilizerNumber, 0)          \
+  FIELD(int, selectPlaceNumber, 0)            \
+  FIELD(int, openAnimalNumber, 0)             \
+  FIELD(std::string, movieFinishAction, "")   \
+  FIELD(int, tutorialStep, 0)                 \
+  FIELD(int, tutorialGrowSeconds, 0)          \
+  FIELD(bool, tutorialGrowStart, false)       \
+  FIELD(bool, tutorialGrowFinish, false)      \
+  FIELD(bool, tutorialAdventureStart, false)  \
+  FIELD(bool, tutorialAdventureFinish, false) \
+  FIELD(bool, tutorialGetSeed, false)         \
+  FIELD(bool, tutorialHarvest, false)         \
+  FIELD(int, getSeedCount, 0)                 \
+  FIELD(bool, getGoldSeed, false)             \
+  FIELD(bool, getFertilizer, false)           \
+  FIELD(bool, showAdGrow1, false)             \
+  FIELD(bool, showAdGrow2, false)             \
+  FIELD(bool, adFinishAdventure, false)       \
+  FIELD(bool, noMovie, false)
+
+// The game's one door to the save: typed accessors over the device's preference store, and the
+// shared state. Reads and writes act on the store at once (it writes them to disk at the end of
+// the frame); reads of absent keys create nothing.
+class UserData {
+ public:
+  // True only for a stored 1; 0, 2, -1 and absent all read false.
+  static bool GetFlag(std::string_view key);
+  static void SetFlag(std::string_view key, bool value);
+  static int GetInt(std::string_view key);
+  static void SetInt(std::string_view key, int value);
+  static std::string GetString(std::string_view key);
+  static void SetString(std::string_view key, std::string_view value);
+  // A point in time on the device's clock, kept as the instant it names: read back under another
+  // UTC offset it shows that offset's local time. No value when the key holds no saved time.
+  static std::optional<engine::DateTime> GetTime(std::string_view key);
+  static void SetTime(std::string_view key, engine::DateTime value);
+  static int GetPlayCount();
+  static void SetPlayCount();
+  // Deletes every key, then writes "dummy" = "".
+  static void Reset();
+
+#define MIRUMOA_DECLARE_SHARED_FIELD(type, name, initial) static inline type name = initial;
+  MIRUMOA_SHARED_STATE_FIELDS(MIRUMOA_DECLARE_SHARED_FIELD)
+#undef MIRUMOA_DECLARE_SHARED_FIELD
+
+  // Puts every shared field back to its initial value, as a new process would find it.
+  static void ResetSharedState();
+};
+
+}  // namespace mirumoa
