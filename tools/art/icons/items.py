@@ -198,8 +198,8 @@ def snowfield(ic, p):
 def cave(ic, p):
     ic.draw(P("M-4,132 C10,80 40,54 80,52 C120,54 150,80 164,132 Z"), p["far"], width=2.5)
     ic.draw(P("M52,132 C52,96 64,80 80,80 C96,80 108,96 108,132 Z"), p["hole"], width=2.5)
-    for x, y in ((40, 90), (118, 84), (60, 66)):
-        ic.flat(P(poly([(x, y - 4), (x + 3, y), (x, y + 4), (x - 3, y)])), p["gem"])
+    for x, y in ((38, 100), (124, 102), (56, 74)):
+        ic.flat(P(poly([(x, y - 6), (x + 4, y), (x, y + 6), (x - 4, y)])), p["gem"])
     ic.flat(C(74, 112, 2.5), "#ffe38a")
     ic.flat(C(86, 112, 2.5), "#ffe38a")
 
@@ -395,7 +395,7 @@ ITEMS = [
     (5, "熱帯の地図", map_of("tropics"), {"paper": "#fbedc2", "sea": "#52cfd6", "sand": "#f7dc98",
                                      "tree": "#4dbb6c"}),
     (6, "氷雪の地図", map_of("snowfield"), {"paper": "#e1ecfb", "far": "#a8c4ec", "near": "#f4f8ff"}),
-    (7, "洞窟の地図", map_of("cave"), {"paper": "#e6def0", "far": "#9c8fb4", "hole": "#3b3156",
+    (7, "洞窟の地図", map_of("cave"), {"paper": "#ece4f2", "far": "#8a7a9c", "hole": "#3b3156",
                                    "gem": "#7ff0e4"}),
     (8, "おにぎり", onigiri, {}),
     (9, "パン", bread, {"crust": "#e09a4f", "crumb": "#f8e2b4"}),
