@@ -6,7 +6,7 @@
 
 #include "engine/device/log.h"
 #include "engine/render/canvas.h"
-#include "engine/render/screen.h"
+#include "engine/render/screen_space.h"
 #include "engine/scene/world.h"
 #include "engine/text/text_renderer.h"
 
@@ -62,10 +62,9 @@ void Renderer::Draw(World& world, SDL_Rect viewport) {
                    [](Canvas* a, Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
   for (Canvas* canvas : canvases) {
     canvas->Fit();
-    float k = canvas->ScaleFactor();
-    Vec2 size = canvas->transform().Size();
-    Affine toPixels{k, 0, 0, -k, viewport.x + size.x / 2 * k, viewport.y + size.y / 2 * k};
-    DrawObject(canvas->gameObject(), toPixels, k);
+    Affine toPixels =
+        Affine{1, 0, 0, 1, float(viewport.x), float(viewport.y)} * CanvasToScreen(*canvas);
+    DrawObject(canvas->gameObject(), toPixels, canvas->ScaleFactor());
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
 

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/input/input_system.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween_engine.h"
+
+namespace engine {
+
+// What the game gives the engine: how to start it in a fresh world, and how to forget the
+// state it keeps outside the world (class-wide fields) when it is started again in the same
+// process.
+struct GameHooks {
+  std::function<void(World&)> start;
+  std::function<void()> forget;
+};
+
+// The running game: SDL, the world and its frame loop, drawing, input and tweens. In a window
+// it paces itself at 60 frames a second, waits for events when idle and draws only frames that
+// changed; headless it draws onto a software surface and frames are stepped by the driver.
+class Application {
+ public:
+  struct Options {
+    bool headless = false;
+    std::string title = "ミルモア";
+  };
+
+  Application(Options options, GameHooks hooks);
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  // Opens SDL and the drawing target; an error text when that fails.
+  std::optional<std::string> Open();
+  // Starts the game in a fresh world.
+  void Start();
+  // Throws the whole game away and starts it again, as a relaunched app.
+  void Restart();
+
+  // The window's loop, until the window is closed.
+  void Run();
+  // One frame of `seconds`: the world's tick (tweens included).
+  void Step(double seconds);
+  // Draws the current frame onto the target.
+  void Draw();
+  // Writes the last drawn frame as a PNG; an error text on failure.
+  std::optional<std::string> SaveScreenshot(const std::filesystem::path& file);
+
+  World& world() { return *world_; }
+  InputSystem& input() { return *input_; }
+  tween::TweenEngine& tweens() { return *tweens_; }
+
+  // The running application (game code reaches tweens through it).
+  static Application& Current();
+
+ private:
+  void BuildWorld();
+  void HandleEvent(const SDL_Event& event, bool& running);
+  SDL_Rect Viewport() const;
+  Vec2 ToScreen(int windowX, int windowY) const;
+  static int FilterEvents(void* self, SDL_Event* event);
+
+  Options options_;
+  GameHooks hooks_;
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* surface_ = nullptr;  // the headless target
+  SDL_Renderer* sdlRenderer_ = nullptr;
+  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<tween::TweenEngine> tweens_;
+  std::unique_ptr<World> world_;
+  std::unique_ptr<InputSystem> input_;
+  uint64_t drawnChanges_ = 0;
+  bool mouseDown_ = false;
+  bool sdlOpen_ = false;
+};
+
+}  // namespace engine

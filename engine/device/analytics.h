@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+// Named events without parameters, for the analytics service.
+class Analytics {
+ public:
+  virtual ~Analytics() = default;
+  virtual void Event(const std::string& name) = 0;
+};
+
+// Appends one line per event ("2026-12-23T10:00:00Z Shop") to a local file.
+class FileAnalytics : public Analytics {
+ public:
+  explicit FileAnalytics(std::filesystem::path file) : file_(std::move(file)) {}
+  void Event(const std::string& name) override;
+
+ private:
+  std::filesystem::path file_;
+};
+
+}  // namespace engine

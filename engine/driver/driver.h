@@ -1,0 +1,44 @@
+#pragma once
+
+#include <istream>
+#include <ostream>
+
+#include "engine/driver/command_table.h"
+
+namespace engine {
+
+class Application;
+class FakeClock;
+class GameObject;
+
+// Plays the game headless from a script: one command a line, one answer a line ("ok",
+// "ok VALUE" or "error MESSAGE"), flushed before the next command is read. Frames are stepped
+// by 1/60 s, moving the fake device clock with them. The game adds its own commands.
+class Driver {
+ public:
+  static constexpr double kFrameSeconds = 1.0 / 60;
+
+  Driver(Application& app, FakeClock& clock);
+
+  driver::CommandTable& Commands() { return commands_; }
+  // Runs to the end of the input or "quit"; the exit status: 0 when every command succeeded.
+  int Run(std::istream& in, std::ostream& out);
+  void RunFrames(int count);
+
+  // The shown object of that name drawn on top, among the scene and the surviving objects.
+  GameObject* FindShown(const std::string& name) const;
+
+ private:
+  void AddEngineCommands();
+  driver::Reply Tap(const driver::Arguments& args);
+  driver::Reply TapAt(const driver::Arguments& args);
+  driver::Reply Flick(const driver::Arguments& args);
+  void TouchAt(float x, float y);
+
+  Application& app_;
+  FakeClock& clock_;
+  driver::CommandTable commands_;
+  bool quit_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,159 @@
+#include "engine/input/input_system.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "engine/input/box_collider.h"
+#include "engine/render/canvas.h"
+#include "engine/render/graphic.h"
+#include "engine/render/screen_space.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+namespace {
+
+InputSystem* current = nullptr;
+
+bool ReceivesTouches(const GameObject& o) {
+  for (auto& c : o.Components()) {
+    if (!c->Enabled()) continue;
+    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->RaycastTarget()) return true;
+    if (dynamic_cast<BoxCollider*>(c.get())) return true;
+  }
+  return false;
+}
+
+// The last drawn hit below `o`, or `o` itself.
+GameObject* Topmost(GameObject& o, Vec2 point) {
+  if (!o.ActiveSelf() || o.IsDestroyed()) return nullptr;
+  for (size_t i = o.Children().size(); i-- > 0;)
+    if (GameObject* hit = Topmost(*o.Children()[i], point)) return hit;
+  if (ReceivesTouches(o) && ContainsScreenPoint(o, point)) return &o;
+  return nullptr;
+}
+
+}  // namespace
+
+InputSystem::InputSystem(World& world) : world_(world), previous_(current) {
+  current = this;
+}
+InputSystem::~InputSystem() {
+  current = previous_;
+}
+InputSystem* InputSystem::Current() {
+  return current;
+}
+
+void InputSystem::AddWatcher(PointerWatcher* watcher) {
+  watchers_.push_back(watcher);
+}
+void InputSystem::RemoveWatcher(PointerWatcher* watcher) {
+  std::erase(watchers_, watcher);
+}
+
+GameObject* InputSystem::Raycast(Vec2 point) const {
+  std::vector<Canvas*> canvases;
+  for (auto& root : world_.Roots()) {
+    if (!root->ActiveInHierarchy() || root->IsDestroyed()) continue;
+    if (Canvas* c = root->GetComponent<Canvas>(); c && c->Enabled()) canvases.push_back(c);
+  }
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](Canvas* a, Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+  for (size_t i = canvases.size(); i-- > 0;) {
+    canvases[i]->Fit();
+    if (GameObject* hit = Topmost(canvases[i]->gameObject(), point)) return hit;
+  }
+  return nullptr;
+}
+
+GameObject* InputSystem::Target(GameObject* hit, PointerEventKind kind) const {
+  for (GameObject* o = hit; o; o = o->Parent())
+    for (auto& c : o->Components())
+      if (auto* h = dynamic_cast<PointerHandler*>(c.get());
+          h && c->IsActiveAndEnabled() && h->Handles(kind))
+        return o;
+  return nullptr;
+}
+
+void InputSystem::Send(GameObject* target, PointerEventKind kind, const PointerEvent& event) const {
+  if (!target) return;
+  // Copied first: a handler may add components or destroy its object.
+  std::vector<Component*> components;
+  for (auto& c : target->Components()) components.push_back(c.get());
+  for (Component* c : components)
+    if (auto* h = dynamic_cast<PointerHandler*>(c);
+        h && c->IsActiveAndEnabled() && h->Handles(kind))
+      h->OnPointer(kind, event);
+}
+
+GameObject* InputSystem::Alive(GameObject* object, uint64_t id) const {
+  // The pressed object may have been destroyed since; look it up again by its id.
+  if (!object) return nullptr;
+  GameObject* found = nullptr;
+  std::function<void(GameObject&)> visit = [&](GameObject& o) {
+    if (found) return;
+    if (o.Id() == id) found = &o;
+    for (auto& c : o.Children()) visit(*c);
+  };
+  for (auto& root : world_.Roots()) visit(*root);
+  return found && !found->IsDestroyed() ? found : nullptr;
+}
+
+void InputSystem::Hover(int pointerId, Vec2 position) {
+  GameObject* hit = Raycast(position);
+  GameObject* enter = Target(hit, PointerEventKind::kEnter);
+  auto& [was, wasId] = hovered_[pointerId];
+  GameObject* before = Alive(was, wasId);
+  GameObject* exitTarget = before ? Target(before, PointerEventKind::kExit) : nullptr;
+  GameObject* nowExit = Target(hit, PointerEventKind::kExit);
+  PointerEvent event{position, pointerId, nullptr};
+  if (before != hit) {
+    if (exitTarget && exitTarget != nowExit) Send(exitTarget, PointerEventKind::kExit, event);
+    GameObject* oldEnter = before ? Target(before, PointerEventKind::kEnter) : nullptr;
+    if (enter && enter != oldEnter) Send(enter, PointerEventKind::kEnter, event);
+  }
+  hovered_[pointerId] = {hit, hit ? hit->Id() : 0};
+}
+
+void InputSystem::PointerDown(int pointerId, Vec2 position) {
+  for (PointerWatcher* w : std::vector(watchers_)) w->OnTouchDown(position, world_.RealTime());
+  Hover(pointerId, position);
+  GameObject* hit = Raycast(position);
+  GameObject* target = Target(hit, PointerEventKind::kDown);
+  // Clicks and releases go to where the press went, even to objects that only take clicks.
+  GameObject* owner = target ? target : Target(hit, PointerEventKind::kClick);
+  if (!owner) owner = Target(hit, PointerEventKind::kUp);
+  presses_[pointerId] = {owner, owner ? owner->Id() : 0};
+  Send(target, PointerEventKind::kDown, {position, pointerId, nullptr});
+}
+
+void InputSystem::PointerMove(int pointerId, Vec2 position) {
+  for (PointerWatcher* w : std::vector(watchers_)) w->OnTouchMove(position, world_.RealTime());
+  Hover(pointerId, position);
+}
+
+void InputSystem::PointerUp(int pointerId, Vec2 position) {
+  for (PointerWatcher* w : std::vector(watchers_)) w->OnTouchUp(position, world_.RealTime());
+  auto it = presses_.find(pointerId);
+  if (it == presses_.end()) return;
+  Press press = it->second;
+  presses_.erase(it);
+  GameObject* pressed = Alive(press.object, press.objectId);
+  if (!pressed) return;
+  PointerEvent event{position, pointerId, pressed};
+  GameObject* upTarget = Target(pressed, PointerEventKind::kUp);
+  Send(upTarget, PointerEventKind::kUp, event);
+  // A click is a release over the same object that was pressed.
+  GameObject* clickTarget = Target(Raycast(position), PointerEventKind::kClick);
+  if (clickTarget && clickTarget == Target(pressed, PointerEventKind::kClick))
+    Send(clickTarget, PointerEventKind::kClick, event);
+  // A finger leaves the screen: it hovers nothing any more.
+  if (pointerId != 0) {
+    auto& [was, wasId] = hovered_[pointerId];
+    if (GameObject* before = Alive(was, wasId))
+      Send(Target(before, PointerEventKind::kExit), PointerEventKind::kExit, event);
+    hovered_.erase(pointerId);
+  }
+}
+
+}  // namespace engine
