@@ -258,6 +258,11 @@ void TweenEngine::Place(TweenId sequenceId, detail::Placement placement, float t
 }
 
 void TweenEngine::Update(float scaledDelta, float unscaledDelta) {
+  if (updating_) {
+    LogWarning("tween update called from a tween callback; ignored");
+    return;
+  }
+  updating_ = true;
   const double scaled = SafeDelta(scaledDelta);
   const double unscaled = SafeDelta(unscaledDelta);
   ++depth_;
@@ -270,6 +275,7 @@ void TweenEngine::Update(float scaledDelta, float unscaledDelta) {
     Drive(root, root.elapsed);
   }
   --depth_;
+  updating_ = false;
   Reap();
 }
 

@@ -165,7 +165,7 @@ class TweenEngine {
   Tween DelayedCall(float seconds, Callback call, bool realTime = false);
 
   // Once per frame: seconds of scaled and of real time since the last frame. Negative or NaN
-  // deltas count as 0.
+  // deltas count as 0. A call from inside a tween callback is ignored.
   void Update(float scaledDelta, float unscaledDelta);
 
   // Kills, without completing, every tween and sequence that has this owner or contains a part
@@ -203,6 +203,7 @@ class TweenEngine {
   std::vector<detail::Node*> roots_;  // in the order made; may hold nested and dead ones
   TweenId nextId_ = 1;
   int depth_ = 0;  // > 0 while tween callbacks may be running
+  bool updating_ = false;
 };
 
 }  // namespace engine::tween
