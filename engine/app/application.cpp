@@ -15,7 +15,6 @@
 namespace engine {
 namespace {
 
-Application* current = nullptr;
 constexpr double kFrameSeconds = 1.0 / 60;
 constexpr float kPhoneAspect = 9.f / 16.f;
 
@@ -26,15 +25,12 @@ void FlushSave() {
 }  // namespace
 
 Application::Application(Options options, GameHooks hooks)
-    : options_(std::move(options)), hooks_(std::move(hooks)) {
-  current = this;
-}
+    : options_(std::move(options)), hooks_(std::move(hooks)) {}
 
 Application::~Application() {
   FlushSave();
   input_.reset();
   world_.reset();
-  tweens_.reset();
   renderer_.reset();
   if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
   if (surface_) SDL_FreeSurface(surface_);
@@ -44,11 +40,6 @@ Application::~Application() {
     IMG_Quit();
     SDL_Quit();
   }
-  if (current == this) current = nullptr;
-}
-
-Application& Application::Current() {
-  return *current;
 }
 
 std::optional<std::string> Application::Open() {
@@ -88,13 +79,8 @@ std::optional<std::string> Application::Open() {
 void Application::BuildWorld() {
   input_.reset();
   world_.reset();
-  tweens_ = std::make_unique<tween::TweenEngine>();
   world_ = std::make_unique<World>();
   input_ = std::make_unique<InputSystem>(*world_);
-  world_->AddLateSystem([this](double scaled, double real) {
-    tweens_->Update(static_cast<float>(scaled), static_cast<float>(real));
-  });
-  world_->AddDestroyListener([this](uint64_t id) { tweens_->KillOwner(id); });
   world_->AddEndOfFrameSystem(FlushSave);
   if (renderer_) renderer_->ForgetTextures();
   drawnChanges_ = 0;

@@ -11,7 +11,6 @@
 #include "engine/input/input_system.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
-#include "engine/tween/tween_engine.h"
 
 namespace engine {
 
@@ -56,10 +55,6 @@ class Application {
 
   World& world() { return *world_; }
   InputSystem& input() { return *input_; }
-  tween::TweenEngine& tweens() { return *tweens_; }
-
-  // The running application (game code reaches tweens through it).
-  static Application& Current();
 
  private:
   void BuildWorld();
@@ -74,7 +69,6 @@ class Application {
   SDL_Surface* surface_ = nullptr;  // the headless target
   SDL_Renderer* sdlRenderer_ = nullptr;
   std::unique_ptr<Renderer> renderer_;
-  std::unique_ptr<tween::TweenEngine> tweens_;
   std::unique_ptr<World> world_;
   std::unique_ptr<InputSystem> input_;
   uint64_t drawnChanges_ = 0;

@@ -124,6 +124,7 @@ void World::Tick(double deltaSeconds) {
     }
   for (Component* c : snapshot)
     if (!c->routines_.empty() && live(c)) c->ResumeRoutines(deltaTime_, unscaledDeltaTime_);
+  tweens_.Update(static_cast<float>(deltaTime_), static_cast<float>(unscaledDeltaTime_));
   for (auto& system : lateSystems_) system(deltaTime_, unscaledDeltaTime_);
 
   CollectDestroyed();
@@ -135,6 +136,7 @@ void World::Tick(double deltaSeconds) {
 void World::DestroyNow(std::unique_ptr<GameObject> object) {
   object->DisableAndDestroyTree();
   std::function<void(GameObject&)> tell = [&](GameObject& o) {
+    tweens_.KillOwner(o.Id());
     for (auto& listener : destroyListeners_) listener(o.Id());
   };
   Visit(*object, tell);

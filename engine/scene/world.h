@@ -8,6 +8,7 @@
 
 #include "engine/math/vec.h"
 #include "engine/scene/game_object.h"
+#include "engine/tween/tween_engine.h"
 
 namespace engine {
 
@@ -44,7 +45,10 @@ class World {
   void LoadScene(const std::string& name);
   const std::string& ActiveScene() const { return activeScene_; }
 
-  // Systems that run after the routines each frame (tweens) and at its very end (the save).
+  // The world's tweens play after the routines each frame; an object's tweens die with it.
+  tween::TweenEngine& Tweens() { return tweens_; }
+
+  // Systems that run after the tweens each frame and at its very end (the save).
   void AddLateSystem(std::function<void(double scaled, double real)> system);
   void AddEndOfFrameSystem(std::function<void()> system);
   // Told the id of every object as it is destroyed (tweens die with their object).
@@ -76,6 +80,7 @@ class World {
   void ForEachObject(const std::function<void(GameObject&)>& visit) const;
   void DestroyNow(std::unique_ptr<GameObject> object);
 
+  tween::TweenEngine tweens_;
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Component*> components_;
   std::vector<std::function<void(double, double)>> lateSystems_;
