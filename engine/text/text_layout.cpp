@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/text/kinsoku.h"
 #include "engine/text/line_breaks.h"
@@ -66,17 +67,18 @@ class ParagraphBreaker {
   // The end of the line starting at `start`: the last break opportunity that still fits.
   std::size_t FitLine(std::u32string_view p, const std::vector<BreakAfter>& breaks,
                       std::size_t start) const {
-    std::size_t best = 0;
-    std::size_t firstOpportunity = 0;
+    std::vector<std::size_t> ends;  // never empty: the paragraph's end is always one
     for (std::size_t end = start + 1; end <= p.size(); ++end) {
       const BreakAfter after = breaks[end - 1];
       if (end < p.size() && after == BreakAfter::kNever) continue;
-      if (firstOpportunity == 0) firstOpportunity = end;
-      if (!Fits(TrimEnd(p.substr(start, end - start)))) break;
-      best = end;
+      ends.push_back(end);
       if (after == BreakAfter::kMandatory) break;
     }
-    return best != 0 ? best : BreakBetweenCharacters(p, start, firstOpportunity);
+    // A longer line is never narrower, so the last end that fits is found by halving.
+    const auto tooWide = std::ranges::partition_point(
+        ends, [&](std::size_t end) { return Fits(TrimEnd(p.substr(start, end - start))); });
+    if (tooWide != ends.begin()) return *std::prev(tooWide);
+    return BreakBetweenCharacters(p, start, ends.front());
   }
 
   // The run from `start` to `limit` has no break opportunity and is too wide: it is cut where the

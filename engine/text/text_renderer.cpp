@@ -15,23 +15,28 @@ namespace {
 // Larger than any screen; a bigger box is a caller's mistake, not something to allocate.
 constexpr int kMaxBoxSide = 8192;
 
-int AlignOffset(int space, int extent, int alignment) {
-  switch (alignment) {
-    case 0:
+int AlignX(const TextStyle& style, int space, int extent) {
+  switch (style.horizontalAlign) {
+    case HorizontalAlign::kLeft:
       return 0;
-    case 1:
+    case HorizontalAlign::kCenter:
       return (space - extent) / 2;
-    default:
+    case HorizontalAlign::kRight:
       return space - extent;
   }
-}
-
-int AlignX(const TextStyle& style, int space, int extent) {
-  return AlignOffset(space, extent, static_cast<int>(style.horizontalAlign));
+  return 0;
 }
 
 int AlignY(const TextStyle& style, int space, int extent) {
-  return AlignOffset(space, extent, static_cast<int>(style.verticalAlign));
+  switch (style.verticalAlign) {
+    case VerticalAlign::kTop:
+      return 0;
+    case VerticalAlign::kMiddle:
+      return (space - extent) / 2;
+    case VerticalAlign::kBottom:
+      return space - extent;
+  }
+  return 0;
 }
 
 // Draws one line's runs, each with its own face, on the shared baseline.
