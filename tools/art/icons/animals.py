@@ -94,7 +94,6 @@ def raccoon_dog(ic, f):
             f["fur"])
     ic.flat(E(80, 102, 26, 17), f["chest"])
     pair(ic, lambda s: (E(80 + s * 19, 86, 15, 11), tilt(s * -25, 80 + s * 19, 86)), f["dark"], line=False)
-    ic.flat(E(80, 68, 9, 7), f["chest"], 0.8)
     head_shine(ic, 60, 62)
     eyes(ic, 84, 18, 8)
     nose(ic, 80, 98, f["dark"], 5.5)

@@ -299,7 +299,6 @@ def ice_pop(ic, p):
     ic.stroke("M40,74 C60,66 90,82 120,72", outline_of(p["bottom"]), 2.5, 0.6)
     ic.end()
     ic.draw(body, p["top"], grad=False, fill_opacity=0, stroke=outline_of(p["bottom"]))
-    ic.draw(C(104, 34, 11), "#ffffff", line=False, grad=False, fill_opacity=0)
     ic.shine(60, 50, 5, 16, 0, 0.6)
     for x, y in ((74, 90), (92, 98), (84, 86)):
         ic.flat(E(x, y, 1.8, 3), "#ffffff", 0.8)
@@ -336,14 +335,15 @@ def oden(ic, p):
 
 def cup_noodles(ic, p):
     ground(ic, 40, 140)
-    ic.draw(P("M40,60 C40,44 60,28 88,26 C92,30 92,36 90,40 C70,42 56,50 52,62 Z"), p["lid"], width=3)
+    ic.draw(P("M40,62 C32,42 50,20 78,18 C98,18 110,28 108,40 C90,40 64,46 56,62 Z"), p["lid"], width=3)
+    ic.draw(C(78, 32, 6), p["band"], width=2.5)
     ic.draw(P("M38,64 L122,64 L110,134 Q109,138 104,138 L56,138 Q51,138 50,134 Z"), p["cup"])
     ic.flat(P("M41,84 L119,84 L116,102 L44,102 Z"), p["band"])
     ic.draw(C(80, 114, 10), p["band"], width=3)
     ic.draw(E(80, 64, 44, 9), p["noodle"], width=3.5)
     ic.stroke("M48,64 q5,-4 10,0 q5,4 10,0 q5,-4 10,0 q5,4 10,0 q5,-4 10,0 q5,4 10,0 q5,-4 10,0",
               darker(p["noodle"], 0.2), 2.2, 0.8)
-    steam(ic, (100, 116), 20)
+    steam(ic, (116, 130), 34)
     ic.shine(50, 94, 4, 16, -8, 0.45)
 
 def jerky(ic, p):

@@ -52,9 +52,9 @@ def coin(ic, c, a):
 
 
 def puffy(ic, c, a):
-    ic.draw(E(80, 94, 32, 28), c)
-    ic.flat(E(80, 104, 22, 10), lighter(c, 0.25), 0.4)
-    ic.shine(67, 82, 9, 12, -35, 0.6)
+    puffs(ic, [(66, 102, 18), (94, 102, 18), (80, 82, 22)], c)
+    ic.shine(71, 72, 6, 9, -35, 0.6)
+    ic.shine(60, 98, 4, 6, -35, 0.45)
     for x, y, r in ((112, 60, 8), (100, 42, 5), (118, 36, 3.5)):
         ic.draw(C(x, y, r), lighter(a, 0.3), width=2.5, fill_opacity=0.75)
         ic.flat(C(x - r * 0.35, y - r * 0.35, r * 0.3), "#ffffff", 0.8)
@@ -63,9 +63,7 @@ def puffy(ic, c, a):
 def pointed(ic, c, a):
     ic.begin(transform="rotate(10 80 90)")
     ic.draw(P(teardrop(80, 34, 124, 36, pinch=0.02, shoulder=0.72)), c)
-    ic.stroke("M80,58 C78,80 78,100 80,116", a, 3.5)
-    for y in (78, 96):
-        ic.stroke(f"M68,{y + 8} Q74,{y} 80,{y - 2}", a, 2.5, 0.7)
+    ic.stroke("M80,58 C78,80 78,100 80,116", a, 3.5, 0.8)
     ic.shine(72, 84, 4, 12, 0)
     ic.end()
 
@@ -212,7 +210,7 @@ def burred(ic, c, a):
 
 
 def thorny(ic, c, a):
-    for angle in (-60, -10, 40, 140, 190, 240):
+    for angle in (-110, -55, 0, 55, 110):
         ic.draw(P("M88,62 C86,50 84,42 80,30 C76,42 74,50 72,62 Z"), a, width=3,
                 transform=f"rotate({angle} 80 90)")
     ic.draw(E(80, 90, 28, 30), c)
