@@ -44,9 +44,13 @@ def markings(look, cx, cy, r):
                 for dx, dy, k in ((-0.35, -0.1, 0.13), (0.3, -0.3, 0.1), (0.1, 0.25, 0.16),
                                   (-0.2, 0.5, 0.08), (0.5, 0.3, 0.08))]
     if kind == "patches":
-        return [ellipse(0, 0, r * 0.26, r * 0.19, fill=s, opacity=0.85,
-                        transform=f"translate({num(cx + sx * r * 0.36)},{num(cy - r * 0.05)})"
-                                  f" rotate({-sx * 35})") for sx in (-1, 1)]
+        out = []
+        for sx in (-1, 1):
+            x, y = cx + sx * r * 0.34, cy - r * 0.02
+            out += [ellipse(0, 0, r * 0.2, r * 0.14, fill=s, opacity=0.85,
+                            transform=f"translate({num(x)},{num(y)}) rotate({sx * 40})"),
+                    circle(x - sx * r * 0.03, y - r * 0.02, r * 0.05, fill="#ffffff")]
+        return out
     if kind == "hex":
         cells = []
         h = r * 0.34
@@ -92,10 +96,14 @@ def feature(doc, look, anchor, layer):
                             s, vein=False)]) for k in (-1, 1)]
         if f == "bushy_tail":
             x, y = anchor["side"]
-            pts = [(x, y), (x + 30, y - 20), (x + 48, y - 62), (x + 34, y - 100),
-                   (x + 10, y - 104), (x + 6, y - 84), (x + 22, y - 70), (x + 20, y - 40)]
-            return [blob(doc, smooth(pts), m), vine(spiral(x + 20, y - 90, 10, 1.0, 3.6), s, 3,
-                                                     0.6)]
+            u = r / 45
+            outline_pts = [(0, 0), (26, -8), (52, -36), (64, -74), (58, -108), (36, -128),
+                           (10, -126), (-4, -110), (4, -94), (22, -96), (34, -82), (36, -58),
+                           (26, -32), (8, -12)]
+            pts = [(x + 14 + px * u, y + py * u) for px, py in outline_pts]
+            stripe = [(x + 14 + px * u, y + py * u) for px, py in ((14, -14), (36, -40), (46, -74),
+                                                                 (40, -104), (22, -114))]
+            return [blob(doc, smooth(pts), m), vine(stripe, light(m, 0.45), 5 * u, 0.6)]
         if f == "round_ears":
             return [g([circle(cx + k * r * 0.68, cy - r * 0.72, r * 0.26, fill=ball(doc, s),
                               stroke=outline(s), stroke_width=2.5),
@@ -106,7 +114,7 @@ def feature(doc, look, anchor, layer):
                          "pointed", vein=False)
                     for k, a, l, c in ((-1, 28, 0.85, s), (1, 8, 1.0, m), (1, 38, 0.75, s))]
         if f == "beak":
-            return [leaf(doc, cx + k * r * 0.85, cy + r * 0.2, 90 - k * 55, r * 0.6, r * 0.2,
+            return [leaf(doc, cx + k * r * 0.72, cy + r * 0.2, 90 - k * 55, r * 0.6, r * 0.2,
                          dark(m, 0.15), vein=False) for k in (-1, 1)]
         if f == "pointed_ears":
             out = []
@@ -125,8 +133,7 @@ def feature(doc, look, anchor, layer):
                        ellipse(cx + k * r * 0.98, cy + r * 0.08, r * 0.3, r * 0.4,
                                fill=mix(m, "#ffb8d0", 0.45))]) for k in (-1, 1)]
         if f == "wings":
-            return [leaf(doc, cx + k * r * 0.5, cy, 90 - k * 105, r * 1.25, r * 0.42, s,
-                         "scallop") for k in (-1, 1)]
+            return [_wing(doc, cx, cy, r, k, light(s, 0.15)) for k in (-1, 1)]
         if f == "fuzzy_ears":
             out = []
             for k in (-1, 1):
@@ -186,3 +193,16 @@ def feature(doc, look, anchor, layer):
         return out
     return []
 
+
+
+def _wing(doc, cx, cy, r, k, c):
+    """A bat's wing: a long top edge and a scalloped trailing edge between the finger bones."""
+    def at(px, py):
+        return f"{num(cx + k * px * r)},{num(cy + py * r)}"
+    d = (f"M{at(0.5, -0.4)} Q{at(1.0, -0.95)} {at(1.8, -0.85)} Q{at(1.6, -0.45)} {at(1.62, -0.1)}"
+         f" Q{at(1.45, -0.12)} {at(1.28, 0.12)} Q{at(1.12, 0.02)} {at(0.95, 0.3)}"
+         f" Q{at(0.8, 0.2)} {at(0.6, 0.35)} Z")
+    bones = (f"M{at(0.55, -0.3)} L{at(1.62, -0.1)} M{at(0.55, -0.3)} L{at(1.28, 0.12)}"
+             f" M{at(0.55, -0.3)} L{at(0.95, 0.3)}")
+    return g([blob(doc, d, c, 2.5), path(bones, stroke=light(c, 0.45), stroke_width=1.8,
+                                         opacity=0.7, stroke_linecap="round")])

@@ -77,7 +77,7 @@ def coins(doc, look, m):
                  path(f"M{num(x + r * 0.12)},{num(y - r * 0.42)} a{num(r * 0.42)},"
                       f"{num(r * 0.42)} 0 1 0 0,{num(r * 0.84)} a{num(r * 0.32)},"
                       f"{num(r * 0.32)} 0 1 1 0,{num(-r * 0.84)} Z",
-                      fill=light(look.main, 0.6)),
+                      fill=dark(look.main, 0.3), opacity=0.55),
                  shine(x - r * 0.45, y - r * 0.45, r * 0.2, r * 0.1)]
     return Drawing(parts, head, BX, 120, 60, side=(BX + 4, 230))
 
@@ -137,9 +137,8 @@ def floating(doc, look, m):
             x = BX + k * r
             head.append(vine([(x, cy + r * 0.6), (x + 6, cy + r + 18), (x - 4, cy + r + 40)],
                              light(look.main, 0.3), 3, 0.75))
-    ring = ring_points(BX, cy, r, r * 0.92, 16, wobble=0.03 * m)
     head = [glow(doc, BX, cy, r * 2.1, light(look.main, 0.3), 0.55)] + head
-    head += body(doc, look, smooth(ring), look.main, BX, cy, r)
+    head += body(doc, look, _dome(BX, cy, r, 0.5 if m > 0.5 else 0.75), look.main, BX, cy, r)
     extra = []
     if m > 0.5:
         for x, y, k in ((BX - 78, 132, 9), (BX + 76, 84, 11), (BX + 58, 176, 6),
@@ -148,6 +147,27 @@ def floating(doc, look, m):
                       circle(x, y, k, fill=ball(doc, light(look.main, 0.2)),
                              stroke=outline(look.main), stroke_width=1.5)]
     return Drawing(parts, head, BX, cy, r, side=(BX + 4, 232), extra=extra)
+
+
+def _cloud(cx, cy, r, bumps):
+    """Round bumps with soft dips between them: the outline of a puff of fluff."""
+    pts = []
+    n = bumps * 6
+    for i in range(n):
+        a = 2 * math.pi * i / n
+        k = 0.88 + 0.12 * abs(math.sin(a * bumps / 2))
+        pts.append((cx + r * k * math.cos(a), cy + r * k * math.sin(a)))
+    return smooth(pts)
+
+
+def _dome(cx, cy, r, hem):
+    """A round top over a softly scalloped hem, like a little jelly drifting in the air."""
+    pts = [(cx + r * math.cos(math.radians(a)), cy + r * math.sin(math.radians(a)))
+           for a in range(180, 361, 20)]
+    for i in range(1, 8):
+        x = cx + r - 2 * r * i / 8
+        pts.append((x, cy + r * hem + (r * 0.1 if i % 2 else 0)))
+    return smooth(pts)
 
 
 def _rounded_triangle(cx, top, bot, w):
@@ -190,8 +210,7 @@ def fluffy(doc, look, m):
                                                                       "pointed", 30)
     c = look.main if m > 0.5 else mix(look.main, look.leaf, 0.35)
     head = [glow(doc, BX, cy, r * 1.8, light(c, 0.4), 0.5)]
-    head += body(doc, look, smooth(ring_points(BX, cy, r, r * 0.95, 22, wobble=0.07)), c, BX,
-                 cy, r)
+    head += body(doc, look, _cloud(BX, cy, r, 9), c, BX, cy, r)
     head.append(path(smooth(ring_points(BX, cy + 3, r * 0.62, r * 0.55, 14, wobble=0.09)),
                      fill="none", stroke=light(c, 0.7), stroke_width=2, opacity=0.55))
     extra = []
@@ -205,33 +224,43 @@ def fluffy(doc, look, m):
 
 
 def twisted(doc, look, m):
-    top = _lerp(150, 52, m)
-    base_y = _lerp(200, 184, m)
+    top = _lerp(140, 40, m)
+    bot = _lerp(200, 186, m)
+    w = _lerp(28, 50, m)
     parts = []
     for phase, c in ((0, STEM), (math.pi, dark(STEM, 0.12))):
         pts = [(BX + 9 * math.sin(phase + (BY - y) / 16), y) for y in range(int(BY), int(
-            base_y), -12)]
-        parts.append(stem(doc, pts + [(BX, base_y)], 5, c))
+            bot), -12)]
+        parts.append(stem(doc, pts + [(BX, bot)], 5, c))
     parts += _leaf_pair(doc, look, 252, 40, 15, "pointed", 30)
-    tiers = 4
-    head = []
-    for i in range(tiers):
-        t = i / tiers
-        y = _lerp(base_y, top, t) - 6
-        rx = _lerp(1, 0.35, t) * _lerp(34, 56, m)
-        ry = rx * 0.48
-        x = BX + (6 if i % 2 else -6) * m
-        d = smooth(ring_points(x, y, rx, ry, 12))
-        head += body(doc, look, d, mix(look.main, "#ffffff", 0.06 * i), x, y, rx,
-                     pattern=(i == 0))
-        head.append(path(f"M{num(x - rx * 0.7)},{num(y + ry * 0.3)} Q{num(x)},{num(y - ry * 0.5)}"
-                         f" {num(x + rx * 0.75)},{num(y - ry * 0.2)}", fill="none",
-                         stroke=light(look.main, 0.55), stroke_width=2, opacity=0.7))
-    tip_y = _lerp(base_y, top, 1) - 6
-    head.append(vine(spiral(BX + 2, tip_y - 12, 12, 1.1, math.pi / 2, -1), dark(look.main, 0.1),
-                     4))
-    cy = _lerp(base_y, top, 0.3)
-    return Drawing(parts, head, BX, cy, _lerp(34, 56, m), top=tip_y - 20, side=(BX + 6, 236))
+    d = _twist_outline(BX, top, bot, w)
+    cy = bot - (bot - top) * 0.35
+    head = body(doc, look, d, look.main, BX, cy, w)
+    bands = []
+    for i in range(5):
+        y = bot - (bot - top) * (0.08 + 0.19 * i)
+        bands.append(f"M{num(BX - w * 1.2)},{num(y + w * 0.25)} Q{num(BX)},{num(y + w * 0.05)}"
+                     f" {num(BX + w * 1.2)},{num(y - w * 0.45)}")
+    head.append(path(" ".join(bands), fill="none", stroke=light(look.main, 0.5),
+                     stroke_width=w * 0.14, opacity=0.6, clip_path=doc.clip(d),
+                     stroke_linecap="round"))
+    head.append(vine(spiral(BX + 4, top - 8, 9, 1.1, math.pi / 2, -1), dark(look.main, 0.1), 3.5))
+    return Drawing(parts, head, BX, cy, w, top=top - 16, side=(BX + 6, 236))
+
+
+def _twist_outline(cx, top, bot, w):
+    """A tapering spire whose sides swell and pinch, as if wrung like a rope."""
+    left, right = [], []
+    steps = 12
+    for i in range(steps + 1):
+        t = i / steps
+        y = bot - (bot - top) * t
+        half = w * (1 - t) ** 0.65 * (0.84 + 0.16 * math.cos(t * math.pi * 6))
+        shift = 6 * math.sin(t * math.pi * 2.5)
+        left.append((cx + shift - half, y))
+        right.append((cx + shift + half, y))
+    bottom = [(cx - w * 0.75, bot + w * 0.32), (cx, bot + w * 0.5), (cx + w * 0.75, bot + w * 0.32)]
+    return smooth(right[:-1] + [(cx + 6 * math.sin(math.pi * 2.5), top)] + left[-2::-1] + bottom)
 
 
 def opening(doc, look, m):
@@ -246,7 +275,12 @@ def opening(doc, look, m):
         upper = (f"M{num(BX - w)},{num(y - 6)} Q{num(BX - w * 1.05)},{num(lid_y - w * 0.7)}"
                  f" {num(BX + w * 0.15)},{num(lid_y - w * 0.75)} Q{num(BX + w * 1.05)},"
                  f"{num(lid_y - w * 0.55)} {num(BX + w * 0.95)},{num(lid_y)} Z")
+        hinge = (BX - w, y - 6)
+        ribs = " ".join(f"M{num(hinge[0])},{num(hinge[1])} L{num(BX + w * k)},"
+                        f"{num(lid_y - w * (0.55 + 0.2 * (1 - abs(k))))}" for k in (-0.3, 0.3, 0.8))
         head += [blob(doc, upper, light(look.main, 0.1)),
+                 path(ribs, stroke=dark(look.main, 0.25), stroke_width=2, opacity=0.45,
+                      clip_path=doc.clip(upper)),
                  path(f"M{num(BX - w * 0.8)},{num(y - 10)} Q{num(BX)},{num(lid_y - w * 0.5)}"
                       f" {num(BX + w * 0.8)},{num(lid_y - 2)}", fill="none",
                       stroke=light(look.main, 0.5), stroke_width=2, opacity=0.6)]
@@ -255,6 +289,10 @@ def opening(doc, look, m):
                         stroke=outline(look.second), stroke_width=2),
                  circle(BX - 5, y - 17, w * 0.08, fill="#ffffff")]
         head += body(doc, look, lower, look.main, BX, y + w * 0.3, w * 0.8)
+        head.append(path(" ".join(f"M{num(BX + k * w)},{num(y + 2)} Q{num(BX + k * w * 0.8)},"
+                                  f"{num(y + w * 0.5)} {num(BX + k * w * 0.3)},{num(y + w * 0.74)}"
+                                  for k in (-0.75, -0.35, 0.35, 0.75)),
+                         fill="none", stroke=dark(look.main, 0.25), stroke_width=2, opacity=0.4))
         top = lid_y - w * 0.8
     else:
         closed = smooth(ring_points(BX, y, w, w * 0.75, 14))
@@ -359,7 +397,7 @@ def _flower(doc, look, x, y, r, c, centre):
     return out
 
 
-def _bud(doc, x, y, r, c, leaf_c):
+def closed_bud(doc, x, y, r, c, leaf_c):
     return [path(_drop(x, y, r), fill=ball(doc, c), stroke=outline(c), stroke_width=2.5),
             leaf(doc, x, y + r * 0.6, -150, r * 1.2, r * 0.45, leaf_c, vein=False),
             leaf(doc, x, y + r * 0.6, -30, r * 1.2, r * 0.45, leaf_c, vein=False)]
@@ -378,7 +416,7 @@ def flowery(doc, look, m):
         if m > 0.5:
             head += _flower(doc, look, x, y, r, c, centre)
         else:
-            head += _bud(doc, x, y + 10, r * 0.35, c, look.leaf)
+            head += closed_bud(doc, x, y + 8, r * 0.5, c, look.leaf)
     return Drawing(parts, head, BX, 96, 40, side=(BX + 3, 236))
 
 
@@ -495,8 +533,8 @@ def beany(doc, look, m):
         head += _pod(doc, look, BX - 4, 134, 56, 115, 2)
         cx, cy, r = BX + 40, 130, 40
     else:
-        head += _pod(doc, look, BX + 34, 142, 48, 85, 2)
-        cx, cy, r = BX + 34, 166, 24
+        head += _pod(doc, look, BX + 34, 140, 64, 88, 3)
+        cx, cy, r = BX + 34, 172, 28
     return Drawing(parts, head, cx, cy, r, top=cy - r, side=(BX - 6, 236))
 
 
@@ -579,7 +617,7 @@ MOON_THORN = "#fff6da"
 
 
 def eerie(doc, look, m):
-    c = mix(look.main, "#3b2a72", 0.55)
+    c = mix(look.main, "#4a2f96", 0.42)
     glow_c = "#c9ff9a" if look.second == look.main else mix(look.second, "#d4ffa0", 0.5)
     r = _lerp(30, 52, m)
     cy = _lerp(160, 116, m)
@@ -591,8 +629,9 @@ def eerie(doc, look, m):
         parts.append(vine([(BX, cy + r * 0.8)] + spiral(BX + k * r * 1.25, cy + r * 0.7, 14, 1.3,
                                                         math.pi / 2 * (1 - k), k, 12),
                           "#6e5aa8", 3))
-    d = smooth(ring_points(BX, cy, r, r * 1.05, 10, wobble=0.05))
-    head = [glow(doc, BX, cy, r * 2.2, glow_c, 0.35)]
+    d = _drop(BX, cy + r * 0.5, r)
+    head = [glow(doc, BX, cy, r * 2.2, glow_c, 0.35),
+            vine(spiral(BX + 7, cy - r * 1.6 - 2, 8, 1.0, math.pi, 1, 10), c, 3.5)]
     head += body(doc, look, d, c, BX, cy, r, pattern=False)
     if m > 0.5:
         for k in (-1, 1):

@@ -14,10 +14,11 @@ import math
 import os
 import random
 import sys
+from dataclasses import replace
 
 from accents import feature
 from colours import LEAF, STEM, dark, light
-from families import DRAW
+from families import DRAW, closed_bud
 from parts import (BASE, SIZE, glow, ground_glow, leaf, leaf_tip, light_dot, sparkle, spiral,
                    stem, vine)
 from svgdoc import Doc, g, num
@@ -27,8 +28,8 @@ LARGE = 440
 BX, BY = BASE
 
 
-def grown_parts(doc, plant, m=1.0, with_feature=True):
-    look = plant.look
+def grown_parts(doc, plant, m=1.0, with_feature=True, look=None):
+    look = look or plant.look
     drawing = DRAW[plant.family](doc, look, m)
     anchor = drawing.anchor()
     aura = light(look.main, 0.35)
@@ -69,27 +70,36 @@ def sprout(doc):
     return parts
 
 
-def young(doc, number):
-    """A growing plant without a flower yet: leaves up the stem and a light at the tip."""
+def young(doc, number, bud=None):
+    """A growing plant without a flower yet: leaves up the stem and a light at the tip.
+
+    With a bud colour it is the same plant a little later, taller and crowned by a closed bud.
+    """
     y = YOUNG[number]
-    top = BY - y.height
+    top = BY - y.height - (34 if bud else 0)
     pts = _young_stem(y.stem, top)
     c = y.colour
     parts = [ground_glow(doc, light(c, 0.4), 52), glow(doc, BX, top + 20, 70, light(c, 0.5), 0.28),
              stem(doc, pts, 6.5, STEM if y.stem != "zigzag" else dark(STEM, 0.05))]
-    for i in range(y.pairs):
-        t = (i + 1) / (y.pairs + 1)
+    # Opposite pairs on upright stems; leaning and winding stems set their leaves in turn.
+    alternate = y.stem in ("lean", "wave", "twist")
+    count = y.pairs * 2 if alternate else y.pairs
+    for i in range(count):
+        t = 0.12 + 0.7 * i / max(1, count - 1) if count > 1 else 0.4
         x, ly = _on_stem(pts, t)
-        length = 50 - 10 * t
-        width = 18 if y.leaf != "frill" else 16
-        spread = 30 - 25 * t
-        parts += [leaf(doc, x - 1, ly, 180 + spread, length, width, c, y.leaf),
-                  leaf(doc, x + 1, ly - 6, -spread, length, width, c, y.leaf)]
-        for angle in (180 + spread, -spread):
+        length = 40 - 14 * t
+        width = 14 - 3 * t
+        spread = 28 - 30 * t
+        angles = [(180 + spread) if i % 2 else -spread] if alternate else [180 + spread, -spread]
+        for angle in angles:
+            parts.append(leaf(doc, x, ly, angle, length, width, c, y.leaf))
             tx, ty = leaf_tip(x, ly, angle, length)
             parts.append(light_dot(doc, tx, ty, 2.2, c))
     tx, ty = pts[-1]
-    if y.tip == "bud":
+    if bud:
+        parts += [glow(doc, tx, ty - 22, 60, light(bud, 0.3), 0.5)] + closed_bud(doc, tx, ty - 14,
+                                                                               17, bud, c)
+    elif y.tip == "bud":
         parts += [leaf(doc, tx, ty, -90, 26, 10, light(c, 0.15), "pointed"),
                   light_dot(doc, tx, ty - 26, 3, c)]
     elif y.tip == "curl":
@@ -132,18 +142,27 @@ def _on_stem(pts, t):
 def nearly(doc, users):
     """Bud of the one seed that uses this picture, or a neutral bud when seeds share it."""
     first = users[0]
-    if len({p.seed for p in users}) == 1:
+    tint = BUD_TINTS[int(first.nearly[2:]) % len(BUD_TINTS)]
+    if len({p.seed for p in users}) > 1:
+        return young(doc, int(first.growing[2:]), tint)
+    if len(users) == 1:
         return grown_parts(doc, first, 0.0, with_feature=False)
-    neutral = first.__class__(first.id, 1, 0, first.growing, first.nearly)
-    return grown_parts(doc, neutral, 0.0, with_feature=False)
+    # One seed, several animals: the seed's bud, not yet coloured by any of them.
+    return grown_parts(doc, first, 0.0, with_feature=False,
+                       look=replace(first.look, main=tint, second=light(tint, 0.5), pattern="none"))
+
+
+# Buds shared by plants of different seeds keep a soft colour that promises nothing in particular.
+BUD_TINTS = ["#ffd6ec", "#e2d6ff", "#cdeaff", "#fff0c8", "#d4ffe6", "#ffdcd0"]
 
 
 def large(doc, plant):
     """The grown plant on a bigger canvas with a wider moonlit glow behind it."""
-    k = LARGE / SIZE
+    k = 1.32  # leaves room round the plant for its sparkles inside the popup frame
+    dx, dy = LARGE / 2 - BX * k, LARGE - 20 - BY * k
     halo = light(plant.look.main, 0.4)
     return [glow(doc, LARGE / 2, LARGE * 0.45, LARGE * 0.5, halo, 0.35),
-            g(grown_parts(doc, plant), transform=f"scale({num(k)})")]
+            g(grown_parts(doc, plant), transform=f"translate({num(dx)},{num(dy)}) scale({k})")]
 
 
 def write(root):
