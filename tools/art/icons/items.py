@@ -3,8 +3,7 @@ the planter that opens the second grow place, the bag and the feather."""
 
 import math
 
-from kit import (INK, C, E, P, R, Icon, darker, lighter, mix, outline_of, poly, puffs, ring,
-                 rounded, smooth, tube)
+from kit import INK, C, E, P, R, Icon, darker, lighter, outline_of, poly, puffs, rounded, smooth, tube
 
 PIN = "#ff7a8a"
 RICE = "#fbfaf6"

@@ -7,12 +7,12 @@ PAD = "#6c9e9a"
 GOLD = "#f2c14e"
 
 
-def pad(ic, shadow_rx=30):
+def pad(ic):
     ic.halo(80, 84, 76)
     ic.shadow(80, 136, 52, 9)
     ic.draw(E(80, 125, 50, 15), PAD)
     ic.flat(E(80, 121, 38, 8), lighter(PAD, 0.35), 0.5)
-    ic.shadow(80, 122, shadow_rx, 5, 0.3)
+    ic.shadow(80, 122, 30, 5, 0.3)
 
 
 def teardrop(cx, top, bottom, w, pinch=0.12, shoulder=0.66):
