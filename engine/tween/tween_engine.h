@@ -32,6 +32,7 @@
 
 #include "engine/math/vec.h"
 #include "engine/tween/ease.h"
+#include "engine/tween/loop_type.h"
 #include "engine/tween/sequence_node.h"
 #include "engine/tween/tween_node.h"
 
@@ -98,10 +99,11 @@ class Tween : public TweenOptions<Tween> {
   using TweenOptions::TweenOptions;
 };
 
-// A timeline. Parts are placed at start times while it is built, so give each part its
-// duration, delay and loops before adding it. A part must be a fresh tween or sequence that is
-// in no other sequence; from then on the sequence plays it (its own clock and owner-less state
-// no longer matter) and the sequence cannot be changed once it has started. Times in seconds.
+// A timeline. Parts are placed at start times while it is built, so give each part its delay
+// and loops before adding it. A part must be a tween or sequence that has not started and is in
+// no other sequence; from then on the sequence plays it on the sequence's clock, and KillOwner
+// of a part's owner kills the whole sequence. Building calls on a sequence that has started are
+// refused with a log warning, as are unfit parts. Times in seconds.
 class TweenSequence : public TweenOptions<TweenSequence> {
  public:
   TweenSequence() = default;
@@ -126,7 +128,7 @@ class TweenSequence : public TweenOptions<TweenSequence> {
   // part of every loop.
   TweenSequence& PrependInterval(float seconds);
   TweenSequence& AppendCallback(Callback callback);
-  // Fires when the timeline reaches `time`, on every loop.
+  // Fires when the timeline reaches `time`, on every loop; may lengthen it.
   TweenSequence& InsertCallback(float time, Callback callback);
   // count: number of plays, -1 = forever. Every loop starts again from the beginning with every
   // part back at its start value; the start delay and OnStart are not repeated.

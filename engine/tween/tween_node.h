@@ -6,15 +6,9 @@
 #include <functional>
 
 #include "engine/tween/ease.h"
+#include "engine/tween/loop_type.h"
 
-namespace engine::tween {
-
-enum class LoopType {
-  Restart,  // every repetition starts again from the start value
-  Yoyo,     // every other repetition plays backwards
-};
-
-namespace detail {
+namespace engine::tween::detail {
 
 // One playable thing on a timeline: a value tween, a path, an interval or a sequence. Its
 // position counts from when it was started (or from its start time inside a sequence), the start
@@ -85,5 +79,4 @@ class Node {
   int64_t loopIndex_ = 0;
 };
 
-}  // namespace detail
-}  // namespace engine::tween
+}  // namespace engine::tween::detail
