@@ -58,6 +58,8 @@ def markings(look, cx, cy, r):
             for col in range(-3, 4):
                 x = cx + col * h * 1.5
                 y = cy + row * h * 1.73 + (col % 2) * h * 0.87
+                if math.hypot(x - cx, y - cy) > r * 1.25:
+                    continue
                 cells.append(poly([(x + h * 0.8 * math.cos(math.radians(a)),
                                     y + h * 0.8 * math.sin(math.radians(a)))
                                    for a in range(0, 360, 60)]))

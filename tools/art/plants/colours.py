@@ -35,3 +35,8 @@ def dark(c, t=0.35):
 
 def outline(c):
     return mix(c, INK, 0.55)
+
+
+def brightness(c):
+    r, g, b = _rgb(c)
+    return (0.3 * r + 0.59 * g + 0.11 * b) / 255

@@ -9,7 +9,7 @@ import math
 from dataclasses import dataclass, field
 
 from accents import body, markings
-from colours import STEM, dark, light, mix, outline
+from colours import STEM, brightness, dark, light, mix, outline
 from parts import (BASE, ball, blob, flat, glow, leaf, leaf_points, leaf_tip, light_dot,
                    ring_points, shine, spiral, stem, vine)
 from svgdoc import circle, ellipse, g, num, path, poly, smooth
@@ -47,17 +47,27 @@ def _straight_stem(doc, top_y, width=7.0, bend=6.0):
 
 
 def daisy(doc, look, m):
-    cy = _lerp(160, 118, m)
-    parts = [_straight_stem(doc, cy + 10)] + _leaf_pair(doc, look, 240, 46, 17)
+    cy = _lerp(160, 112, m)
+    parts = [_straight_stem(doc, cy + 10)] + _leaf_pair(doc, look, 246, 46, 17)
     head = []
-    n = 11
-    for i in range(n):
-        a = -90 + 360 * i / n
-        head.append(leaf(doc, BX, cy, a, _lerp(26, 52, m), _lerp(9, 13, m), look.main, "round",
-                         vein=False))
-    head += [circle(BX, cy, _lerp(12, 21, m), fill=ball(doc, look.second),
-                    stroke=outline(look.second), stroke_width=2.5),
-             circle(BX - 5, cy - 6, _lerp(3, 6, m), fill="#ffffff", opacity=0.7)]
+    if m > 0.5:
+        # the weed every animal can raise: a plain daisy with a second bloom on the way
+        parts += [stem(doc, [(BX + 3, 206), (BX + 30, 188), (BX + 52, 172)], 4.5, STEM),
+                  leaf(doc, BX + 2, 214, 200, 34, 12, look.leaf)]
+        parts += closed_bud(doc, BX + 54, 164, 9, light(look.main, 0.1), look.leaf)
+    n = 12
+    for layer, (length, width, c, turn) in enumerate(((56, 13, mix(look.main, "#c9b8ff", 0.35), 0),
+                                                      (46, 11, look.main, 15))):
+        for i in range(n):
+            head.append(leaf(doc, BX, cy, -90 + turn + 360 * i / n, _lerp(0.5, 1, m) * length,
+                             _lerp(0.7, 1, m) * width, c, "round", vein=layer == 1))
+    r = _lerp(12, 22, m)
+    head += [glow(doc, BX, cy, r * 2.2, look.second, 0.6),
+             circle(BX, cy, r, fill=ball(doc, look.second), stroke=outline(look.second),
+                    stroke_width=2.5)]
+    head += [circle(x, y, 1.8, fill=dark(look.second, 0.25), opacity=0.6)
+             for x, y in ring_points(BX, cy, r * 0.62, r * 0.62, 10)]
+    head.append(circle(BX - r * 0.3, cy - r * 0.3, r * 0.25, fill="#ffffff", opacity=0.7))
     return Drawing(parts, head, BX, cy, _lerp(30, 58, m), side=(BX + 4, 215))
 
 
@@ -603,11 +613,13 @@ def thorny(doc, look, m):
     for i in range(9):
         x = BX + (-0.75 + 0.75 * (i % 3)) * w
         y = top + w * 0.9 + i // 3 * (BY - top - w) / 3.3 + (i % 2) * 12
-        thorns.append(f"M{num(x)},{num(y)} l{num(-5 if i % 2 else 5)},-5")
-    head.append(path(" ".join(thorns), stroke=MOON_THORN, stroke_width=2, stroke_linecap="round"))
+        thorns.append(" ".join(f"M{num(x)},{num(y)} l{dx},{dy}" for dx, dy in ((0, -5), (-4, 3),
+                                                                                (4, 3))))
+    head.append(path(" ".join(thorns), stroke=MOON_THORN, stroke_width=2, stroke_linecap="round",
+                     opacity=0.85))
     if m > 0.5:
-        head += _flower(doc, look, BX, top + 2, 22, look.second if look.second != c else
-                        "#ffb3d0", "#ffe27a")
+        petals = look.second if brightness(look.second) > 0.6 else "#ffb3d0"
+        head += _flower(doc, look, BX, top + 2, 22, petals, "#ffe27a")
     else:
         head.append(light_dot(doc, BX, top + 3, 4, look.second))
     return Drawing(parts, head, BX, top + 60 * h, w, top=top, side=(BX + w, BY - 60))
@@ -617,7 +629,7 @@ MOON_THORN = "#fff6da"
 
 
 def eerie(doc, look, m):
-    c = mix(look.main, "#4a2f96", 0.42)
+    c = mix(look.main, "#3a2580", 0.5)
     glow_c = "#c9ff9a" if look.second == look.main else mix(look.second, "#d4ffa0", 0.5)
     r = _lerp(30, 52, m)
     cy = _lerp(160, 116, m)
@@ -632,7 +644,11 @@ def eerie(doc, look, m):
     d = _drop(BX, cy + r * 0.5, r)
     head = [glow(doc, BX, cy, r * 2.2, glow_c, 0.35),
             vine(spiral(BX + 7, cy - r * 1.6 - 2, 8, 1.0, math.pi, 1, 10), c, 3.5)]
-    head += body(doc, look, d, c, BX, cy, r, pattern=False)
+    head += body(doc, look, d, c, BX, cy, r)
+    # a lantern: the pod is lit from inside
+    head.append(ellipse(BX, cy + r * 0.25, r * 0.6, r * 0.65, clip_path=doc.clip(d),
+                        fill=doc.radial([(0, glow_c, 0.6), (1, glow_c, 0)])))
+
     if m > 0.5:
         for k in (-1, 1):
             x = BX + k * r * 0.36
@@ -649,8 +665,10 @@ def eerie(doc, look, m):
                          stroke_linecap="round"))
     extra = []
     if m > 0.5:
-        for x, y in ((BX - 80, 80), (BX + 84, 150), (BX + 62, 58)):
-            extra.append(light_dot(doc, x, y, 4, glow_c))
+        # will-o'-the-wisps trailing little tails
+        for x, y, k in ((BX - 80, 80, -1), (BX + 84, 150, 1), (BX + 62, 58, 1)):
+            extra += [vine([(x, y), (x + k * 8, y + 10), (x + k * 4, y + 22)], glow_c, 2.5, 0.5),
+                      light_dot(doc, x, y, 4.5, glow_c)]
     return Drawing(parts, head, BX, cy, r, top=cy - r, side=(BX + 12, 240), extra=extra)
 
 
