@@ -26,11 +26,6 @@ bool AxisAligned(const Affine& m) {
   return std::fabs(m.b) < 1e-4f && std::fabs(m.c) < 1e-4f;
 }
 
-// The world-space colour of a graphic: its own, faded by nothing else (no group alpha yet).
-Color Tint(const Graphic& g) {
-  return g.GetColor();
-}
-
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -84,7 +79,7 @@ void Renderer::DrawObject(GameObject& object, const Affine& parentToPixels, floa
     if (auto* image = dynamic_cast<Image*>(component.get()))
       DrawImage(*image, m, scale);
     else if (auto* label = dynamic_cast<Label*>(component.get()))
-      DrawLabel(*label, m, scale);
+      DrawLabel(*label, m);
   }
   for (size_t i = 0; i < object.Children().size(); ++i) DrawObject(*object.Children()[i], m, scale);
 }
@@ -198,7 +193,7 @@ void Renderer::DrawImage(const Image& image, const Affine& m, float scale) {
     }
 }
 
-void Renderer::DrawLabel(const Label& label, const Affine& m, float scale) {
+void Renderer::DrawLabel(const Label& label, const Affine& m) {
   if (label.Text().empty()) return;
   const Transform& t = label.transform();
   Vec2 min = t.RectMin(), size = t.Size();

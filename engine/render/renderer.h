@@ -53,7 +53,7 @@ class Renderer {
 
   void DrawObject(GameObject& object, const Affine& parentToPixels, float scale);
   void DrawImage(const Image& image, const Affine& m, float scale);
-  void DrawLabel(const Label& label, const Affine& m, float scale);
+  void DrawLabel(const Label& label, const Affine& m);
   SDL_Texture* SpriteTexture(const Sprite& sprite, float scale);
   void DrawQuad(SDL_Texture* texture, SDL_Rect source, const Affine& m, Vec2 min, Vec2 max,
                 Color color);
