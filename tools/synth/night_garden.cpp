@@ -63,7 +63,7 @@ void PlayMelody(Canvas& canvas, Random& feel) {
   for (const ScoreNote& note : ParseLine(kMelody, kBeatsPerBar)) {
     const double start = Seconds(note.beat) + feel.Signed() * 0.006;
     canvas.Play(MusicBox(), start, Seconds(note.beats), MidiFrequency(note.midi),
-                0.30 * (1.0 + 0.08 * feel.Signed()), 0.15);
+                0.30 * (1.0 + 0.08 * feel.Signed()), -0.1);
   }
 }
 
