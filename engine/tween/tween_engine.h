@@ -59,11 +59,12 @@ class TweenOptions {
   // Count real (unscaled) time instead of scaled time. Parts of a sequence follow the sequence.
   Self& SetRealTime(bool realTime = true);
   Self& SetOwner(uint64_t ownerId);
-  // Once, when the delay has passed and the start value was read.
+  // Once in a lifetime, when the delay has passed and the start value was read.
   Self& OnStart(Callback callback);
   // After every update that set a value.
   Self& OnUpdate(Callback callback);
-  // Once, after the final loop has set the end value (or when killed with complete = true).
+  // Once, after the final loop has set the end value (or when killed with complete = true). A
+  // part of a looping sequence completes again on every loop of the sequence.
   Self& OnComplete(Callback callback);
 
   // Stops it. complete = true first jumps to the end state and fires OnComplete (a forever loop
