@@ -1,1 +1,145 @@
-int main() { return 0; }
+// ミルモア: the game's entry point. It wires the real devices (or the driver's fakes) into the
+// engine and starts the game.
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+#include "app/command_line.h"
+#include "content/content_rules.h"
+#include "core/game.h"
+#include "engine/app/application.h"
+#include "engine/audio/audio_commands.h"
+#include "engine/audio/null_audio_device.h"
+#include "engine/audio/sdl_audio_device.h"
+#include "engine/device/ads.h"
+#include "engine/device/analytics.h"
+#include "engine/device/asset_path.h"
+#include "engine/device/language.h"
+#include "engine/device/links.h"
+#include "engine/device/log.h"
+#include "engine/device/notifications.h"
+#include "engine/device/services.h"
+#include "engine/driver/driver.h"
+#include "engine/save/preference_store.h"
+#include "engine/save/save_commands.h"
+#include "engine/save/save_path.h"
+#include "engine/time/clock_commands.h"
+#include "engine/time/fake_clock.h"
+#include "engine/time/real_clock.h"
+
+namespace {
+
+using mirumoa::CommandLine;
+
+std::filesystem::path ProgramFolder(const char* argv0) {
+  std::error_code error;
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) self = std::filesystem::absolute(argv0);
+  return self.parent_path();
+}
+
+std::string Language(const CommandLine& o) {
+  if (!o.language) return engine::SystemLanguage();
+  // A code such as "ja" is taken as well as a name such as "Japanese".
+  std::string name = engine::LanguageName(*o.language);
+  return name == "Unknown" ? *o.language : name;
+}
+
+// The save: a file for players, memory for headless runs unless a file is named.
+class Save {
+ public:
+  explicit Save(const CommandLine& o)
+      : path_(o.save ? o.save
+                     : (o.drive ? std::nullopt : std::optional(engine::DefaultSavePath()))) {
+    Reopen();
+  }
+  // As a relaunched app: the store is read again from its file.
+  void Reopen() {
+    if (store_ && !path_) return;  // memory is all there is
+    store_.reset();
+    store_ = std::make_unique<engine::PreferenceStore>();
+    if (path_) {
+      engine::OpenResult result = store_->Open(*path_);
+      if (!result.Clean()) engine::LogWarning(result.message);
+    }
+    engine::Device().preferences = store_.get();
+  }
+  engine::PreferenceStore& Store() { return *store_; }
+
+ private:
+  std::optional<std::filesystem::path> path_;
+  std::unique_ptr<engine::PreferenceStore> store_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  mirumoa::ParsedCommandLine parsed =
+      mirumoa::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (parsed.help || !parsed.error.empty()) {
+    if (!parsed.error.empty()) std::cerr << "mirumoa: " << parsed.error << "\n";
+    std::cerr << mirumoa::kUsage;
+    return parsed.help ? 0 : 2;
+  }
+  const CommandLine& o = parsed.options;
+  engine::SetLogEcho(!o.drive);
+  engine::SetAssetRoot(o.assets ? *o.assets : ProgramFolder(argv[0]) / "assets");
+
+  if (std::vector<std::string> faults = mirumoa::ValidateContent(); !faults.empty()) {
+    for (const std::string& f : faults) std::cerr << "mirumoa: content: " << f << "\n";
+    return 2;
+  }
+
+  engine::Services& device = engine::Device();
+  engine::RealClock realClock;
+  engine::FakeClock fakeClock;
+  device.clock = o.drive ? static_cast<engine::Clock*>(&fakeClock) : &realClock;
+  Save save(o);
+  engine::NoAdService ads;
+  engine::LoggingNotificationService notifications;
+  engine::BrowserLinkOpener links;
+  engine::LogAnalytics logAnalytics;
+  engine::FileAnalytics fileAnalytics(engine::DefaultSavePath().parent_path() / "events.log");
+  device.ads = &ads;
+  device.notifications = &notifications;
+  device.links = &links;
+  device.analytics = o.drive ? static_cast<engine::Analytics*>(&logAnalytics) : &fileAnalytics;
+  device.language = Language(o);
+
+  mirumoa::RegisterGameComponents();
+  engine::Application app({.headless = o.drive}, {.start = mirumoa::StartGame, .forget = [&save] {
+                                                    mirumoa::ForgetGameState();
+                                                    save.Reopen();
+                                                  }});
+  if (std::optional<std::string> error = app.Open()) {
+    std::cerr << "mirumoa: " << *error << "\n";
+    return 1;
+  }
+  std::string audioError;
+  std::unique_ptr<engine::AudioDevice> audio = engine::SdlAudioDevice::Open(audioError);
+  if (!audio) {
+    engine::LogWarning("no sound: " + audioError);
+    audio = std::make_unique<engine::NullAudioDevice>();
+  }
+  device.audio = audio.get();
+  app.Start();
+
+  if (!o.drive) {
+    app.Run();
+    return 0;
+  }
+  engine::Driver driver(app, fakeClock);
+  engine::RegisterClockCommands(driver.Commands(), fakeClock);
+  engine::RegisterSaveCommands(driver.Commands(), save.Store());
+  engine::RegisterAudioCommands(driver.Commands(), *audio);
+  mirumoa::RegisterGameCommands(driver.Commands());
+  if (o.script) {
+    std::ifstream script(*o.script);
+    if (!script) {
+      std::cerr << "mirumoa: cannot read " << o.script->string() << "\n";
+      return 2;
+    }
+    return driver.Run(script, std::cout);
+  }
+  return driver.Run(std::cin, std::cout);
+}

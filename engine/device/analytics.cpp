@@ -18,4 +18,8 @@ void FileAnalytics::Event(const std::string& name) {
     LogWarning("cannot record event " + name + " in " + file_.string());
 }
 
+void LogAnalytics::Event(const std::string& name) {
+  Log("analytics: " + name);
+}
+
 }  // namespace engine

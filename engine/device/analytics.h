@@ -22,4 +22,10 @@ class FileAnalytics : public Analytics {
   std::filesystem::path file_;
 };
 
+// Writes each event to the debug log ("analytics: Shop"), for headless runs and tests.
+class LogAnalytics : public Analytics {
+ public:
+  void Event(const std::string& name) override;
+};
+
 }  // namespace engine

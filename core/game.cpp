@@ -1,0 +1,81 @@
+#include "core/game.h"
+
+#include <string>
+
+#include "content/content_commands.h"
+#include "content/content_components.h"
+#include "core/initializer.h"
+#include "core/state_command.h"
+#include "core/user_data.h"
+#include "engine/app/engine_components.h"
+#include "engine/driver/command_table.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/loader.h"
+#include "engine/scene/world.h"
+#include "services/ad_controller.h"
+#include "ui/sound.h"
+
+namespace mirumoa {
+namespace {
+
+constexpr const char* kBootScene = "Boot";
+
+std::string WithoutClone(const std::string& name) {
+  const std::string suffix = "(Clone)";
+  if (name.size() >= suffix.size() &&
+      name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+    return name.substr(0, name.size() - suffix.size());
+  return name;
+}
+
+}  // namespace
+
+void RegisterGameComponents() {
+  engine::RegisterEngineComponents();
+  RegisterContentComponents();
+  engine::ComponentRegistry::Register<Initializer>("Initializer");
+  engine::ComponentRegistry::Register<BootManager>("BootManager");
+  engine::ComponentRegistry::Register<AdController>("AdController");
+}
+
+void StartGame(engine::World& world) {
+  world.SetSceneBuilder(engine::Loader::BuildScene);
+  world.LoadScene(kBootScene);
+}
+
+void ForgetGameState() {
+  UserData::ResetSharedState();
+  InitializerState::isInitialized = false;
+  InitializerState::language.clear();
+  AdController::Forget();
+  Sound::Forget();
+}
+
+void RegisterGameCommands(engine::driver::CommandTable& table) {
+  using engine::driver::Arguments;
+  using engine::driver::Reply;
+  RegisterStateCommand(table);
+  RegisterContentCommands(table);
+  table.Add("popup", [](const Arguments& a) {
+    if (!a.empty()) return Reply::Error("usage: popup");
+    engine::GameObject* host = engine::World::Current().Find("Popup");
+    if (!host) return Reply::Ok("none");
+    // Popups being closed stay children until the frame ends; the open one is the newest.
+    for (size_t i = host->Children().size(); i-- > 0;) {
+      const engine::GameObject& child = *host->Children()[i];
+      if (!child.IsDestroyed()) return Reply::Ok(WithoutClone(child.Name()));
+    }
+    return Reply::Ok("none");
+  });
+  table.Add("sprite", [](const Arguments& a) {
+    if (a.size() != 2) return Reply::Error("usage: sprite PATH NAME");
+    auto sprites = engine::SpriteLibrary::LoadFolder(a[0]);
+    auto it = sprites.find(a[1]);
+    if (it == sprites.end()) return Reply::Error("no sprite " + a[1] + " in " + a[0]);
+    engine::Vec2 size = it->second->NativeSize();
+    return Reply::Ok(std::to_string(static_cast<int>(size.x)) + "x" +
+                     std::to_string(static_cast<int>(size.y)));
+  });
+}
+
+}  // namespace mirumoa

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace engine {
+class World;
+namespace driver {
+class CommandTable;
+}
+}  // namespace engine
+
+namespace mirumoa {
+
+// Every component type the game's scenes and templates name.
+void RegisterGameComponents();
+
+// Starts the game in a fresh world: from the boot scene, as the app does when it launches.
+void StartGame(engine::World& world);
+
+// Puts the class-wide state of the game back as a new process finds it.
+void ForgetGameState();
+
+// The automation driver's commands that know the game: popup, state, record, sprite.
+void RegisterGameCommands(engine::driver::CommandTable& table);
+
+}  // namespace mirumoa

@@ -1,0 +1,21 @@
+#include "engine/app/engine_components.h"
+
+#include "engine/input/box_collider.h"
+#include "engine/input/button.h"
+#include "engine/input/flick_gesture.h"
+#include "engine/render/canvas.h"
+#include "engine/render/graphic.h"
+#include "engine/scene/loader.h"
+
+namespace engine {
+
+void RegisterEngineComponents() {
+  ComponentRegistry::Register<Canvas>("Canvas");
+  ComponentRegistry::Register<Image>("Image");
+  ComponentRegistry::Register<Label>("Text");
+  ComponentRegistry::Register<Button>("Button");
+  ComponentRegistry::Register<BoxCollider>("BoxCollider");
+  ComponentRegistry::Register<FlickGesture>("FlickGesture");
+}
+
+}  // namespace engine

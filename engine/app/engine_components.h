@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+
+// Registers the engine's own component types under the names data files use: "Canvas",
+// "Image", "Text", "Button", "BoxCollider", "FlickGesture".
+void RegisterEngineComponents();
+
+}  // namespace engine
