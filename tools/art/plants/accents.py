@@ -97,15 +97,7 @@ def feature(doc, look, anchor, layer):
                        leaf(doc, cx + k * r * 0.32, cy - r * 0.6, -90 + k * 16, r * 0.8, r * 0.11,
                             s, vein=False)]) for k in (-1, 1)]
         if f == "bushy_tail":
-            x, y = anchor["side"]
-            u = r / 45
-            outline_pts = [(0, 0), (26, -8), (52, -36), (64, -74), (58, -108), (36, -128),
-                           (10, -126), (-4, -110), (4, -94), (22, -96), (34, -82), (36, -58),
-                           (26, -32), (8, -12)]
-            pts = [(x + 14 + px * u, y + py * u) for px, py in outline_pts]
-            stripe = [(x + 14 + px * u, y + py * u) for px, py in ((14, -14), (36, -40), (46, -74),
-                                                                 (40, -104), (22, -114))]
-            return [blob(doc, smooth(pts), m), vine(stripe, light(m, 0.45), 5 * u, 0.6)]
+            return _bushy_tail(doc, anchor["side"], r / 45, mix(m, s, 0.2))
         if f == "round_ears":
             return [g([circle(cx + k * r * 0.68, cy - r * 0.72, r * 0.26, fill=ball(doc, s),
                               stroke=outline(s), stroke_width=2.5),
@@ -208,3 +200,27 @@ def _wing(doc, cx, cy, r, k, c):
              f" M{at(0.55, -0.3)} L{at(0.95, 0.3)}")
     return g([blob(doc, d, c, 2.5), path(bones, stroke=light(c, 0.45), stroke_width=1.8,
                                          opacity=0.7, stroke_linecap="round")])
+
+
+def _bushy_tail(doc, start, u, c):
+    """A squirrel's tail rising beside the stem and curling over at the top, tufted outside."""
+    spine = [(0, 0), (18, -16), (34, -42), (42, -72), (38, -98), (24, -114), (8, -116), (0, -104)]
+    half = [3, 10, 16, 19, 19, 15, 10, 5]
+    outer, inner = [], []
+    for i, ((x, y), w) in enumerate(zip(spine, half)):
+        nx, ny = _normal(spine, i)
+        tuft = 1.18 if i % 2 else 1.0
+        outer.append((x + nx * w * tuft, y + ny * w * tuft))
+        inner.append((x - nx * w, y - ny * w))
+    x0, y0 = start
+    place = [(x0 + 14 + x * u, y0 + y * u) for x, y in outer + inner[::-1]]
+    stripe = [(x0 + 14 + x * u, y0 + y * u) for x, y in spine[1:-1]]
+    return [blob(doc, smooth(place), c), vine(stripe, light(c, 0.45), 5 * u, 0.55)]
+
+
+def _normal(points, i):
+    """Unit normal of a polyline at point i, on its right-hand side."""
+    (ax, ay), (bx, by) = points[max(0, i - 1)], points[min(len(points) - 1, i + 1)]
+    dx, dy = bx - ax, by - ay
+    n = math.hypot(dx, dy) or 1
+    return -dy / n, dx / n

@@ -202,6 +202,7 @@ def triangle(doc, look, m):
     if m > 0.5:
         for k in (-1, 1):
             x = BX + k * 74
+            parts.append(stem(doc, [(BX + k * 2, 226), (BX + k * 40, 214), (x, 200)], 4, STEM))
             head.append(blob(doc, _rounded_triangle(x, 168, 208, 22), light(look.main, 0.15),
                              2.5))
     d = _rounded_triangle(BX, top, bot, w)
@@ -377,8 +378,8 @@ def dripping(doc, look, m):
 
 
 def winding(doc, look, m):
-    cy = _lerp(160, 104, m)
-    r = _lerp(24, 40, m)
+    cy = _lerp(160, 106, m)
+    r = _lerp(26, 47, m)
     pts = [(BX, BY)]
     steps = 7
     for i in range(1, steps + 1):
@@ -388,9 +389,12 @@ def winding(doc, look, m):
     for k, (x, y) in enumerate(pts[2:-1]):
         side = 1 if k % 2 else -1
         parts.append(leaf(doc, x, y, -90 + side * 70, 34, 13, look.leaf, "round"))
-        if m > 0.5 and k == 1:
-            parts.append(vine([(x, y)] + spiral(x - 24, y - 4, 12, 1.4, 0, -1, 12),
-                              dark(STEM, 0.05), 2.5))
+        if m > 0.5 and k in (1, 3):
+            # tendrils reaching out and curling back, each with a light at its tip
+            sx = x - side * 28
+            curl = spiral(sx, y - 6, 11, 1.4, 0 if side > 0 else math.pi, -side, 12)
+            parts += [vine([(x, y)] + curl, dark(STEM, 0.05), 2.5),
+                      light_dot(doc, curl[-1][0], curl[-1][1], 2.2, look.leaf)]
     head = [glow(doc, BX, cy, r * 2.2, light(look.main, 0.35), 0.5)]
     head += body(doc, look, _circle_d(BX, cy, r), look.main, BX, cy, r)
     head.append(vine(spiral(BX, cy, r * 0.8, 1.6, math.pi, 1, 16), dark(look.main, 0.25), 3, 0.7))
