@@ -5,7 +5,7 @@ against the blue-violet garden.
 """
 
 INK = "#2a2150"  # the darkest thing in the garden; outlines lean towards it
-MOONLIGHT = "#fff8e6"
+SPINE = "#fff6da"  # cactus spines catch the moonlight
 STEM = "#4fb894"
 LEAF = "#63cfa2"
 

@@ -9,7 +9,7 @@ import math
 from dataclasses import dataclass, field
 
 from accents import body, markings
-from colours import STEM, brightness, dark, light, mix, outline
+from colours import SPINE, STEM, brightness, dark, light, mix, outline
 from parts import (BASE, ball, blob, flat, glow, leaf, leaf_points, leaf_tip, light_dot,
                    ring_points, shine, spiral, stem, vine)
 from svgdoc import circle, ellipse, g, num, path, poly, smooth
@@ -619,7 +619,7 @@ def thorny(doc, look, m):
         y = top + w * 0.9 + i // 3 * (BY - top - w) / 3.3 + (i % 2) * 12
         thorns.append(" ".join(f"M{num(x)},{num(y)} l{dx},{dy}" for dx, dy in ((0, -5), (-4, 3),
                                                                                 (4, 3))))
-    head.append(path(" ".join(thorns), stroke=MOON_THORN, stroke_width=2, stroke_linecap="round",
+    head.append(path(" ".join(thorns), stroke=SPINE, stroke_width=2, stroke_linecap="round",
                      opacity=0.85))
     if m > 0.5:
         petals = look.second if brightness(look.second) > 0.6 else "#ffb3d0"
@@ -628,8 +628,6 @@ def thorny(doc, look, m):
         head.append(light_dot(doc, BX, top + 3, 4, look.second))
     return Drawing(parts, head, BX, top + 60 * h, w, top=top, side=(BX + w, BY - 60))
 
-
-MOON_THORN = "#fff6da"
 
 
 def eerie(doc, look, m):

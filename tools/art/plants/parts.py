@@ -137,7 +137,3 @@ def ring_points(cx, cy, rx, ry, n, start=-90.0, wobble=0.0):
         pts.append((cx + rx * k * math.cos(a), cy + ry * k * math.sin(a)))
     return pts
 
-
-def petal_ring(doc, cx, cy, n, length, width, c, start=-90.0, shape="round"):
-    return [leaf(doc, cx, cy, start + 360.0 * i / n, length, width, c, shape, vein=False)
-            for i in range(n)]
