@@ -13,6 +13,7 @@
 #include "engine/audio/sdl_audio_device.h"
 #include "engine/device/ads.h"
 #include "engine/device/analytics.h"
+#include "engine/device/app_events.h"
 #include "engine/device/asset_path.h"
 #include "engine/device/language.h"
 #include "engine/device/links.h"
@@ -122,6 +123,11 @@ int main(int argc, char** argv) {
     audio = std::make_unique<engine::NullAudioDevice>();
   }
   device.audio = audio.get();
+  // Sound holds its place while the app is away.
+  engine::AppEvents::AddPauseListener([&audio](bool paused) {
+    if (paused) audio->PauseAll();
+    else audio->ResumeAll();
+  });
   app.Start();
 
   if (!o.drive) {

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/device/app_events.h"
 #include "engine/device/log.h"
 #include "engine/device/services.h"
 #include "engine/render/screen.h"
@@ -96,7 +95,6 @@ void Application::Restart() {
   // The old world's objects are destroyed before the game forgets its class-wide state.
   input_.reset();
   world_.reset();
-  AppEvents::Clear();
   if (hooks_.forget) hooks_.forget();
   Start();
 }
