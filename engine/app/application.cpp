@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/device/app_events.h"
 #include "engine/device/log.h"
 #include "engine/device/services.h"
 #include "engine/render/screen.h"
