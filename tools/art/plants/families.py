@@ -329,8 +329,8 @@ def _gem(doc, look, cx, cy, w, h, c, pattern=True):
 
 
 def diamond(doc, look, m):
-    cy = _lerp(160, 112, m)
-    w, h = _lerp(28, 54, m), _lerp(38, 78, m)
+    cy = _lerp(160, 122, m)
+    w, h = _lerp(28, 52, m), _lerp(38, 72, m)
     parts = [_straight_stem(doc, cy + h - 6)]
     parts += [leaf(doc, BX - 2, 246, 200, 48, 16, look.leaf, "tri"),
               leaf(doc, BX + 2, 236, -20, 52, 16, look.leaf, "tri")]
