@@ -275,36 +275,37 @@ def _twist_outline(cx, top, bot, w):
 
 
 def opening(doc, look, m):
-    y = _lerp(178, 160, m)
-    w = _lerp(36, 64, m)
+    y = _lerp(178, 168, m)
+    w = _lerp(36, 62, m)
     parts = [_straight_stem(doc, y + 18)] + _leaf_pair(doc, look, 248, 46, 18, "heart", 26)
-    lower = (f"M{num(BX - w)},{num(y)} Q{num(BX - w)},{num(y + w * 0.75)} {num(BX)},"
-             f"{num(y + w * 0.75)} Q{num(BX + w)},{num(y + w * 0.75)} {num(BX + w)},{num(y)} Z")
     head = []
     if m > 0.5:
-        lid_y = y - w * 0.55
-        upper = (f"M{num(BX - w)},{num(y - 6)} Q{num(BX - w * 1.05)},{num(lid_y - w * 0.7)}"
-                 f" {num(BX + w * 0.15)},{num(lid_y - w * 0.75)} Q{num(BX + w * 1.05)},"
-                 f"{num(lid_y - w * 0.55)} {num(BX + w * 0.95)},{num(lid_y)} Z")
-        hinge = (BX - w, y - 6)
-        ribs = " ".join(f"M{num(hinge[0])},{num(hinge[1])} L{num(BX + w * k)},"
-                        f"{num(lid_y - w * (0.55 + 0.2 * (1 - abs(k))))}" for k in (-0.3, 0.3, 0.8))
-        head += [blob(doc, upper, light(look.main, 0.1)),
-                 path(ribs, stroke=dark(look.main, 0.25), stroke_width=2, opacity=0.45,
-                      clip_path=doc.clip(upper)),
-                 path(f"M{num(BX - w * 0.8)},{num(y - 10)} Q{num(BX)},{num(lid_y - w * 0.5)}"
-                      f" {num(BX + w * 0.8)},{num(lid_y - 2)}", fill="none",
-                      stroke=light(look.main, 0.5), stroke_width=2, opacity=0.6)]
-        head += [glow(doc, BX, y - 10, w * 1.1, look.second, 0.7),
-                 circle(BX, y - 12, w * 0.3, fill=ball(doc, light(look.second, 0.5)),
+        # a shell caught mid-flap: the lid swung up on its hinge, the pearl lit inside
+        lid = (f"M0,0 Q0,{num(-w * 0.8)} {num(w)},{num(-w * 0.8)} Q{num(2 * w)},{num(-w * 0.8)}"
+               f" {num(2 * w)},0 Q{num(w)},{num(w * 0.18)} 0,0 Z")
+        fan = " ".join(f"M{num(w)},{num(w * 0.05)} L{num(w + w * 0.95 * math.cos(a))},"
+                       f"{num(-w * 0.75 * math.sin(a))}"
+                       for a in (math.radians(d) for d in (25, 55, 90, 125, 155)))
+        head.append(g([path(lid, fill=ball(doc, light(look.main, 0.12)),
+                            stroke=outline(look.main), stroke_width=3, stroke_linejoin="round"),
+                       path(fan, stroke=dark(look.main, 0.2), stroke_width=2.2, opacity=0.45,
+                            stroke_linecap="round")],
+                      transform=f"translate({num(BX - w)},{num(y - 4)}) rotate(-32)"))
+        head += [ellipse(BX, y, w * 0.92, w * 0.26, fill=dark(look.main, 0.5)),
+                 glow(doc, BX, y - 8, w * 1.2, look.second, 0.75),
+                 circle(BX + 4, y - 8, w * 0.28, fill=ball(doc, light(look.second, 0.5)),
                         stroke=outline(look.second), stroke_width=2),
-                 circle(BX - 5, y - 17, w * 0.08, fill="#ffffff")]
-        head += body(doc, look, lower, look.main, BX, y + w * 0.3, w * 0.8)
-        head.append(path(" ".join(f"M{num(BX + k * w)},{num(y + 2)} Q{num(BX + k * w * 0.8)},"
-                                  f"{num(y + w * 0.5)} {num(BX + k * w * 0.3)},{num(y + w * 0.74)}"
-                                  for k in (-0.75, -0.35, 0.35, 0.75)),
+                 circle(BX - 1, y - 13, w * 0.08, fill="#ffffff")]
+        lower = (f"M{num(BX - w)},{num(y)} Q{num(BX - w)},{num(y + w * 0.78)} {num(BX)},"
+                 f"{num(y + w * 0.78)} Q{num(BX + w)},{num(y + w * 0.78)} {num(BX + w)},{num(y)}"
+                 f" Q{num(BX)},{num(y + w * 0.2)} {num(BX - w)},{num(y)} Z")
+        head += body(doc, look, lower, look.main, BX, y + w * 0.4, w * 0.75)
+        head.append(path(" ".join(f"M{num(BX + k * w * 0.9)},{num(y + w * 0.12)}"
+                                  f" Q{num(BX + k * w * 0.75)},{num(y + w * 0.5)}"
+                                  f" {num(BX + k * w * 0.3)},{num(y + w * 0.76)}"
+                                  for k in (-0.8, -0.4, 0.4, 0.8)),
                          fill="none", stroke=dark(look.main, 0.25), stroke_width=2, opacity=0.4))
-        top = lid_y - w * 0.8
+        top = y - w * 1.55
     else:
         closed = smooth(ring_points(BX, y, w, w * 0.75, 14))
         head += body(doc, look, closed, look.main, BX, y, w)
@@ -312,7 +313,7 @@ def opening(doc, look, m):
                          fill="none", stroke=outline(look.main), stroke_width=2.5))
         head.append(light_dot(doc, BX, y + 4, 3, look.second))
         top = y - w * 0.75
-    return Drawing(parts, head, BX, y + w * 0.1, w * 0.8, top=top, side=(BX + 4, 232))
+    return Drawing(parts, head, BX, y - w * 0.2, w * 0.8, top=top, side=(BX + 4, 232))
 
 
 def _gem(doc, look, cx, cy, w, h, c, pattern=True):
@@ -631,7 +632,7 @@ def thorny(doc, look, m):
 
 
 def eerie(doc, look, m):
-    c = mix(look.main, "#3a2580", 0.5)
+    c = mix(look.main, "#2c1c66", 0.6)
     glow_c = "#c9ff9a" if look.second == look.main else mix(look.second, "#d4ffa0", 0.5)
     r = _lerp(30, 52, m)
     cy = _lerp(160, 116, m)
@@ -648,10 +649,11 @@ def eerie(doc, look, m):
             vine(spiral(BX + 7, cy - r * 1.6 - 2, 8, 1.0, math.pi, 1, 10), c, 3.5)]
     head += body(doc, look, d, c, BX, cy, r)
     # a lantern: the pod is lit from inside
-    head.append(ellipse(BX, cy + r * 0.25, r * 0.6, r * 0.65, clip_path=doc.clip(d),
-                        fill=doc.radial([(0, glow_c, 0.6), (1, glow_c, 0)])))
+    head.append(ellipse(BX, cy + r * 0.2, r * 0.75, r * 0.8, clip_path=doc.clip(d),
+                        fill=doc.radial([(0, glow_c, 0.55), (0.6, glow_c, 0.2), (1, glow_c, 0)])))
 
     if m > 0.5:
+        head.append(glow(doc, BX, cy + 4, r * 0.9, glow_c, 0.6))
         for k in (-1, 1):
             x = BX + k * r * 0.36
             head.append(path(f"M{num(x - 9)},{num(cy - 6)} Q{num(x)},{num(cy - 18)}"
