@@ -60,7 +60,7 @@ def daisy(doc, look, m):
                                                       (46, 11, look.main, 15))):
         for i in range(n):
             head.append(leaf(doc, BX, cy, -90 + turn + 360 * i / n, _lerp(0.5, 1, m) * length,
-                             _lerp(0.7, 1, m) * width, c, "round", vein=layer == 1))
+                             _lerp(0.7, 1, m) * width, c, "round", vein=layer == 1, steps=5))
     r = _lerp(12, 22, m)
     head += [glow(doc, BX, cy, r * 2.2, look.second, 0.6),
              circle(BX, cy, r, fill=ball(doc, look.second), stroke=outline(look.second),

@@ -93,13 +93,16 @@ def leaf_points(length, width, shape, steps=9):
     return [(0.0, 0.0)] + top + [(length, 0.0)] + bottom[::-1]
 
 
-def leaf_outline(length, width, shape):
-    return smooth(leaf_points(length, width, shape))
+def leaf_outline(length, width, shape, steps=9):
+    return smooth(leaf_points(length, width, shape, steps))
 
 
-def leaf(doc, x, y, angle, length, width, c, shape="round", vein=True):
-    """A leaf from (x, y) pointing at angle degrees (0 = right, -90 = up)."""
-    parts = [path(leaf_outline(length, width, shape), fill=ball(doc, c), stroke=outline(c),
+def leaf(doc, x, y, angle, length, width, c, shape="round", vein=True, steps=9):
+    """A leaf from (x, y) pointing at angle degrees (0 = right, -90 = up).
+
+    Fewer steps give a plainer outline, enough for the many small petals of a flower.
+    """
+    parts = [path(leaf_outline(length, width, shape, steps), fill=ball(doc, c), stroke=outline(c),
                   stroke_width=2.5, stroke_linejoin="round")]
     if vein:
         parts.append(path(f"M{num(length * 0.12)},0 Q{num(length * 0.5)},{num(-width * 0.12)}"
