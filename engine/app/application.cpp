@@ -193,6 +193,11 @@ void Application::HandleEvent(const SDL_Event& e, bool& running) {
         input_->PointerUp(0, ToScreen(e.button.x, e.button.y));
       }
       break;
+    case SDL_MOUSEWHEEL: {
+      float dy = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY;
+      input_->Wheel(ToScreen(e.wheel.mouseX, e.wheel.mouseY), dy);
+      break;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {

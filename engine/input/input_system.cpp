@@ -6,6 +6,8 @@
 #include "engine/input/box_collider.h"
 #include "engine/render/canvas.h"
 #include "engine/render/graphic.h"
+#include "engine/render/rect_mask.h"
+#include "engine/render/screen.h"
 #include "engine/render/screen_space.h"
 #include "engine/scene/world.h"
 
@@ -26,8 +28,10 @@ bool ReceivesTouches(const GameObject& o) {
 // The last drawn hit below `o`, or `o` itself.
 GameObject* Topmost(GameObject& o, Vec2 point) {
   if (!o.ActiveSelf() || o.IsDestroyed()) return nullptr;
-  for (size_t i = o.Children().size(); i-- > 0;)
-    if (GameObject* hit = Topmost(*o.Children()[i], point)) return hit;
+  // What a mask hides from sight it hides from touches too.
+  if (!MasksChildren(o) || ContainsScreenPoint(o, point))
+    for (size_t i = o.Children().size(); i-- > 0;)
+      if (GameObject* hit = Topmost(*o.Children()[i], point)) return hit;
   if (ReceivesTouches(o) && ContainsScreenPoint(o, point)) return &o;
   return nullptr;
 }
@@ -117,19 +121,85 @@ void InputSystem::Hover(int pointerId, Vec2 position) {
 
 void InputSystem::PointerDown(int pointerId, Vec2 position) {
   for (PointerWatcher* w : std::vector(watchers_)) w->OnTouchDown(position, world_.RealTime());
+  // A finger whose release never came must not leave its drag running.
+  if (auto old = presses_.find(pointerId); old != presses_.end())
+    if (DragHandler* h = LiveDragger(old->second))
+      h->OnEndDrag({position, old->second.start, pointerId});
   Hover(pointerId, position);
   GameObject* hit = Raycast(position);
   GameObject* target = Target(hit, PointerEventKind::kDown);
   // Clicks and releases go to where the press went, even to objects that only take clicks.
   GameObject* owner = target ? target : Target(hit, PointerEventKind::kClick);
   if (!owner) owner = Target(hit, PointerEventKind::kUp);
-  presses_[pointerId] = {owner, owner ? owner->Id() : 0};
+  Press press;
+  press.object = owner;
+  press.objectId = owner ? owner->Id() : 0;
+  press.hit = hit;
+  press.hitId = hit ? hit->Id() : 0;
+  press.start = position;
+  presses_[pointerId] = press;
   Send(target, PointerEventKind::kDown, {position, pointerId, nullptr});
 }
 
 void InputSystem::PointerMove(int pointerId, Vec2 position) {
   for (PointerWatcher* w : std::vector(watchers_)) w->OnTouchMove(position, world_.RealTime());
   Hover(pointerId, position);
+  if (auto it = presses_.find(pointerId); it != presses_.end())
+    FollowDrag(it->second, pointerId, position);
+}
+
+void InputSystem::FollowDrag(Press& press, int pointerId, Vec2 position) {
+  if (press.dragger) {
+    if (DragHandler* h = LiveDragger(press)) h->OnDrag({position, press.start, pointerId});
+    return;
+  }
+  if (press.dragDecided) return;
+  // Judged in canvas units so the same finger wobble is a tap on every screen.
+  float unitsPerPixel = Canvas::kReferenceResolution.x / Screen::Size().x;
+  if ((position - press.start).Length() * unitsPerPixel < kDragThreshold) return;
+  press.dragDecided = true;
+  BeginDrag(press, pointerId, position);
+}
+
+void InputSystem::BeginDrag(Press& press, int pointerId, Vec2 position) {
+  for (GameObject* o = Alive(press.hit, press.hitId); o && !press.dragger; o = o->Parent())
+    for (auto& c : o->Components())
+      if (auto* h = dynamic_cast<DragHandler*>(c.get());
+          h && c->IsActiveAndEnabled() && h->AcceptsDrag()) {
+        press.dragger = c.get();
+        press.draggerObject = o;
+        press.draggerId = o->Id();
+        break;
+      }
+  if (!press.dragger) return;
+  // The finger is scrolling, not tapping: the press ends here, without a click.
+  if (GameObject* pressed = Alive(press.object, press.objectId))
+    Send(Target(pressed, PointerEventKind::kUp), PointerEventKind::kUp,
+         {position, pointerId, pressed});
+  press.object = nullptr;
+  press.objectId = 0;
+  DragEvent event{position, press.start, pointerId};
+  if (DragHandler* h = LiveDragger(press)) h->OnBeginDrag(event);
+  if (DragHandler* h = LiveDragger(press)) h->OnDrag(event);
+}
+
+DragHandler* InputSystem::LiveDragger(const Press& press) const {
+  GameObject* o = Alive(press.draggerObject, press.draggerId);
+  if (!o) return nullptr;
+  for (auto& c : o->Components())
+    if (c.get() == press.dragger && c->IsActiveAndEnabled())
+      return dynamic_cast<DragHandler*>(c.get());
+  return nullptr;
+}
+
+void InputSystem::Wheel(Vec2 position, float dy) {
+  for (GameObject* o = Raycast(position); o; o = o->Parent())
+    for (auto& c : o->Components())
+      if (auto* h = dynamic_cast<WheelHandler*>(c.get());
+          h && c->IsActiveAndEnabled() && h->AcceptsWheel()) {
+        h->OnWheel(position, dy);
+        return;
+      }
 }
 
 void InputSystem::PointerUp(int pointerId, Vec2 position) {
@@ -138,15 +208,18 @@ void InputSystem::PointerUp(int pointerId, Vec2 position) {
   if (it == presses_.end()) return;
   Press press = it->second;
   presses_.erase(it);
+  if (DragHandler* h = press.dragger ? LiveDragger(press) : nullptr)
+    h->OnEndDrag({position, press.start, pointerId});
   GameObject* pressed = Alive(press.object, press.objectId);
-  if (!pressed) return;
   PointerEvent event{position, pointerId, pressed};
-  GameObject* upTarget = Target(pressed, PointerEventKind::kUp);
-  Send(upTarget, PointerEventKind::kUp, event);
-  // A click is a release over the same object that was pressed.
-  GameObject* clickTarget = Target(Raycast(position), PointerEventKind::kClick);
-  if (clickTarget && clickTarget == Target(pressed, PointerEventKind::kClick))
-    Send(clickTarget, PointerEventKind::kClick, event);
+  if (pressed) {
+    GameObject* upTarget = Target(pressed, PointerEventKind::kUp);
+    Send(upTarget, PointerEventKind::kUp, event);
+    // A click is a release over the same object that was pressed.
+    GameObject* clickTarget = Target(Raycast(position), PointerEventKind::kClick);
+    if (clickTarget && clickTarget == Target(pressed, PointerEventKind::kClick))
+      Send(clickTarget, PointerEventKind::kClick, event);
+  }
   // A finger leaves the screen: it hovers nothing any more.
   if (pointerId != 0) {
     auto& [was, wasId] = hovered_[pointerId];

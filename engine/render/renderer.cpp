@@ -6,6 +6,7 @@
 
 #include "engine/device/log.h"
 #include "engine/render/canvas.h"
+#include "engine/render/rect_mask.h"
 #include "engine/render/screen_space.h"
 #include "engine/scene/world.h"
 #include "engine/text/text_renderer.h"
@@ -45,6 +46,7 @@ void Renderer::ForgetTextures() {
 void Renderer::Draw(World& world, SDL_Rect viewport) {
   ++drawCount_;
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  clip_.reset();
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_RenderClear(renderer_);
 
@@ -81,7 +83,25 @@ void Renderer::DrawObject(GameObject& object, const Affine& parentToPixels, floa
     else if (auto* label = dynamic_cast<Label*>(component.get()))
       DrawLabel(*label, m);
   }
-  for (size_t i = 0; i < object.Children().size(); ++i) DrawObject(*object.Children()[i], m, scale);
+  DrawChildren(object, m, scale);
+}
+
+void Renderer::DrawChildren(GameObject& object, const Affine& toPixels, float scale) {
+  if (!MasksChildren(object)) {
+    for (size_t i = 0; i < object.Children().size(); ++i)
+      DrawObject(*object.Children()[i], toPixels, scale);
+    return;
+  }
+  std::optional<SDL_Rect> outer = clip_;
+  SDL_Rect inner = MaskPixels(object, toPixels);
+  if (outer && !SDL_IntersectRect(&*outer, &inner, &inner)) return;
+  if (inner.w <= 0 || inner.h <= 0) return;
+  clip_ = inner;
+  SDL_RenderSetClipRect(renderer_, &inner);
+  for (size_t i = 0; i < object.Children().size(); ++i)
+    DrawObject(*object.Children()[i], toPixels, scale);
+  clip_ = outer;
+  SDL_RenderSetClipRect(renderer_, outer ? &*outer : nullptr);
 }
 
 SDL_Texture* Renderer::SpriteTexture(const Sprite& sprite, float scale) {

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -52,6 +53,7 @@ class Renderer {
   };
 
   void DrawObject(GameObject& object, const Affine& parentToPixels, float scale);
+  void DrawChildren(GameObject& object, const Affine& toPixels, float scale);
   void DrawImage(const Image& image, const Affine& m, float scale);
   void DrawLabel(const Label& label, const Affine& m);
   SDL_Texture* SpriteTexture(const Sprite& sprite, float scale);
@@ -62,6 +64,7 @@ class Renderer {
   std::map<std::pair<const Sprite*, int>, SDL_Texture*> spriteTextures_;
   std::map<const Label*, TextTexture> textTextures_;
   uint64_t drawCount_ = 0;
+  std::optional<SDL_Rect> clip_;  // the masks' pixels, intersected down the tree
 };
 
 }  // namespace engine

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/math/vec.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class World;
+
+// Places its shown children in rows of equal cells, filled from the top-left corner in their
+// stored order: each child gets top-left anchors, the cell's size and the cell's place. It lays
+// them out again whenever its shown children or its own size change (checked every frame, and by
+// the layout pass after the frame's routines and tweens, so rows made in a routine never show
+// unplaced). With `fitHeight` its own height follows its rows, so a scroll view's content is as
+// tall as its list.
+class GridLayout : public Component {
+ public:
+  struct Padding {
+    float left = 0, right = 0, top = 0, bottom = 0;
+    friend bool operator==(const Padding&, const Padding&) = default;
+  };
+  // Where the block of cells sits in the padded rectangle when it does not fill it.
+  enum class Alignment {
+    kUpperLeft,
+    kUpperCenter,
+    kUpperRight,
+    kMiddleLeft,
+    kMiddleCenter,
+    kMiddleRight,
+    kLowerLeft,
+    kLowerCenter,
+    kLowerRight
+  };
+
+  ~GridLayout() override;
+
+  Vec2 CellSize() const { return cellSize_; }
+  void SetCellSize(Vec2 size);
+  Vec2 Spacing() const { return spacing_; }
+  void SetSpacing(Vec2 spacing);
+  const Padding& GetPadding() const { return padding_; }
+  void SetPadding(const Padding& padding);
+  // A fixed number of columns, or 0 for as many as fit the width.
+  int Columns() const { return columns_; }
+  void SetColumns(int columns);
+  Alignment ChildAlignment() const { return alignment_; }
+  void SetChildAlignment(Alignment alignment);
+  bool FitHeight() const { return fitHeight_; }
+  void SetFitHeight(bool fit);
+
+  // Lays the children out now if anything changed since the last time; cheap otherwise.
+  void Refresh();
+  // The number of columns the current width and settings give.
+  int ColumnCount() const;
+
+  void Configure(Properties& properties) override;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override { Refresh(); }
+
+ private:
+  void LayOut();
+  uint64_t Signature() const;
+  void MarkDirty() { dirty_ = true; }
+
+  Vec2 cellSize_{100, 100};
+  Vec2 spacing_{};
+  Padding padding_;
+  int columns_ = 0;
+  Alignment alignment_ = Alignment::kUpperLeft;
+  bool fitHeight_ = false;
+  bool dirty_ = true;
+  uint64_t signature_ = 0;
+};
+
+// Adds to the world a pass, after its routines and tweens, that lays out the grids whose children
+// changed during the frame. Once per world.
+void InstallLayoutPass(World& world);
+
+}  // namespace engine
