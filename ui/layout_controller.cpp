@@ -1,0 +1,59 @@
+#include "ui/layout_controller.h"
+
+#include "engine/device/log.h"
+#include "engine/scene/world.h"
+#include "ui/black_out_controller.h"
+#include "ui/next_frame.h"
+
+namespace mirumoa {
+
+void LayoutController::ChangeScene(const std::string& sceneName) {
+  BlackOutController::ToBlack([sceneName] {
+    // The load happens at the end of this frame, under the fade-in's held black frames.
+    engine::World::Current().LoadScene(sceneName);
+    BlackOutController::FromBlack();
+  });
+}
+
+engine::Routine LayoutController::OnActiveLayout() {
+  co_await NextFrameIn(gameObject().world());
+}
+
+void LayoutController::OnEnable() {
+  StartRoutine(BecomeLive());
+}
+
+engine::Routine LayoutController::BecomeLive() {
+  engine::World& world = gameObject().world();
+  co_await NextFrameIn(world);
+  StartRoutine(OnActiveLayout());
+  co_await NextFrameIn(world);
+}
+
+engine::GameObject* LayoutController::Find(const std::string& target) const {
+  return gameObject().Find(target);
+}
+
+engine::Transform* LayoutController::FindTransform(const std::string& target) const {
+  engine::GameObject* child = Find(target);
+  return child ? &child->transform() : nullptr;
+}
+
+void LayoutController::Show(const std::string& target) const {
+  SetChildActive(target, true);
+}
+
+void LayoutController::Hide(const std::string& target) const {
+  SetChildActive(target, false);
+}
+
+void LayoutController::SetChildActive(const std::string& target, bool active) const {
+  engine::GameObject* child = Find(target);
+  if (!child) {
+    engine::LogError("LayoutController: " + gameObject().Name() + " has no child " + target);
+    return;
+  }
+  child->SetActive(active);
+}
+
+}  // namespace mirumoa

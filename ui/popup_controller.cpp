@@ -1,0 +1,42 @@
+#include "ui/popup_controller.h"
+
+#include "core/user_data.h"
+#include "engine/device/log.h"
+#include "engine/scene/loader.h"
+#include "engine/scene/world.h"
+
+namespace mirumoa {
+
+void PopupController::OpenPopup(const std::string& _name) {
+  HidePopup();
+  UserData::showPopup = true;
+  engine::GameObject& host = gameObject();
+  engine::Loader::Instance popup =
+      engine::Loader::Instantiate(host.world(), "Prefabs/Popup/" + _name, &host);
+  if (!popup.object) engine::LogError("PopupController: " + popup.error);
+  // Again: the new popup's own set-up may have touched the flag while it woke.
+  UserData::showPopup = true;
+  SetObject();
+}
+
+void PopupController::HidePopup() {
+  for (const auto& child : gameObject().Children()) child->Destroy();
+}
+
+void PopupController::DelayFlag() {
+  // Not owned by the host: the flag must come down even if the scene changes meanwhile.
+  gameObject().world().Tweens().DelayedCall(kDelayFlagSeconds, SetFlag, /*realTime=*/true);
+}
+
+void PopupController::SetObject() {
+  // The popups on their way out are still children; the new one is last, so its names win.
+  ObjectController::GetAllObjects(gameObject());
+  GO = ObjectController::ObjectGO;
+  ObjectController::HideDictionary();
+}
+
+void PopupController::SetFlag() {
+  UserData::showPopup = false;
+}
+
+}  // namespace mirumoa

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+#include "ui/object_controller.h"
+
+namespace mirumoa {
+
+// The popup host "Popup" of a scene: shows at most one popup at a time, as its child, and keeps
+// the shared `showPopup` up while a popup is open and for a moment after it closes, so the tap
+// that closed it cannot reach the screen underneath.
+class PopupController : public engine::Component {
+ public:
+  // How long `showPopup` outlasts a closed popup, in real time.
+  static constexpr float kDelayFlagSeconds = 0.5f;
+
+  // The index of the host's whole subtree, renewed each time a popup opens.
+  ObjectIndex GO = std::make_shared<ObjectMap>();
+
+  // Removes any open popup and opens the template "Prefabs/Popup/" + `_name`.
+  void OpenPopup(const std::string& _name);
+  // Removes every open popup (at the end of the frame); leaves `showPopup` alone.
+  void HidePopup();
+  // Popups call this as they close: clears `showPopup` after the delay.
+  void DelayFlag();
+
+  void SetObject();
+  static void SetFlag();
+};
+
+}  // namespace mirumoa
