@@ -1,5 +1,6 @@
 // ミルモア: the game's entry point. It wires the real devices (or the driver's fakes) into the
 // engine and starts the game.
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -107,6 +108,16 @@ int main(int argc, char** argv) {
   device.analytics = o.drive ? static_cast<engine::Analytics*>(&logAnalytics) : &fileAnalytics;
   device.language = Language(o);
 
+  // Sound outlives the application, whose objects stop their sounds as they go.
+  if (o.drive) setenv("SDL_AUDIODRIVER", "dummy", 1);
+  std::string audioError;
+  std::unique_ptr<engine::AudioDevice> audio = engine::SdlAudioDevice::Open(audioError);
+  if (!audio) {
+    engine::LogWarning("no sound: " + audioError);
+    audio = std::make_unique<engine::NullAudioDevice>();
+  }
+  device.audio = audio.get();
+
   mirumoa::RegisterGameComponents();
   engine::Application app({.headless = o.drive}, {.start = mirumoa::StartGame, .forget = [&save] {
                                                     mirumoa::ForgetGameState();
@@ -116,13 +127,6 @@ int main(int argc, char** argv) {
     std::cerr << "mirumoa: " << *error << "\n";
     return 1;
   }
-  std::string audioError;
-  std::unique_ptr<engine::AudioDevice> audio = engine::SdlAudioDevice::Open(audioError);
-  if (!audio) {
-    engine::LogWarning("no sound: " + audioError);
-    audio = std::make_unique<engine::NullAudioDevice>();
-  }
-  device.audio = audio.get();
   // Sound holds its place while the app is away.
   engine::AppEvents::AddPauseListener([&audio](bool paused) {
     if (paused) audio->PauseAll();

@@ -12,7 +12,9 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/loader.h"
 #include "engine/scene/world.h"
+#include "screens/title_manager.h"
 #include "services/ad_controller.h"
+#include "ui/framework_components.h"
 #include "ui/sound.h"
 
 namespace mirumoa {
@@ -33,6 +35,8 @@ std::string WithoutClone(const std::string& name) {
 void RegisterGameComponents() {
   engine::RegisterEngineComponents();
   RegisterContentComponents();
+  RegisterFrameworkComponents();
+  engine::ComponentRegistry::Register<TitleManager>("TitleManager");
   engine::ComponentRegistry::Register<Initializer>("Initializer");
   engine::ComponentRegistry::Register<BootManager>("BootManager");
   engine::ComponentRegistry::Register<AdController>("AdController");

@@ -38,7 +38,8 @@ Application::~Application() {
   if (sdlOpen_) {
     SDL_SetEventFilter(nullptr, nullptr);
     IMG_Quit();
-    SDL_Quit();
+    // Only what Open started: the audio device keeps its own part of SDL.
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   }
 }
 

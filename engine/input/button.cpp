@@ -5,6 +5,7 @@
 #include "engine/device/log.h"
 #include "engine/render/graphic.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/loader.h"
 #include "engine/scene/properties.h"
 #include "engine/scene/world.h"
 
@@ -84,13 +85,15 @@ void Button::Configure(Properties& p) {
 std::optional<std::string> Button::Validate() {
   if (handler_.empty()) return std::nullopt;
   // While a file is being built its objects are not in the world yet: search up to its root,
-  // then the world.
+  // the file's other roots, then the world.
   const GameObject* top = &gameObject();
   for (const GameObject* o = top; o; o = o->Parent()) {
     if (WithHandler(*o, handler_)) return std::nullopt;
     top = o;
   }
   if (SearchTree(*top, handler_)) return std::nullopt;
+  for (const GameObject* root : Loader::RootsBeingChecked())
+    if (SearchTree(*root, handler_)) return std::nullopt;
   for (auto& root : gameObject().world().Roots())
     if (SearchTree(*root, handler_)) return std::nullopt;
   return "Button: no component has the handler " + handler_;

@@ -19,6 +19,17 @@ std::map<std::string, ComponentRegistry::Factory>& Factories() {
   return factories;
 }
 
+std::vector<const GameObject*> rootsBeingChecked;
+
+// Names the roots for the components' checks while they run.
+class CheckingRoots {
+ public:
+  explicit CheckingRoots(std::vector<const GameObject*> roots) {
+    rootsBeingChecked = std::move(roots);
+  }
+  ~CheckingRoots() { rootsBeingChecked.clear(); }
+};
+
 std::map<std::string, std::shared_ptr<const json>>& ParsedFiles() {
   static std::map<std::string, std::shared_ptr<const json>> files;
   return files;
@@ -188,6 +199,9 @@ std::optional<std::string> Loader::BuildScene(World& world, const std::string& s
       throw DataError("a scene needs a list of root objects under \"objects\"");
     Builder builder(world);
     for (const json& data : (*file)["objects"]) roots.push_back(builder.Build(data, nullptr));
+    std::vector<const GameObject*> checked;
+    for (auto& root : roots) checked.push_back(root.get());
+    CheckingRoots scope(std::move(checked));
     builder.Validate();
   } catch (const DataError& e) {
     std::string message = e.what();
@@ -207,6 +221,7 @@ Loader::Instance Loader::Instantiate(World& world, const std::string& resourcePa
     if (!file->contains("object")) throw DataError("a template needs one root under \"object\"");
     Builder builder(world);
     root = builder.Build((*file)["object"], parent);
+    CheckingRoots scope({root.get()});
     builder.Validate();
   } catch (const DataError& e) {
     std::string message = e.what();
@@ -220,5 +235,7 @@ Loader::Instance Loader::Instantiate(World& world, const std::string& resourcePa
 void Loader::ForgetFiles() {
   ParsedFiles().clear();
 }
+
+const std::vector<const GameObject*>& Loader::RootsBeingChecked() { return rootsBeingChecked; }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
@@ -45,6 +46,10 @@ class Loader {
     std::string error;
   };
   static Instance Instantiate(World& world, const std::string& resourcePath, GameObject* parent);
+
+  // While a file's components check what they refer to, its root objects (a scene has several);
+  // empty at any other time. They are not in the world yet.
+  static const std::vector<const GameObject*>& RootsBeingChecked();
 
   // Parsed files are kept; tests that rewrite files drop them.
   static void ForgetFiles();
