@@ -54,23 +54,18 @@ class Save {
       : path_(o.save ? o.save
                      : (o.drive ? std::nullopt : std::optional(engine::DefaultSavePath()))) {
     Reopen();
+    engine::Device().preferences = &store_;
   }
   // As a relaunched app: the store is read again from its file.
   void Reopen() {
-    if (store_ && !path_) return;  // memory is all there is
-    store_.reset();
-    store_ = std::make_unique<engine::PreferenceStore>();
-    if (path_) {
-      engine::OpenResult result = store_->Open(*path_);
-      if (!result.Clean()) engine::LogWarning(result.message);
-    }
-    engine::Device().preferences = store_.get();
+    if (!path_) return;   // memory is all there is
+    store_.Open(*path_);  // a damaged file is moved aside and logged by the store
   }
-  engine::PreferenceStore& Store() { return *store_; }
+  engine::PreferenceStore& Store() { return store_; }
 
  private:
   std::optional<std::filesystem::path> path_;
-  std::unique_ptr<engine::PreferenceStore> store_;
+  engine::PreferenceStore store_;
 };
 
 }  // namespace
@@ -129,8 +124,10 @@ int main(int argc, char** argv) {
   }
   // Sound holds its place while the app is away.
   engine::AppEvents::AddPauseListener([&audio](bool paused) {
-    if (paused) audio->PauseAll();
-    else audio->ResumeAll();
+    if (paused)
+      audio->PauseAll();
+    else
+      audio->ResumeAll();
   });
   app.Start();
 

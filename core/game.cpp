@@ -12,7 +12,9 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/loader.h"
 #include "engine/scene/world.h"
+#include "garden/game_manager.h"
 #include "screens/title_manager.h"
+#include "ui/black_out_controller.h"
 #include "services/ad_controller.h"
 #include "ui/framework_components.h"
 #include "ui/sound.h"
@@ -52,12 +54,17 @@ void ForgetGameState() {
   InitializerState::isInitialized = false;
   InitializerState::language.clear();
   AdController::Forget();
+  GameManager::isPushReload = false;
   Sound::Forget();
 }
 
 void RegisterGameCommands(engine::driver::CommandTable& table) {
   using engine::driver::Arguments;
   using engine::driver::Reply;
+  RegisterStateField("watchMovie", [] { return StateText(AdController::watchMovie); });
+  RegisterStateField("showAd", [] { return StateText(AdController::showAd); });
+  RegisterStateField("isBlackOuting", [] { return StateText(BlackOutController::isBlackOuting); });
+  RegisterStateField("isPushReload", [] { return StateText(GameManager::isPushReload); });
   RegisterStateCommand(table);
   RegisterContentCommands(table);
   table.Add("popup", [](const Arguments& a) {

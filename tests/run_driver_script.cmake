@@ -5,7 +5,7 @@ file(MAKE_DIRECTORY ${WORK})
 file(READ ${SCRIPT} text)
 string(REPLACE "@WORK@" "${WORK}" text "${text}")
 file(WRITE ${WORK}/script.txt "${text}")
-execute_process(COMMAND ${GAME} --script ${WORK}/script.txt --save ${WORK}/save.db
+execute_process(COMMAND ${GAME} --script ${WORK}/script.txt --save ${WORK}/save.db --lang Japanese
   OUTPUT_VARIABLE answers ERROR_VARIABLE errors RESULT_VARIABLE status TIMEOUT 300)
 file(WRITE ${WORK}/answers.txt "${answers}")
 file(READ ${EXPECTED} expected)
