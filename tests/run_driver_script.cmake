@@ -1,9 +1,10 @@
+cmake_minimum_required(VERSION 3.25)
 # Plays SCRIPT with GAME's driver in a fresh WORK folder (its save and screenshots live there)
-# and compares the answers with EXPECTED. "@WORK@" in a script stands for that folder.
+# and compares the answers with EXPECTED. "%WORK%" in a script stands for that folder.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 file(READ ${SCRIPT} text)
-string(REPLACE "@WORK@" "${WORK}" text "${text}")
+string(REPLACE "%WORK%" "${WORK}" text "${text}")
 file(WRITE ${WORK}/script.txt "${text}")
 execute_process(COMMAND ${GAME} --script ${WORK}/script.txt --save ${WORK}/save.db --lang Japanese
   OUTPUT_VARIABLE answers ERROR_VARIABLE errors RESULT_VARIABLE status TIMEOUT 300)
