@@ -1,6 +1,5 @@
 // ミルモア: the game's entry point. It wires the real devices (or the driver's fakes) into the
 // engine and starts the game.
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -103,15 +102,16 @@ int main(int argc, char** argv) {
   device.analytics = o.drive ? static_cast<engine::Analytics*>(&logAnalytics) : &fileAnalytics;
   device.language = Language(o);
 
-  // Sound outlives the application, whose objects stop their sounds as they go.
-  if (o.drive) setenv("SDL_AUDIODRIVER", "dummy", 1);
-  std::string audioError;
-  std::unique_ptr<engine::AudioDevice> audio = engine::SdlAudioDevice::Open(audioError);
-  if (!audio) {
-    engine::LogWarning("no sound: " + audioError);
-    audio = std::make_unique<engine::NullAudioDevice>();
+  // Sound outlives the application, whose objects stop their sounds as they go. Headless runs
+  // keep sound time with the driver's frames instead of a sound card's.
+  engine::NullAudioDevice silentAudio;
+  std::unique_ptr<engine::AudioDevice> audio;
+  if (!o.drive) {
+    std::string audioError;
+    audio = engine::SdlAudioDevice::Open(audioError);
+    if (!audio) engine::LogWarning("no sound: " + audioError);
   }
-  device.audio = audio.get();
+  device.audio = audio ? audio.get() : &silentAudio;
 
   mirumoa::RegisterGameComponents();
   engine::Application app({.headless = o.drive}, {.start = mirumoa::StartGame, .forget = [&save] {
@@ -123,11 +123,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   // Sound holds its place while the app is away.
-  engine::AppEvents::AddPauseListener([&audio](bool paused) {
+  engine::AppEvents::AddPauseListener([&device](bool paused) {
     if (paused)
-      audio->PauseAll();
+      device.audio->PauseAll();
     else
-      audio->ResumeAll();
+      device.audio->ResumeAll();
   });
   app.Start();
 
@@ -138,7 +138,8 @@ int main(int argc, char** argv) {
   engine::Driver driver(app, fakeClock);
   engine::RegisterClockCommands(driver.Commands(), fakeClock);
   engine::RegisterSaveCommands(driver.Commands(), save.Store());
-  engine::RegisterAudioCommands(driver.Commands(), *audio);
+  engine::RegisterAudioCommands(driver.Commands(), silentAudio);
+  driver.AddFrameListener([&silentAudio](double seconds) { silentAudio.Advance(seconds); });
   mirumoa::RegisterGameCommands(driver.Commands());
   if (o.script) {
     std::ifstream script(*o.script);

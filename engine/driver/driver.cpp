@@ -43,9 +43,14 @@ Driver::Driver(Application& app, FakeClock& clock) : app_(app), clock_(clock) {
   AddEngineCommands();
 }
 
+void Driver::AddFrameListener(std::function<void(double)> listener) {
+  frameListeners_.push_back(std::move(listener));
+}
+
 void Driver::RunFrames(int count) {
   for (int i = 0; i < count; ++i) {
     clock_.Advance(kFrameSeconds);
+    for (auto& listener : frameListeners_) listener(kFrameSeconds);
     app_.Step(kFrameSeconds);
   }
 }
@@ -195,6 +200,11 @@ void Driver::AddEngineCommands() {
     if (a.size() != 1) return Reply::Error("usage: screenshot FILE.png");
     app_.Draw();
     if (auto error = app_.SaveScreenshot(a[0])) return Reply::Error(*error);
+    return Reply::Ok();
+  });
+  commands_.Add("draw", [this](const Arguments& a) {
+    if (Reply r = NeedsArguments(0, a, "draw"); !r.ok) return r;
+    app_.Draw();
     return Reply::Ok();
   });
   commands_.Add("quit", [this](const Arguments& a) {

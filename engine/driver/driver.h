@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <istream>
 #include <ostream>
+#include <vector>
 
 #include "engine/driver/command_table.h"
 
@@ -24,6 +26,8 @@ class Driver {
   // Runs to the end of the input or "quit"; the exit status: 0 when every command succeeded.
   int Run(std::istream& in, std::ostream& out);
   void RunFrames(int count);
+  // Told the length of every frame the driver runs (fake devices that keep time).
+  void AddFrameListener(std::function<void(double seconds)> listener);
 
   // The shown object of that name drawn on top, among the scene and the surviving objects.
   GameObject* FindShown(const std::string& name) const;
@@ -38,6 +42,7 @@ class Driver {
   Application& app_;
   FakeClock& clock_;
   driver::CommandTable commands_;
+  std::vector<std::function<void(double)>> frameListeners_;
   bool quit_ = false;
 };
 

@@ -109,7 +109,7 @@ SDL_Texture* Renderer::SpriteTexture(const Sprite& sprite, float scale) {
   auto key = std::pair{&sprite, bucket};
   if (auto it = spriteTextures_.find(key); it != spriteTextures_.end()) return it->second;
   SDL_Texture* texture = nullptr;
-  if (SDL_Surface* pixels = sprite.Pixels()) {
+  if (SDL_Surface* pixels = sprite.PixelsFor(scale)) {
     Vec2 native = sprite.NativeSize();
     int w = std::max(1, static_cast<int>(std::lround(native.x * scale)));
     int h = std::max(1, static_cast<int>(std::lround(native.y * scale)));

@@ -57,21 +57,40 @@ Sprite::Sprite(std::string name, std::filesystem::path file, int pixelWidth, int
       pixelHeight_(pixelHeight) {}
 
 Sprite::~Sprite() {
-  if (pixels_) SDL_FreeSurface(pixels_);
+  if (full_.surface) SDL_FreeSurface(full_.surface);
+  if (small_.surface) SDL_FreeSurface(small_.surface);
+}
+
+SDL_Surface* Sprite::Decode(Decoded& slot, const std::filesystem::path& file) const {
+  if (slot.surface || slot.failed) return slot.surface;
+  SDL_Surface* loaded = IMG_Load(file.c_str());
+  if (loaded) {
+    slot.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+  }
+  if (!slot.surface) {
+    slot.failed = true;
+    LogWarning("cannot decode picture " + file.string() + ": " + SDL_GetError());
+  }
+  return slot.surface;
 }
 
 SDL_Surface* Sprite::Pixels() const {
-  if (pixels_ || decodeFailed_) return pixels_;
-  SDL_Surface* loaded = IMG_Load(file_.c_str());
-  if (loaded) {
-    pixels_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
+  return Decode(full_, file_);
+}
+
+SDL_Surface* Sprite::PixelsFor(float scale) const {
+  if (scale <= 1.0f + 1e-3f && !small_.failed) {
+    std::filesystem::path small = file_;
+    small.replace_filename(file_.stem().string() + "@1x.png");
+    std::error_code error;
+    if (small_.surface || std::filesystem::is_regular_file(small, error)) {
+      if (SDL_Surface* pixels = Decode(small_, small)) return pixels;
+    } else {
+      small_.failed = true;  // there is no copy; look no more
+    }
   }
-  if (!pixels_) {
-    decodeFailed_ = true;
-    LogWarning("cannot decode picture " + file_.string() + ": " + SDL_GetError());
-  }
-  return pixels_;
+  return Pixels();
 }
 
 SpritePtr SpriteLibrary::Load(const std::string& resourcePath) {
@@ -90,6 +109,7 @@ std::map<std::string, SpritePtr> SpriteLibrary::LoadFolder(const std::string& re
   for (const auto& entry : std::filesystem::directory_iterator(*folder, error)) {
     if (entry.path().extension() != ".png") continue;
     std::string name = entry.path().stem().string();
+    if (name.ends_with("@1x")) continue;
     if (SpritePtr sprite = FromFile(resourcePath + "/" + name, entry.path()))
       sprites[name] = sprite;
   }

@@ -12,8 +12,9 @@
 namespace engine {
 
 // A picture among the assets. Pictures are drawn at twice their size on the canvas, so the
-// native size (canvas units) is half the file's pixel size. The pixels are decoded only when the
-// sprite is first drawn: listing a folder of sprites reads just their headers.
+// native size (canvas units) is half the file's pixel size; most have a copy at the canvas size
+// beside them ("<name>@1x.png") for screens that need no more. The pixels are decoded only when
+// the sprite is first drawn: listing a folder of sprites reads just their headers.
 class Sprite {
  public:
   Sprite(std::string name, std::filesystem::path file, int pixelWidth, int pixelHeight);
@@ -27,8 +28,12 @@ class Sprite {
   int PixelWidth() const { return pixelWidth_; }
   int PixelHeight() const { return pixelHeight_; }
 
-  // The decoded pixels (ARGB8888), or nullptr when the file cannot be decoded (logged once).
+  // The decoded pixels (ARGB8888) at twice the native size, or nullptr when the file cannot be
+  // decoded (logged once).
   SDL_Surface* Pixels() const;
+  // The pixels best for drawing at `scale` screen pixels per canvas unit: the canvas-size copy
+  // when that is enough and there is one, else the full ones.
+  SDL_Surface* PixelsFor(float scale) const;
 
   static constexpr float kPixelsPerUnit = 2;
 
@@ -36,8 +41,13 @@ class Sprite {
   std::string name_;
   std::filesystem::path file_;
   int pixelWidth_, pixelHeight_;
-  mutable SDL_Surface* pixels_ = nullptr;
-  mutable bool decodeFailed_ = false;
+  struct Decoded {
+    SDL_Surface* surface = nullptr;
+    bool failed = false;
+  };
+  SDL_Surface* Decode(Decoded& slot, const std::filesystem::path& file) const;
+
+  mutable Decoded full_, small_;
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;
@@ -47,7 +57,8 @@ class SpriteLibrary {
  public:
   // "Images/Scenes/Title/TitleBackdrop" → that PNG; nullptr when there is none.
   static SpritePtr Load(const std::string& resourcePath);
-  // Every PNG directly under the resource path, by name without extension.
+  // Every PNG directly under the resource path, by name without extension (the canvas-size
+  // copies are not sprites of their own).
   static std::map<std::string, SpritePtr> LoadFolder(const std::string& resourcePath);
   static void Forget();
 };
