@@ -182,6 +182,19 @@ TEST_F(ScrollViewTest, NormalizedPositionsAndAShortListThatStaysAtTheTop) {
   EXPECT_FLOAT_EQ(Scrolled(), 0);
 }
 
+TEST_F(ScrollViewTest, HorizontalScrollingCountsFromTheLeft) {
+  view_->SetVertical(false);
+  view_->SetHorizontal(true);
+  content_->transform().SetSizeDelta({800, 0});  // 1200 wide, centred: 800 units outside
+  EXPECT_FLOAT_EQ(view_->HorizontalNormalizedPosition(), 0.5f);
+  Drag({400, 640}, {200, 640}, 5);
+  view_->StopMovement();
+  EXPECT_FLOAT_EQ(view_->HorizontalNormalizedPosition(), 0.75f);
+  EXPECT_FLOAT_EQ(Scrolled(), 0) << "the fixed axis stays put";
+  view_->SetHorizontalNormalizedPosition(0);
+  EXPECT_FLOAT_EQ(content_->transform().AnchoredPosition().x, 400);
+}
+
 TEST_F(ScrollViewTest, RowsOutsideTheMaskTakeNoTouches) {
   const Vec2 belowView{360, 990};  // row 6 lies there, under the view's bottom edge
   EXPECT_EQ(input_.Raycast(belowView), nullptr);
