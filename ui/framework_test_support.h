@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/user_data.h"
+#include "engine/app/engine_components.h"
 #include "engine/device/asset_path.h"
 #include "engine/device/log.h"
 #include "engine/input/input_system.h"
@@ -82,11 +83,7 @@ class FrameworkTest : public ::testing::Test {
 
  private:
   static void RegisterDataTypes() {
-    // The engine's own types under the names data files give them.
-    if (!engine::ComponentRegistry::Has("Canvas"))
-      engine::ComponentRegistry::Register<engine::Canvas>("Canvas");
-    if (!engine::ComponentRegistry::Has("Image"))
-      engine::ComponentRegistry::Register<engine::Image>("Image");
+    engine::RegisterEngineComponents();
     RegisterFrameworkComponents();
   }
 };
