@@ -1,7 +1,6 @@
 #include "ui/black_out_controller.h"
 
 #include "engine/device/log.h"
-#include "ui/next_frame.h"
 
 namespace mirumoa {
 namespace {
@@ -82,22 +81,20 @@ void BlackOutController::ForceDisable() {
 }
 
 engine::Routine BlackOutController::FadeOut(std::function<void()> finishAction) {
-  engine::World& world = gameObject().world();
   isBlackOuting = true;
   for (float k = 1; k <= fadeFrameCount; ++k) {
     SetAlpha(k / fadeFrameCount);
-    co_await NextFrameIn(world);
+    co_await engine::NextFrame();
   }
   finishAction();
 }
 
 engine::Routine BlackOutController::FadeIn() {
-  engine::World& world = gameObject().world();
   // The held black frames cover the scene load that happens at the end of the first of them.
-  for (int held = 0; held < 3; ++held) co_await NextFrameIn(world);
+  for (int held = 0; held < 3; ++held) co_await engine::NextFrame();
   for (float k = 1; k <= fadeFrameCount; ++k) {
     SetAlpha(1 - k / fadeFrameCount);
-    co_await NextFrameIn(world);
+    co_await engine::NextFrame();
   }
   isBlackOuting = false;
   GO->SetActive(false);

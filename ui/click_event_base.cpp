@@ -7,7 +7,6 @@
 #include "engine/device/log.h"
 #include "engine/scene/game_object.h"
 #include "ui/black_out_controller.h"
-#include "ui/next_frame.h"
 
 namespace mirumoa {
 
@@ -78,8 +77,7 @@ engine::Routine ClickEventBase::ReleaseChainLock() {
 }
 
 engine::Routine ClickEventBase::ReleaseHighSpeedLock() {
-  engine::World& world = gameObject().world();
-  for (int frame = 0; frame < kHighSpeedLockFrames; ++frame) co_await NextFrameIn(world);
+  for (int frame = 0; frame < kHighSpeedLockFrames; ++frame) co_await engine::NextFrame();
   antiHighSpeedClick = false;
 }
 

@@ -3,7 +3,6 @@
 #include "engine/device/log.h"
 #include "engine/scene/world.h"
 #include "ui/black_out_controller.h"
-#include "ui/next_frame.h"
 
 namespace mirumoa {
 
@@ -16,7 +15,7 @@ void LayoutController::ChangeScene(const std::string& sceneName) {
 }
 
 engine::Routine LayoutController::OnActiveLayout() {
-  co_await NextFrameIn(gameObject().world());
+  co_await engine::NextFrame();
 }
 
 void LayoutController::OnEnable() {
@@ -24,10 +23,9 @@ void LayoutController::OnEnable() {
 }
 
 engine::Routine LayoutController::BecomeLive() {
-  engine::World& world = gameObject().world();
-  co_await NextFrameIn(world);
+  co_await engine::NextFrame();
   StartRoutine(OnActiveLayout());
-  co_await NextFrameIn(world);
+  co_await engine::NextFrame();
 }
 
 engine::GameObject* LayoutController::Find(const std::string& target) const {

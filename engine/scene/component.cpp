@@ -44,7 +44,8 @@ RoutineId Component::StartRoutine(Routine routine) {
     LogError("routine on " + owner_->Name() + " failed: " + e.what());
     return id;
   }
-  if (!routine.Done()) routines_.push_back({id, std::move(routine)});
+  if (!routine.Done())
+    routines_.push_back({id, std::move(routine), owner_->world().FramesEnded()});
   return id;
 }
 
@@ -63,10 +64,12 @@ bool Component::IsRunning(RoutineId id) const {
 }
 
 void Component::ResumeRoutines(double scaledDelta, double realDelta) {
-  // Routines started during this pass already ran their first step; they wait for next frame.
+  // Routines started during this frame already ran their first step; they wait for the next.
+  const uint64_t ended = owner_->world().FramesEnded();
   const size_t count = routines_.size();
   for (size_t i = 0; i < count && i < routines_.size(); ++i) {
     if (routines_[i].stopped || !IsActiveAndEnabled()) continue;
+    if (routines_[i].startedBeforeFrameEnd >= ended) continue;
     if (!routines_[i].routine.Ready(scaledDelta, realDelta)) continue;
     // The routine may start others (growing the vector), so it is moved out while it runs.
     Routine running = std::move(routines_[i].routine);

@@ -37,7 +37,8 @@ class Component {
   // Enabled and its object active in the hierarchy.
   bool IsActiveAndEnabled() const;
 
-  // Routines run their first step at once; later steps once per frame.
+  // Routines run their first step at once; later steps once per frame, from the next frame on
+  // (a routine started by a tap or an Update does not step again before that frame is drawn).
   RoutineId StartRoutine(Routine routine);
   void StopRoutine(RoutineId id);
   void StopAllRoutines();
@@ -72,6 +73,7 @@ class Component {
   struct RunningRoutine {
     RoutineId id;
     Routine routine;
+    uint64_t startedBeforeFrameEnd;  // the world's count of ended frames when it started
     bool stopped = false;
   };
 

@@ -92,7 +92,11 @@ Routine Outer(std::vector<int>& out) {
 TEST_F(SceneTest, RoutinesRunTheirFirstStepAtOnceAndThenOncePerFrame) {
   auto* c = world_.CreateObject("O").AddComponent<Recorder>();
   std::vector<int> out;
+  // Started between frames, as a tap would start it: that belongs to the coming frame, so the
+  // next step waits for the one after.
   RoutineId id = c->StartRoutine(Outer(out));
+  EXPECT_EQ(out, (std::vector<int>{0, 1}));
+  world_.Tick(1 / 60.0);
   EXPECT_EQ(out, (std::vector<int>{0, 1}));
   world_.Tick(1 / 60.0);
   EXPECT_EQ(out, (std::vector<int>{0, 1, 2}));

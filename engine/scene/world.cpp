@@ -130,6 +130,7 @@ void World::Tick(double deltaSeconds) {
   CollectDestroyed();
   ApplySceneLoad();
   for (auto& system : endOfFrameSystems_) system();
+  ++framesEnded_;
   current = outer;
 }
 

@@ -61,6 +61,9 @@ class World {
   double Time() const { return time_; }
   double RealTime() const { return realTime_; }
   uint64_t FrameCount() const { return frameCount_; }
+  // Frames whose tick has ended; things that happen between two ticks (input) belong to the
+  // coming frame.
+  uint64_t FramesEnded() const { return framesEnded_; }
 
   // The size of a root object's parent rectangle: the screen in canvas units.
   static Vec2 RootSize();
@@ -92,6 +95,7 @@ class World {
   bool anyDestroyed_ = false;
   double timeScale_ = 1, deltaTime_ = 0, unscaledDeltaTime_ = 0, time_ = 0, realTime_ = 0;
   uint64_t frameCount_ = 0;
+  uint64_t framesEnded_ = 0;
   World* previous_ = nullptr;
 };
 
