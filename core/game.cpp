@@ -15,6 +15,7 @@
 #include "garden/game_manager.h"
 #include "screens/title_manager.h"
 #include "ui/black_out_controller.h"
+#include "ui/object_controller.h"
 #include "services/ad_controller.h"
 #include "ui/framework_components.h"
 #include "ui/sound.h"
@@ -56,6 +57,7 @@ void ForgetGameState() {
   AdController::Forget();
   GameManager::isPushReload = false;
   Sound::Forget();
+  ObjectController::HideDictionary();
 }
 
 void RegisterGameCommands(engine::driver::CommandTable& table) {
