@@ -9,15 +9,15 @@
 #include "core/user_data.h"
 #include "engine/app/engine_components.h"
 #include "engine/driver/command_table.h"
-#include "engine/render/sprite.h"
 #include "engine/scene/loader.h"
 #include "engine/scene/world.h"
 #include "garden/game_manager.h"
 #include "screens/title_manager.h"
-#include "ui/black_out_controller.h"
-#include "ui/object_controller.h"
 #include "services/ad_controller.h"
+#include "ui/atlas_sprite.h"
+#include "ui/black_out_controller.h"
 #include "ui/framework_components.h"
+#include "ui/object_controller.h"
 #include "ui/sound.h"
 
 namespace mirumoa {
@@ -82,9 +82,9 @@ void RegisterGameCommands(engine::driver::CommandTable& table) {
   });
   table.Add("sprite", [](const Arguments& a) {
     if (a.size() != 2) return Reply::Error("usage: sprite PATH NAME");
-    auto sprites = engine::SpriteLibrary::LoadFolder(a[0]);
-    auto it = sprites.find(a[1]);
-    if (it == sprites.end()) return Reply::Error("no sprite " + a[1] + " in " + a[0]);
+    AtlasSprite atlas(a[0]);
+    auto it = atlas.spriteDic.find(a[1]);
+    if (it == atlas.spriteDic.end()) return Reply::Error("no sprite " + a[1] + " in " + a[0]);
     engine::Vec2 size = it->second->NativeSize();
     return Reply::Ok(std::to_string(static_cast<int>(size.x)) + "x" +
                      std::to_string(static_cast<int>(size.y)));

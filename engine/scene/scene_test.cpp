@@ -5,6 +5,7 @@
 
 #include "engine/device/asset_path.h"
 #include "engine/device/log.h"
+#include "engine/input/button.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/loader.h"
 #include "engine/scene/properties.h"
@@ -43,6 +44,7 @@ class SceneTest : public ::testing::Test {
     SetAssetRoot(dir_);
     Loader::ForgetFiles();
     ComponentRegistry::Register<Recorder>("Recorder");
+    ComponentRegistry::Register<Button>("Button");
     world_.SetSceneBuilder(Loader::BuildScene);
     TakeLogLines();
   }
@@ -144,6 +146,9 @@ TEST_F(SceneTest, BadDataFilesAreErrorsThatNameTheFileAndKeepTheScene) {
   Write("Scenes/UnknownProperty.json",
         R"({"objects": [{"name": "X", "components": [{"type": "Recorder", "colour": 1}]}]})");
   Write("Scenes/MissingTemplate.json", R"({"objects": [{"template": "Prefabs/Gone"}]})");
+  Write(
+      "Scenes/UnknownHandler.json",
+      R"({"objects": [{"name": "B", "components": [{"type": "Button", "onClick": "OnClickNowhere"}]}]})");
   world_.LoadScene("Good");
   world_.Tick(1 / 60.0);
   const std::pair<const char*, const char*> cases[] = {
@@ -152,6 +157,8 @@ TEST_F(SceneTest, BadDataFilesAreErrorsThatNameTheFileAndKeepTheScene) {
       {"UnknownProperty",
        "Scenes/UnknownProperty.json: object X: Recorder: unknown property 'colour'"},
       {"MissingTemplate", "Prefabs/Gone.json: no such file among the assets"},
+      {"UnknownHandler",
+       "Scenes/UnknownHandler.json: object B: Button: no component has the handler OnClickNowhere"},
       {"Absent", "Scenes/Absent.json: no such file among the assets"},
   };
   for (auto [scene, message] : cases) {

@@ -1,0 +1,90 @@
+// The shipped scenes and templates: each builds without a fault, and every text they show can
+// be drawn by the game's fonts.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "core/game.h"
+#include "engine/audio/null_audio_device.h"
+#include "engine/device/asset_path.h"
+#include "engine/device/services.h"
+#include "engine/save/preference_store.h"
+#include "engine/scene/loader.h"
+#include "engine/scene/world.h"
+#include "engine/text/font_library.h"
+#include "engine/time/fake_clock.h"
+
+namespace mirumoa {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SceneFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::SetAssetRoot(MIRUMOA_ASSET_DIR);
+    engine::Device().clock = &clock_;
+    engine::Device().preferences = &store_;
+    engine::Device().audio = &audio_;
+    RegisterGameComponents();
+  }
+  void TearDown() override { ForgetGameState(); }
+
+  // Resource paths of the data files under a folder of the sources, without ".json".
+  static std::vector<std::string> DataFiles(const std::string& folder) {
+    std::vector<std::string> paths;
+    const fs::path root = fs::path(MIRUMOA_SOURCE_DIR) / "assets";
+    for (const auto& entry : fs::recursive_directory_iterator(root / folder))
+      if (entry.path().extension() == ".json")
+        paths.push_back(fs::relative(entry.path(), root).replace_extension().string());
+    return paths;
+  }
+
+  engine::FakeClock clock_;
+  engine::PreferenceStore store_;
+  engine::NullAudioDevice audio_;
+};
+
+TEST_F(SceneFiles, EverySceneAndTemplateBuilds) {
+  for (const std::string& path : DataFiles("Scenes")) {
+    engine::World world;
+    std::optional<std::string> error = engine::Loader::BuildScene(world, fs::path(path).filename());
+    EXPECT_FALSE(error) << *error;
+    ForgetGameState();
+  }
+  for (const std::string& path : DataFiles("Prefabs")) {
+    engine::World world;
+    engine::Loader::Instance made = engine::Loader::Instantiate(world, path, nullptr);
+    EXPECT_NE(made.object, nullptr) << made.error;
+    ForgetGameState();
+  }
+}
+
+TEST_F(SceneFiles, EveryTextTheyShowHasItsGlyphs) {
+  const fs::path root = fs::path(MIRUMOA_SOURCE_DIR) / "assets";
+  std::function<void(const nlohmann::json&, const fs::path&)> visit =
+      [&](const nlohmann::json& node, const fs::path& file) {
+        if (node.is_object()) {
+          auto type = node.find("type");
+          auto text = node.find("text");
+          if (type != node.end() && *type == "Text" && text != node.end() && text->is_string()) {
+            std::u32string missing =
+                engine::FontLibrary::Default().MissingGlyphs(text->get<std::string>());
+            EXPECT_TRUE(missing.empty()) << file << ": " << text->get<std::string>();
+          }
+        }
+        if (node.is_structured())
+          for (const auto& child : node) visit(child, file);
+      };
+  for (const auto& entry : fs::recursive_directory_iterator(root))
+    if (entry.path().extension() == ".json") {
+      std::ifstream in(entry.path());
+      visit(nlohmann::json::parse(in, nullptr, false), entry.path());
+    }
+}
+
+}  // namespace
+}  // namespace mirumoa
