@@ -70,6 +70,9 @@ std::optional<std::string> Application::Open() {
     if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!sdlRenderer_) return std::string("cannot draw: ") + SDL_GetError();
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0 && !options_.headless)
+    Log(std::string("drawing with ") + info.name);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   renderer_ = std::make_unique<Renderer>(sdlRenderer_);
   SDL_Rect view = Viewport();
