@@ -208,8 +208,7 @@ void InputSystem::PointerUp(int pointerId, Vec2 position) {
   if (it == presses_.end()) return;
   Press press = it->second;
   presses_.erase(it);
-  if (DragHandler* h = press.dragger ? LiveDragger(press) : nullptr)
-    h->OnEndDrag({position, press.start, pointerId});
+  if (DragHandler* h = LiveDragger(press)) h->OnEndDrag({position, press.start, pointerId});
   GameObject* pressed = Alive(press.object, press.objectId);
   PointerEvent event{position, pointerId, pressed};
   if (pressed) {
