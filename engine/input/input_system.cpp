@@ -16,15 +16,6 @@ namespace {
 
 InputSystem* current = nullptr;
 
-bool ReceivesTouches(const GameObject& o) {
-  for (auto& c : o.Components()) {
-    if (!c->Enabled()) continue;
-    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->RaycastTarget()) return true;
-    if (dynamic_cast<BoxCollider*>(c.get())) return true;
-  }
-  return false;
-}
-
 // The last drawn hit below `o`, or `o` itself.
 GameObject* Topmost(GameObject& o, Vec2 point) {
   if (!o.ActiveSelf() || o.IsDestroyed()) return nullptr;
@@ -37,6 +28,15 @@ GameObject* Topmost(GameObject& o, Vec2 point) {
 }
 
 }  // namespace
+
+bool ReceivesTouches(const GameObject& o) {
+  for (auto& c : o.Components()) {
+    if (!c->Enabled()) continue;
+    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->RaycastTarget()) return true;
+    if (dynamic_cast<BoxCollider*>(c.get())) return true;
+  }
+  return false;
+}
 
 InputSystem::InputSystem(World& world) : world_(world), previous_(current) {
   current = this;

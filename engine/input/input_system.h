@@ -11,7 +11,12 @@
 namespace engine {
 
 class Component;
+class GameObject;
 class World;
+
+// Whether touches can land on the object itself: an enabled touch-receiving image or label, or a
+// box collider.
+bool ReceivesTouches(const GameObject& object);
 
 // Turns touches (and the mouse) into pointer events on the topmost object that receives touches
 // under the finger: a shown object with an enabled touch-receiving image or label, or a box

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/input/box_collider.h"
 #include "engine/input/input_system.h"
-#include "engine/render/graphic.h"
 #include "engine/render/grid_layout.h"
 #include "engine/render/rect_mask.h"
 #include "engine/render/screen_space.h"
@@ -48,14 +46,6 @@ float Spring(float current, float target, float& speed, float smoothTime, float 
     return target;
   }
   return next;
-}
-
-bool ReceivesTouches(const GameObject& o) {
-  for (auto& c : o.Components()) {
-    if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->RaycastTarget()) return true;
-    if (dynamic_cast<const BoxCollider*>(c.get())) return true;
-  }
-  return false;
 }
 
 }  // namespace
