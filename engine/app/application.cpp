@@ -8,6 +8,7 @@
 #include "engine/device/app_events.h"
 #include "engine/device/log.h"
 #include "engine/device/services.h"
+#include "engine/render/grid_layout.h"
 #include "engine/render/screen.h"
 #include "engine/save/preference_store.h"
 #include "engine/scene/change_counter.h"
@@ -84,6 +85,7 @@ void Application::BuildWorld() {
   input_.reset();
   world_.reset();
   world_ = std::make_unique<World>();
+  InstallLayoutPass(*world_);
   input_ = std::make_unique<InputSystem>(*world_);
   world_->AddEndOfFrameSystem(FlushSave);
   if (renderer_) renderer_->ForgetTextures();

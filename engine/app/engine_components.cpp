@@ -3,6 +3,7 @@
 #include "engine/input/box_collider.h"
 #include "engine/input/button.h"
 #include "engine/input/flick_gesture.h"
+#include "engine/input/scroll_view.h"
 #include "engine/render/canvas.h"
 #include "engine/render/graphic.h"
 #include "engine/scene/loader.h"
@@ -16,6 +17,7 @@ void RegisterEngineComponents() {
   ComponentRegistry::Register<Button>("Button");
   ComponentRegistry::Register<BoxCollider>("BoxCollider");
   ComponentRegistry::Register<FlickGesture>("FlickGesture");
+  RegisterScrollComponents();
 }
 
 }  // namespace engine

@@ -3,7 +3,8 @@
 namespace engine {
 
 // Registers the engine's own component types under the names data files use: "Canvas",
-// "Image", "Text", "Button", "BoxCollider", "FlickGesture".
+// "Image", "Text", "Button", "BoxCollider", "FlickGesture", "RectMask", "GridLayout",
+// "ScrollView".
 void RegisterEngineComponents();
 
 }  // namespace engine

@@ -1,0 +1,93 @@
+#include "screens/title_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "core/game.h"
+#include "core/user_data.h"
+#include "engine/audio/null_audio_device.h"
+#include "engine/device/asset_path.h"
+#include "engine/device/services.h"
+#include "engine/render/graphic.h"
+#include "engine/save/preference_store.h"
+#include "engine/scene/loader.h"
+#include "engine/scene/world.h"
+#include "engine/time/fake_clock.h"
+
+namespace mirumoa {
+namespace {
+
+class TitleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::SetAssetRoot(MIRUMOA_ASSET_DIR);
+    engine::Device().clock = &clock_;
+    engine::Device().preferences = &store_;
+    engine::Device().audio = &audio_;
+    RegisterGameComponents();
+    ForgetGameState();
+  }
+  void TearDown() override { ForgetGameState(); }
+
+  // The title loaded and set up (its controller runs one frame after the load).
+  void OpenTitle() {
+    world_.SetSceneBuilder(engine::Loader::BuildScene);
+    world_.LoadScene("TitleScene");
+    Frames(2);
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) world_.Tick(1.0 / 60);
+  }
+  float StartButtonAlpha() {
+    return world_.Find("ButtonStart")->GetComponent<engine::Image>()->GetColor().a;
+  }
+
+  engine::FakeClock clock_;
+  engine::PreferenceStore store_;
+  engine::NullAudioDevice audio_;
+  engine::World world_;
+};
+
+TEST_F(TitleTest, UnfinishedTutorialStartsOverFromAnEmptySave) {
+  store_.SetInt("Coin", 900);
+  store_.SetInt("PlayCount", 4);
+  OpenTitle();
+  EXPECT_FALSE(store_.HasKey("Coin"));
+  EXPECT_EQ(store_.GetText("dummy", "absent"), "");
+  EXPECT_EQ(store_.GetInt("PlayCount"), 1);
+  EXPECT_EQ(UserData::tutorialStep, 1);
+  EXPECT_EQ(UserData::screenNumber, 2);
+}
+
+TEST_F(TitleTest, FinishedTutorialKeepsTheSaveAndCountsTheVisit) {
+  store_.SetInt("TutorialEnd", 1);
+  store_.SetInt("Coin", 900);
+  store_.SetInt("PlayCount", 4);
+  OpenTitle();
+  EXPECT_EQ(store_.GetInt("Coin"), 900);
+  EXPECT_EQ(store_.GetInt("PlayCount"), 5);
+  EXPECT_EQ(UserData::tutorialStep, 0);
+  EXPECT_EQ(UserData::screenNumber, 1);
+}
+
+TEST_F(TitleTest, StartButtonPulsesWithAThreeSecondPeriod) {
+  OpenTitle();
+  std::vector<float> alpha;
+  for (int frame = 0; frame < 720; ++frame) {
+    Frames(1);
+    alpha.push_back(StartButtonAlpha());
+  }
+  // Out to 0 over 1.5 s and back to 1 over 1.5 s, again and again from the beginning.
+  auto lowest = std::min_element(alpha.begin(), alpha.begin() + 180);
+  auto highest = std::max_element(alpha.begin() + 20, alpha.begin() + 200);
+  EXPECT_NEAR(*lowest, 0, 0.001);
+  EXPECT_NEAR(*highest, 1, 0.001);
+  EXPECT_EQ((highest - lowest + 180) % 180, 90) << "1.5 s from faded out to shown";
+  for (size_t i = 0; i + 180 < alpha.size(); ++i)
+    ASSERT_NEAR(alpha[i], alpha[i + 180], 1e-4) << "frame " << i;
+}
+
+}  // namespace
+}  // namespace mirumoa
