@@ -44,8 +44,7 @@ RoutineId Component::StartRoutine(Routine routine) {
     LogError("routine on " + owner_->Name() + " failed: " + e.what());
     return id;
   }
-  if (!routine.Done())
-    routines_.push_back({id, std::move(routine), owner_->world().FramesEnded()});
+  if (!routine.Done()) routines_.push_back({id, std::move(routine), owner_->world().FramesEnded()});
   return id;
 }
 

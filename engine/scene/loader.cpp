@@ -236,6 +236,8 @@ void Loader::ForgetFiles() {
   ParsedFiles().clear();
 }
 
-const std::vector<const GameObject*>& Loader::RootsBeingChecked() { return rootsBeingChecked; }
+const std::vector<const GameObject*>& Loader::RootsBeingChecked() {
+  return rootsBeingChecked;
+}
 
 }  // namespace engine
