@@ -82,6 +82,9 @@ void UserData::ResetSharedState() {
 #define MIRUMOA_RESET_SHARED_FIELD(type, name, initial) name = initial;
   MIRUMOA_SHARED_STATE_FIELDS(MIRUMOA_RESET_SHARED_FIELD)
 #undef MIRUMOA_RESET_SHARED_FIELD
+  animalList.clear();
+  seedList.clear();
+  itemList.clear();
 }
 
 }  // namespace mirumoa

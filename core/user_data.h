@@ -3,7 +3,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "content/content_records.h"
 #include "engine/time/date_time.h"
 
 namespace mirumoa {
@@ -66,6 +68,11 @@ class UserData {
 #define MIRUMOA_DECLARE_SHARED_FIELD(type, name, initial) static inline type name = initial;
   MIRUMOA_SHARED_STATE_FIELDS(MIRUMOA_DECLARE_SHARED_FIELD)
 #undef MIRUMOA_DECLARE_SHARED_FIELD
+
+  // What the pickers offer, handed over by the popups that open them.
+  static inline std::vector<AnimalSettingBase> animalList;
+  static inline std::vector<SeedSettingBase> seedList;
+  static inline std::vector<ItemSettingBase> itemList;
 
   // Puts every shared field back to its initial value, as a new process would find it.
   static void ResetSharedState();
