@@ -1,7 +1,9 @@
 """The eighteen animal portraits: head and shoulders, big friendly eyes, all built from the same
 face parts so they read as one family of characters."""
 
-from kit import INK, C, E, P, Icon, darker, lighter, outline_of, puffs, ring, rounded, smooth
+from common.colour import lighten
+from common.paths import ring, smooth
+from kit import INK, C, E, P, Icon, darker, outline_of, puffs, rounded
 
 BLUSH = "#ff8fb1"
 
@@ -72,7 +74,7 @@ def rabbit(ic, f):
 def squirrel(ic, f):
     ic.draw(P("M104,140 C138,138 150,100 136,66 C126,42 100,44 104,64 C108,80 128,78 124,100 "
               "C122,116 108,122 104,140 Z"), f["fur"])
-    ic.stroke("M112,60 C120,64 128,74 130,90", lighter(f["fur"], 0.4), 3, 0.7)
+    ic.stroke("M112,60 C120,64 128,74 130,90", lighten(f["fur"], 0.4), 3, 0.7)
     bust(ic, f["fur"], chest=f["chest"])
     pair(ic, lambda s: (P(rounded([(80 + s * 14, 58), (80 + s * 36, 30), (80 + s * 40, 62)], 6)), {}),
          f["fur"])
@@ -215,7 +217,7 @@ def sheep(ic, f):
     puffs(ic, [(80 + x, 142 + y, 14) for x, y in ((-40, 4), (-22, -8), (0, -12), (22, -8), (40, 4))]
           + [(-44 + 80, 156, 14), (80, 152, 20), (124, 156, 14)], f["wool"])
     pair(ic, lambda s: (E(80 + s * 40, 78, 16, 8), tilt(s * 22, 80 + s * 40, 78)), f["face"])
-    puffs(ic, [(x, y, 13) for x, y in ring(80, 84, 34, 10, -90)], f["wool"])
+    puffs(ic, [(x, y, 13) for x, y in ring(80, 84, 34, 34, 10, -90)], f["wool"])
     ic.draw(E(80, 90, 27, 29), f["face"])
     puffs(ic, [(64, 60, 12), (80, 56, 13), (96, 60, 12)], f["wool"])
     eyes(ic, 88, 12, 7.5)
@@ -256,7 +258,7 @@ def turtle(ic, f):
     ic.draw(shell, f["shell"])
     ic.begin(clip_path=ic.clip(shell))
     for x, y in ((80, 142), (50, 148), (110, 148), (80, 116)):
-        ic.flat(P(rounded(ring(x, y, 14, 6, 0), 3)), lighter(f["shell"], 0.3), 0.7)
+        ic.flat(P(rounded(ring(x, y, 14, 14, 6, 0), 3)), lighten(f["shell"], 0.3), 0.7)
     ic.end()
     ic.draw(P("M62,122 C62,112 64,104 66,98 L94,98 C96,104 98,112 98,122 Z"), f["fur"])
     ic.draw(E(80, 72, 38, 34), f["fur"])

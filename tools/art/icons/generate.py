@@ -8,7 +8,7 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
+sys.path[:0] = [HERE, os.path.dirname(HERE)]  # this set's modules, then the shared kit
 
 import animals  # noqa: E402
 import items  # noqa: E402
@@ -22,7 +22,7 @@ def main():
     count = 0
     for family in (seeds, animals, items):
         for icon in family.icons():
-            icon.write(out)
+            icon.write(out, icon.name)
             count += 1
     print(f"wrote {count} icons to {out}")
 

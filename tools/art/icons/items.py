@@ -3,7 +3,9 @@ the planter that opens the second grow place, the bag and the feather."""
 
 import math
 
-from kit import INK, C, E, P, R, Icon, darker, lighter, outline_of, poly, puffs, rounded, smooth, tube
+from common.colour import lighten
+from common.paths import poly, smooth
+from kit import INK, C, E, P, R, Icon, darker, outline_of, puffs, rounded, tube
 
 PIN = "#ff7a8a"
 RICE = "#fbfaf6"
@@ -43,7 +45,7 @@ def planter(ic, p):
     ic.draw(P("M26,84 L134,84 L124,134 Q123,138 118,138 L42,138 Q37,138 36,134 Z"), p["wood"])
     for y in (102, 120):
         ic.stroke(f"M{31 + (y - 84) * 0.2},{y} L{129 - (y - 84) * 0.2},{y}", darker(p["wood"], 0.25), 2.5, 0.6)
-    ic.draw(R(20, 74, 120, 16, 7), lighter(p["wood"], 0.1))
+    ic.draw(R(20, 74, 120, 16, 7), lighten(p["wood"], 0.1))
     ic.flat(E(80, 78, 54, 4), p["soil"])
     for x, lean in ((56, -1), (100, 1)):
         tube(ic, f"M{x},78 C{x},68 {x + lean * 2},62 {x + lean * 4},58", p["leaf"], 3.5)
@@ -61,8 +63,8 @@ def bag(ic, p):
     ic.draw(R(36, 98, 24, 30, 8), darker(p["leather"], 0.08), width=3)
     ic.draw(R(100, 98, 24, 30, 8), darker(p["leather"], 0.08), width=3)
     ic.draw(P("M30,76 C30,68 38,64 46,64 L114,64 C122,64 130,68 130,76 L130,92 "
-              "C116,104 44,104 30,92 Z"), lighter(p["leather"], 0.12))
-    ic.stroke("M38,86 C56,96 104,96 122,86", lighter(p["leather"], 0.45), 2, 0.6,
+              "C116,104 44,104 30,92 Z"), lighten(p["leather"], 0.12))
+    ic.stroke("M38,86 C56,96 104,96 122,86", lighten(p["leather"], 0.45), 2, 0.6,
               stroke_dasharray="4 5")
     ic.draw(R(70, 90, 20, 24, 6), p["buckle"], width=3)
     ic.flat(R(76, 96, 8, 12, 3), darker(p["buckle"], 0.3))
@@ -96,10 +98,10 @@ def feather(ic, p):
         x, y, nx, ny = along(t)
         for side in (1, -1):
             ic.stroke(f"M{x:.1f},{y:.1f} l{(side * nx * 22 - 10):.1f},{(side * ny * 22 + 6):.1f}",
-                      lighter(p["vane"], 0.55), 2, 0.7)
+                      lighten(p["vane"], 0.55), 2, 0.7)
     ic.end()
     shaft = "M40,142 Q58,62 126,22"
-    puffs(ic, [(46, 122, 7), (54, 124, 6), (40, 128, 5)], lighter(p["vane"], 0.4))
+    puffs(ic, [(46, 122, 7), (54, 124, 6), (40, 128, 5)], lighten(p["vane"], 0.4))
     ic.stroke(shaft, outline_of(p["vane"]), 6)
     ic.stroke(shaft, p["quill"], 3)
     ic.shine(70, 84, 4, 14, 30, 0.45)
@@ -227,13 +229,13 @@ def tenmusu(ic, p):
     ic.stroke("M70,28 Q76,40 80,46 M90,28 Q84,40 80,46", darker(p["shrimp"], 0.25), 2.2, 0.7)
     puffs(ic, [(80, 62, 12), (68, 66, 8), (92, 66, 8)], p["batter"])
     for x, y in ((74, 58), (86, 62), (80, 68)):
-        ic.flat(C(x, y, 1.8), lighter(p["batter"], 0.5))
+        ic.flat(C(x, y, 1.8), lighten(p["batter"], 0.5))
 
 
 def bread(ic, p):
     ground(ic, 52)
     ic.draw(P("M26,118 C20,90 36,56 80,54 C124,56 140,90 134,118 C132,132 28,132 26,118 Z"), p["crust"])
-    ic.flat(E(80, 84, 44, 22), lighter(p["crust"], 0.25), 0.5)
+    ic.flat(E(80, 84, 44, 22), lighten(p["crust"], 0.25), 0.5)
     for x in (54, 80, 106):
         ic.draw(P(f"M{x - 12},{94} C{x - 8},{80} {x + 2},{70} {x + 12},{66} C{x + 8},{80} {x - 2},{90} {x - 12},{94} Z"),
                 p["crumb"], width=2.5)
@@ -327,7 +329,7 @@ def oden(ic, p):
     for x, y in ((72, 124), (88, 126), (80, 114)):
         ic.flat(C(x, y, 2), darker(p["konnyaku"], 0.3))
     ic.draw(R(52, 62, 56, 32, 12), p["daikon"])
-    ic.flat(E(80, 69, 20, 4), lighter(p["daikon"], 0.45), 0.7)
+    ic.flat(E(80, 69, 20, 4), lighten(p["daikon"], 0.45), 0.7)
     ic.draw(C(80, 38, 21), p["ball"])
     ic.shine(71, 31, 5, 7, -30, 0.6)
     steam(ic, (38, 122), 46)
@@ -358,7 +360,7 @@ def jerky(ic, p):
         ic.draw(P(d), colour)
         for dx in (-6, 3):
             ic.stroke(f"M{x + dx},{top + 12} q{4},{length * 0.3} {lean - 1},{length * 0.6}",
-                      lighter(colour, 0.4), 2.5, 0.6)
+                      lighten(colour, 0.4), 2.5, 0.6)
         ic.draw(R(x - 5, top - 12, 10, 20, 3), p["peg"], width=2.5)
     ic.shine(42, 70, 3, 9, 0, 0.35)
 
@@ -369,7 +371,7 @@ def tin(ic, p):
     ic.draw(P("M56,98 C64,86 86,86 96,98 C86,110 64,110 56,98 Z M96,98 L106,90 L106,106 Z"), p["fish"],
             width=2.5)
     ic.flat(C(66, 96, 2.2), INK)
-    ic.draw(E(80, 66, 48, 14), lighter(p["metal"], 0.1))
+    ic.draw(E(80, 66, 48, 14), lighten(p["metal"], 0.1))
     ic.flat(E(80, 66, 38, 9), "none", stroke=darker(p["metal"], 0.15), stroke_width=2)
     ic.draw(E(98, 64, 10, 5), p["metal"], width=2.5, fill_opacity=0.2)
     ic.shine(40, 98, 3, 12, 0, 0.5)

@@ -1,7 +1,9 @@
 """The twenty seeds, each resting on a small moss pad. A seed's silhouette hints at the family of
 plants it grows; colours keep neighbours in the picker apart."""
 
-from kit import C, E, P, Icon, darker, lighter, mix, outline_of, poly, puffs, ring, rounded, tube, LINE
+from common.colour import lighten, mix
+from common.paths import poly, ring
+from kit import C, E, P, Icon, darker, outline_of, puffs, rounded, tube, LINE
 
 PAD = "#6c9e9a"
 GOLD = "#f2c14e"
@@ -11,7 +13,7 @@ def pad(ic):
     ic.halo(80, 84, 76)
     ic.shadow(80, 136, 52, 9)
     ic.draw(E(80, 125, 50, 15), PAD)
-    ic.flat(E(80, 121, 38, 8), lighter(PAD, 0.35), 0.5)
+    ic.flat(E(80, 121, 38, 8), lighten(PAD, 0.35), 0.5)
     ic.shadow(80, 122, 30, 5, 0.3)
 
 
@@ -45,7 +47,7 @@ def coin(ic, c, a):
     ic.draw(C(80, 85, 34), c)
     ic.flat(C(80, 85, 25), "none", stroke=darker(c, 0.2), stroke_width=3)
     ic.draw(P(teardrop(80, 66, 104, 24, pinch=0.2)), darker(c, 0.12), width=3)
-    ic.stroke("M80,72 L80,96", lighter(c, 0.5), 2.5)
+    ic.stroke("M80,72 L80,96", lighten(c, 0.5), 2.5)
     ic.shine(64, 66, 7, 12, 35, 0.65)
     ic.sparkle(118, 54, 10)
     ic.sparkle(42, 110, 6)
@@ -56,7 +58,7 @@ def puffy(ic, c, a):
     ic.shine(71, 72, 6, 9, -35, 0.6)
     ic.shine(60, 98, 4, 6, -35, 0.45)
     for x, y, r in ((112, 60, 8), (100, 42, 5), (118, 36, 3.5)):
-        ic.draw(C(x, y, r), lighter(a, 0.3), width=2.5, fill_opacity=0.75)
+        ic.draw(C(x, y, r), lighten(a, 0.3), width=2.5, fill_opacity=0.75)
         ic.flat(C(x - r * 0.35, y - r * 0.35, r * 0.3), "#ffffff", 0.8)
 
 
@@ -70,10 +72,10 @@ def pointed(ic, c, a):
 
 def floating(ic, c, a):
     for ry, op in ((9, 0.5), (5, 0.7)):
-        ic.flat(E(80, 112, ry * 3, ry), "none", op, stroke=lighter(a, 0.2), stroke_width=2.5)
+        ic.flat(E(80, 112, ry * 3, ry), "none", op, stroke=lighten(a, 0.2), stroke_width=2.5)
     ic.flat(C(80, 72, 38), ic.glow_paint(a, 0.55))
     ic.draw(E(80, 72, 25, 28), c)
-    ic.flat(E(80, 82, 17, 10), lighter(c, 0.4), 0.35)
+    ic.flat(E(80, 82, 17, 10), lighten(c, 0.4), 0.35)
     ic.shine(70, 62, 6, 10, -25, 0.6)
     ic.sparkle(114, 48, 7)
     ic.sparkle(46, 90, 5)
@@ -82,13 +84,13 @@ def floating(ic, c, a):
 def triangular(ic, c, a):
     pts = [(80, 46), (116, 120), (44, 120)]
     ic.draw(P(rounded(pts, 16)), c)
-    ic.flat(P(rounded([(80, 70), (98, 108), (62, 108)], 8)), lighter(c, 0.3), 0.5)
+    ic.flat(P(rounded([(80, 70), (98, 108), (62, 108)], 8)), lighten(c, 0.3), 0.5)
     ic.shine(68, 84, 5, 12, 25, 0.55)
 
 
 def fluffy(ic, c, a):
     ic.stroke("M80,100 C78,88 82,80 80,70", outline_of(c), 3)
-    crown = [(80, 58, 15)] + [(x, y, 11) for x, y in ring(80, 58, 21, 9, -90)]
+    crown = [(80, 58, 15)] + [(x, y, 11) for x, y in ring(80, 58, 21, 21, 9, -90)]
     edge = mix(a, "#8a86c8", 0.5)
     for cx, cy, r in crown:
         ic.flat(C(cx, cy, r + LINE / 2), edge)
@@ -114,7 +116,7 @@ def twisted(ic, c, a):
 def opening(ic, c, a):
     ic.draw(P("M46,98 C44,70 70,56 96,66 C110,71 116,82 114,90 Z"), darker(c, 0.1),
             transform="rotate(-14 46 98)")
-    ic.flat(C(80, 96, 26), ic.glow_paint(lighter(a, 0.5), 0.7))
+    ic.flat(C(80, 96, 26), ic.glow_paint(lighten(a, 0.5), 0.7))
     ic.draw(E(80, 98, 17, 15), a)
     ic.shine(74, 92, 4, 6, -30, 0.7)
     ic.draw(P("M42,100 L118,100 C118,116 102,126 80,126 C58,126 42,116 42,100 Z"), c)
@@ -125,17 +127,17 @@ def opening(ic, c, a):
 def diamond(ic, c, a):
     outer = [(80, 42), (112, 84), (80, 124), (48, 84)]
     ic.draw(P(rounded(outer, 7)), c)
-    ic.flat(P(poly([(80, 48), (96, 84), (80, 116), (64, 84)])), lighter(c, 0.3), 0.55)
-    ic.flat(P(poly([(80, 48), (96, 84), (80, 84)])), lighter(c, 0.6), 0.5)
-    ic.stroke("M52,84 L108,84", lighter(c, 0.5), 2, 0.7)
+    ic.flat(P(poly([(80, 48), (96, 84), (80, 116), (64, 84)])), lighten(c, 0.3), 0.55)
+    ic.flat(P(poly([(80, 48), (96, 84), (80, 84)])), lighten(c, 0.6), 0.5)
+    ic.stroke("M52,84 L108,84", lighten(c, 0.5), 2, 0.7)
     ic.sparkle(104, 56, 8)
 
 
 def dripping(ic, c, a):
     ic.draw(P(teardrop(78, 40, 120, 54, pinch=0.06, shoulder=0.64)), c)
     ic.shine(66, 88, 6, 13, 15, 0.55)
-    ic.flat(C(88, 104, 5), lighter(c, 0.55), 0.7)
-    ic.draw(P(teardrop(116, 96, 118, 13, pinch=0.05)), lighter(c, 0.2), width=3)
+    ic.flat(C(88, 104, 5), lighten(c, 0.55), 0.7)
+    ic.draw(P(teardrop(116, 96, 118, 13, pinch=0.05)), lighten(c, 0.2), width=3)
 
 
 def winding(ic, c, a):
@@ -147,10 +149,10 @@ def winding(ic, c, a):
 
 
 def flowery(ic, c, a):
-    petals = [(x, y, 15) for x, y in ring(80, 86, 19, 5, -90)]
+    petals = [(x, y, 15) for x, y in ring(80, 86, 19, 19, 5, -90)]
     puffs(ic, petals, c)
-    for x, y in ring(80, 86, 24, 5, -90):
-        ic.flat(C(x, y, 5), lighter(c, 0.5), 0.6)
+    for x, y in ring(80, 86, 24, 24, 5, -90):
+        ic.flat(C(x, y, 5), lighten(c, 0.5), 0.6)
     ic.draw(C(80, 86, 12), a, width=3)
     ic.shine(76, 82, 3, 4, -30, 0.7)
 
@@ -158,10 +160,10 @@ def flowery(ic, c, a):
 def angular(ic, c, a):
     top, ur, lr, bot, ll, ul, mid = (80, 46), (113, 64), (113, 104), (80, 122), (47, 104), (47, 64), (80, 82)
     ic.draw(P(rounded([top, ur, lr, bot, ll, ul], 6)), c)
-    ic.flat(P(poly([top, ur, mid, ul])), lighter(c, 0.35))
+    ic.flat(P(poly([top, ur, mid, ul])), lighten(c, 0.35))
     ic.flat(P(poly([mid, ur, lr, bot])), darker(c, 0.2))
     ic.stroke(f"M{mid[0]},{mid[1]} L{bot[0]},{bot[1] - 3} M{mid[0]},{mid[1]} L{ur[0] - 3},{ur[1]} "
-              f"M{mid[0]},{mid[1]} L{ul[0] + 3},{ul[1]}", lighter(c, 0.55), 2.5, 0.8)
+              f"M{mid[0]},{mid[1]} L{ul[0] + 3},{ul[1]}", lighten(c, 0.55), 2.5, 0.8)
     ic.shine(62, 90, 4, 9, 0, 0.45)
 
 
@@ -176,7 +178,7 @@ def crisp(ic, c, a):
     ic.shine(70, 74, 4, 10, 0, 0.4)
     ic.end()
     for x, y, r in ((112, 110, 4), (120, 100, 3), (44, 112, 3.5)):
-        ic.draw(P(poly(ring(x, y, r, 5))), a, width=2)
+        ic.draw(P(poly(ring(x, y, r, r, 5))), a, width=2)
     ic.sparkle(116, 56, 7)
 
 
@@ -194,14 +196,14 @@ def beany(ic, c, a):
 
 def rolling(ic, c, a):
     for y, x0, w in ((80, 20, 14), (94, 14, 18), (108, 22, 12)):
-        ic.stroke(f"M{x0},{y} l{w},0", lighter(c, 0.4), 4, 0.7)
+        ic.stroke(f"M{x0},{y} l{w},0", lighten(c, 0.4), 4, 0.7)
     ic.draw(C(84, 92, 30), c)
     ic.stroke("M84,92 m-4,0 a4,4 0 1,1 8,0 a9,9 0 1,1 -18,0 a15,15 0 1,1 30,4", a, 4, 0.85)
     ic.shine(72, 78, 6, 9, -35, 0.6)
 
 
 def burred(ic, c, a):
-    ic.draw(P(poly([p for i, pair in enumerate(zip(ring(80, 92, 38, 22), ring(80, 92, 29, 22, -90 + 360 / 44)))
+    ic.draw(P(poly([p for i, pair in enumerate(zip(ring(80, 92, 38, 38, 22), ring(80, 92, 29, 29, 22, -90 + 360 / 44)))
                     for p in pair])), c, width=3)
     ic.flat(C(80, 92, 27), ic.fill(c))
     ic.draw(P("M62,80 C66,64 94,64 98,80 C92,86 68,86 62,80 Z"), a, width=3)
@@ -220,9 +222,9 @@ def thorny(ic, c, a):
 def eerie(ic, c, a):
     ic.halo(80, 88, 56, a, 0.45)
     for x, s in ((58, 1), (100, -1)):
-        ic.stroke(f"M{x},64 c{-s * 8},-8 {s * 6},-14 {-s * 2},-24", lighter(a, 0.3), 3, 0.6)
+        ic.stroke(f"M{x},64 c{-s * 8},-8 {s * 6},-14 {-s * 2},-24", lighten(a, 0.3), 3, 0.6)
     ic.draw(P(teardrop(80, 44, 124, 58, pinch=0.18)), c)
-    ic.draw(P("M60,94 Q80,76 100,94 Q80,110 60,94 Z"), lighter(c, 0.5), width=3)
+    ic.draw(P("M60,94 Q80,76 100,94 Q80,110 60,94 Z"), lighten(c, 0.5), width=3)
     ic.flat(C(80, 94, 8), a)
     ic.flat(C(80, 94, 3.5), "#fff0ff")
     ic.shine(68, 72, 4, 9, 0, 0.35)

@@ -6,9 +6,11 @@ placed around the anchor circle (cx, cy, r) that each shape family reports for i
 
 import math
 
-from colours import dark, light, mix, outline
-from parts import ball, blob, flat, glow, leaf, ring_points, shine, spiral, vine
-from svgdoc import circle, ellipse, g, num, path, poly, smooth
+from colours import dark, outline
+from common.colour import lighten, mix
+from common.paths import poly, ring, smooth
+from common.svg import circle, ellipse, group, num, path
+from parts import ball, blob, flat, glow, leaf, shine, spiral, vine
 
 
 def body(doc, look, d, c, cx, cy, r, pattern=True):
@@ -16,7 +18,7 @@ def body(doc, look, d, c, cx, cy, r, pattern=True):
     parts = [blob(doc, d, c)]
     marks = markings(look, cx, cy, r) if pattern else []
     if marks:
-        parts.append(g(marks, clip_path=doc.clip(d)))
+        parts.append(group(marks, clip_path=doc.clip(path(d))))
     parts.append(shine(cx - r * 0.38, cy - r * 0.42, r * 0.22, r * 0.13))
     return parts
 
@@ -92,16 +94,17 @@ def feature(doc, look, anchor, layer):
     f = look.feature
     if layer == "back":
         if f == "long_ears":
-            return [g([leaf(doc, cx + k * r * 0.32, cy - r * 0.55, -90 + k * 16, r * 1.05,
-                            r * 0.25, m, vein=False),
-                       leaf(doc, cx + k * r * 0.32, cy - r * 0.6, -90 + k * 16, r * 0.8, r * 0.11,
-                            s, vein=False)]) for k in (-1, 1)]
+            return [group([leaf(doc, cx + k * r * 0.32, cy - r * 0.55, -90 + k * 16, r * 1.05,
+                                r * 0.25, m, vein=False),
+                           leaf(doc, cx + k * r * 0.32, cy - r * 0.6, -90 + k * 16, r * 0.8,
+                                r * 0.11, s, vein=False)]) for k in (-1, 1)]
         if f == "bushy_tail":
             return _bushy_tail(doc, anchor["side"], r / 45, mix(m, s, 0.2))
         if f == "round_ears":
-            return [g([circle(cx + k * r * 0.68, cy - r * 0.72, r * 0.26, fill=ball(doc, s),
-                              stroke=outline(s), stroke_width=2.5),
-                       circle(cx + k * r * 0.68, cy - r * 0.72, r * 0.12, fill=light(s, 0.35))])
+            return [group([circle(cx + k * r * 0.68, cy - r * 0.72, r * 0.26, fill=ball(doc, s),
+                                  stroke=outline(s), stroke_width=2.5),
+                           circle(cx + k * r * 0.68, cy - r * 0.72, r * 0.12,
+                                  fill=lighten(s, 0.35))])
                     for k in (-1, 1)]
         if f == "plumes":
             return [leaf(doc, cx + k * r * 0.2, cy - r * 0.7, -90 + k * a, r * l, r * 0.13, c,
@@ -122,18 +125,18 @@ def feature(doc, look, anchor, layer):
                 out += [blob(doc, tri, m), path(inner, fill=s, opacity=0.9)]
             return out
         if f == "big_ears":
-            return [g([ellipse(cx + k * r * 0.95, cy + r * 0.05, r * 0.5, r * 0.62,
-                               fill=ball(doc, m), stroke=outline(m), stroke_width=2.5),
-                       ellipse(cx + k * r * 0.98, cy + r * 0.08, r * 0.3, r * 0.4,
-                               fill=mix(m, "#ffb8d0", 0.45))]) for k in (-1, 1)]
+            return [group([ellipse(cx + k * r * 0.95, cy + r * 0.05, r * 0.5, r * 0.62,
+                                   fill=ball(doc, m), stroke=outline(m), stroke_width=2.5),
+                           ellipse(cx + k * r * 0.98, cy + r * 0.08, r * 0.3, r * 0.4,
+                                   fill=mix(m, "#ffb8d0", 0.45))]) for k in (-1, 1)]
         if f == "wings":
-            return [_wing(doc, cx, cy, r, k, light(s, 0.15)) for k in (-1, 1)]
+            return [_wing(doc, cx, cy, r, k, lighten(s, 0.15)) for k in (-1, 1)]
         if f == "fuzzy_ears":
             out = []
             for k in (-1, 1):
                 x, y = cx + k * r * 0.8, cy - r * 0.62
-                out += [blob(doc, smooth(ring_points(x, y, r * 0.36, r * 0.33, 14,
-                                                     wobble=0.07)), m),
+                out += [blob(doc, smooth(ring(x, y, r * 0.36, r * 0.33, 14,
+                                              wobble=0.07)), m),
                         circle(x, y, r * 0.19, fill=s, opacity=0.9)]
             return out
         if f == "owl_eyes":
@@ -156,7 +159,7 @@ def feature(doc, look, anchor, layer):
                 path(f"M{num(cx - r * 0.2)},{num(y)} q{num(r * 0.2)},{num(r * 0.12)}"
                      f" {num(r * 0.4)},0", fill="none", stroke="#fff6d8", stroke_width=r * 0.07)]
     if f == "wool":
-        pts = ring_points(cx, cy + r * 0.05, r * 1.0, r * 0.92, 18)
+        pts = ring(cx, cy + r * 0.05, r * 1.0, r * 0.92, 18)
         return [circle(x, y, r * 0.17, fill=ball(doc, s if i % 3 == 0 else m),
                        stroke=outline(s), stroke_width=1.8)
                 for i, (x, y) in enumerate(pts) if y > cy + r * 0.25]
@@ -181,7 +184,7 @@ def feature(doc, look, anchor, layer):
         out = []
         for k in (-1, 1):
             x, y = cx + k * r * 0.33, cy - r * 0.2
-            out += [circle(x, y, r * 0.24, fill=light(m, 0.7), stroke=s, stroke_width=2.5),
+            out += [circle(x, y, r * 0.24, fill=lighten(m, 0.7), stroke=s, stroke_width=2.5),
                     circle(x, y, r * 0.11, fill=dark(s, 0.2)),
                     circle(x - r * 0.04, y - r * 0.05, r * 0.035, fill="#ffffff")]
         return out
@@ -198,8 +201,8 @@ def _wing(doc, cx, cy, r, k, c):
          f" Q{at(0.8, 0.2)} {at(0.6, 0.35)} Z")
     bones = (f"M{at(0.55, -0.3)} L{at(1.62, -0.1)} M{at(0.55, -0.3)} L{at(1.28, 0.12)}"
              f" M{at(0.55, -0.3)} L{at(0.95, 0.3)}")
-    return g([blob(doc, d, c, 2.5), path(bones, stroke=light(c, 0.45), stroke_width=1.8,
-                                         opacity=0.7, stroke_linecap="round")])
+    return group([blob(doc, d, c, 2.5), path(bones, stroke=lighten(c, 0.45), stroke_width=1.8,
+                                             opacity=0.7, stroke_linecap="round")])
 
 
 def _bushy_tail(doc, start, u, c):
@@ -215,7 +218,7 @@ def _bushy_tail(doc, start, u, c):
     x0, y0 = start
     place = [(x0 + 14 + x * u, y0 + y * u) for x, y in outer + inner[::-1]]
     stripe = [(x0 + 14 + x * u, y0 + y * u) for x, y in spine[1:-1]]
-    return [blob(doc, smooth(place), c), vine(stripe, light(c, 0.45), 5 * u, 0.55)]
+    return [blob(doc, smooth(place), c), vine(stripe, lighten(c, 0.45), 5 * u, 0.55)]
 
 
 def _normal(points, i):

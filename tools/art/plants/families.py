@@ -9,10 +9,12 @@ import math
 from dataclasses import dataclass, field
 
 from accents import body, markings
-from colours import SPINE, STEM, brightness, dark, light, mix, outline
-from parts import (BASE, ball, blob, flat, glow, leaf, leaf_points, leaf_tip, light_dot,
-                   ring_points, shine, spiral, stem, vine)
-from svgdoc import circle, ellipse, g, num, path, poly, smooth
+from colours import SPINE, STEM, brightness, dark, outline
+from common.colour import lighten, mix
+from common.paths import poly, ring, smooth
+from common.svg import circle, ellipse, group, num, path
+from parts import (BASE, ball, blob, flat, glow, leaf, leaf_points, leaf_tip, light_dot, shine,
+                   spiral, stem, vine)
 
 BX, BY = BASE
 
@@ -54,7 +56,7 @@ def daisy(doc, look, m):
         # the weed every animal can raise: a plain daisy with a second bloom on the way
         parts += [stem(doc, [(BX + 3, 206), (BX + 30, 188), (BX + 52, 172)], 4.5, STEM),
                   leaf(doc, BX + 2, 214, 200, 34, 12, look.leaf)]
-        parts += closed_bud(doc, BX + 54, 164, 9, light(look.main, 0.1), look.leaf)
+        parts += closed_bud(doc, BX + 54, 164, 9, lighten(look.main, 0.1), look.leaf)
     n = 12
     for layer, (length, width, c, turn) in enumerate(((56, 13, mix(look.main, "#c9b8ff", 0.35), 0),
                                                       (46, 11, look.main, 15))):
@@ -66,7 +68,7 @@ def daisy(doc, look, m):
              circle(BX, cy, r, fill=ball(doc, look.second), stroke=outline(look.second),
                     stroke_width=2.5)]
     head += [circle(x, y, 1.8, fill=dark(look.second, 0.25), opacity=0.6)
-             for x, y in ring_points(BX, cy, r * 0.62, r * 0.62, 10)]
+             for x, y in ring(BX, cy, r * 0.62, r * 0.62, 10)]
     head.append(circle(BX - r * 0.3, cy - r * 0.3, r * 0.25, fill="#ffffff", opacity=0.7))
     return Drawing(parts, head, BX, cy, _lerp(30, 58, m), side=(BX + 4, 215))
 
@@ -100,13 +102,13 @@ def puffy(doc, look, m):
     head = []
     if m > 0.5:
         for x, y, k in ((BX - 48, 158, 28), (BX + 50, 150, 31)):
-            head += body(doc, look, _circle_d(x, y, k), light(look.main, 0.12), x, y, k, False)
+            head += body(doc, look, _circle_d(x, y, k), lighten(look.main, 0.12), x, y, k, False)
     head += body(doc, look, _circle_d(BX, cy, r), look.main, BX, cy, r)
     extra = []
     for x, y, k in ((BX - 62, 92, 7), (BX + 70, 96, 5), (BX - 30, 50, 4.5), (BX + 40, 52, 6)):
         if m > 0.5:
-            extra.append(circle(x, y, k, fill=light(look.main, 0.6), fill_opacity=0.35,
-                                stroke=light(look.main, 0.7), stroke_width=1.5))
+            extra.append(circle(x, y, k, fill=lighten(look.main, 0.6), fill_opacity=0.35,
+                                stroke=lighten(look.main, 0.7), stroke_width=1.5))
     return Drawing(parts, head, BX, cy, r, side=(BX + 4, 225), extra=extra)
 
 
@@ -127,7 +129,7 @@ def pointed(doc, look, m):
     head = body(doc, look, d, look.main, BX, cy, w)
     ribs = " ".join(f"M{num(BX)},{num(top + 6)} Q{num(BX + k * w * 0.9)},{num(cy)} {num(BX)},"
                     f"{num(bot - 2)}" for k in (-0.55, 0.55))
-    head.append(path(ribs, fill="none", stroke=light(look.main, 0.5), stroke_width=2,
+    head.append(path(ribs, fill="none", stroke=lighten(look.main, 0.5), stroke_width=2,
                      opacity=0.6))
     head.append(light_dot(doc, BX, top, 4, look.main))
     return Drawing(parts, head, BX, cy, w * 0.95, top=top, side=(BX + 4, 228))
@@ -146,15 +148,15 @@ def floating(doc, look, m):
         for k in (-0.55, -0.18, 0.18, 0.55):
             x = BX + k * r
             head.append(vine([(x, cy + r * 0.6), (x + 6, cy + r + 18), (x - 4, cy + r + 40)],
-                             light(look.main, 0.3), 3, 0.75))
-    head = [glow(doc, BX, cy, r * 2.1, light(look.main, 0.3), 0.55)] + head
+                             lighten(look.main, 0.3), 3, 0.75))
+    head = [glow(doc, BX, cy, r * 2.1, lighten(look.main, 0.3), 0.55)] + head
     head += body(doc, look, _dome(BX, cy, r, 0.5 if m > 0.5 else 0.75), look.main, BX, cy, r)
     extra = []
     if m > 0.5:
         for x, y, k in ((BX - 78, 132, 9), (BX + 76, 84, 11), (BX + 58, 176, 6),
                         (BX - 60, 56, 6)):
-            extra += [glow(doc, x, y, k * 2.6, light(look.main, 0.3), 0.5),
-                      circle(x, y, k, fill=ball(doc, light(look.main, 0.2)),
+            extra += [glow(doc, x, y, k * 2.6, lighten(look.main, 0.3), 0.5),
+                      circle(x, y, k, fill=ball(doc, lighten(look.main, 0.2)),
                              stroke=outline(look.main), stroke_width=1.5)]
     return Drawing(parts, head, BX, cy, r, side=(BX + 4, 232), extra=extra)
 
@@ -203,12 +205,12 @@ def triangle(doc, look, m):
         for k in (-1, 1):
             x = BX + k * 74
             parts.append(stem(doc, [(BX + k * 2, 226), (BX + k * 40, 214), (x, 200)], 4, STEM))
-            head.append(blob(doc, _rounded_triangle(x, 168, 208, 22), light(look.main, 0.15),
+            head.append(blob(doc, _rounded_triangle(x, 168, 208, 22), lighten(look.main, 0.15),
                              2.5))
     d = _rounded_triangle(BX, top, bot, w)
     cy = top + (bot - top) * 0.62
     head += body(doc, look, d, look.main, BX, cy, w * 0.62)
-    head.append(path(f"M{num(BX)},{num(top + 14)} L{num(BX)},{num(bot - 8)}", stroke=light(
+    head.append(path(f"M{num(BX)},{num(top + 14)} L{num(BX)},{num(bot - 8)}", stroke=lighten(
         look.main, 0.5), stroke_width=2, opacity=0.5, stroke_linecap="round"))
     head.append(light_dot(doc, BX, top + 4, 3.5, look.main))
     return Drawing(parts, head, BX, cy, w * 0.62, top=top, side=(BX + 4, 228))
@@ -220,17 +222,17 @@ def fluffy(doc, look, m):
     parts = [_straight_stem(doc, cy + r * 0.5, 5.5, 10)] + _leaf_pair(doc, look, 246, 44, 14,
                                                                       "pointed", 30)
     c = look.main if m > 0.5 else mix(look.main, look.leaf, 0.35)
-    head = [glow(doc, BX, cy, r * 1.8, light(c, 0.4), 0.5)]
+    head = [glow(doc, BX, cy, r * 1.8, lighten(c, 0.4), 0.5)]
     head += body(doc, look, _cloud(BX, cy, r, 9), c, BX, cy, r)
-    head.append(path(smooth(ring_points(BX, cy + 3, r * 0.62, r * 0.55, 14, wobble=0.09)),
-                     fill="none", stroke=light(c, 0.7), stroke_width=2, opacity=0.55))
+    head.append(path(smooth(ring(BX, cy + 3, r * 0.62, r * 0.55, 14, wobble=0.09)),
+                     fill="none", stroke=lighten(c, 0.7), stroke_width=2, opacity=0.55))
     extra = []
     if m > 0.5:
         for x, y, a in ((BX + 86, 70, 20), (BX - 84, 98, -25), (BX + 70, 150, 10)):
             dx, dy = 14 * math.sin(math.radians(a)), 14 * math.cos(math.radians(a))
-            extra += [path(f"M{num(x)},{num(y)} l{num(-dx)},{num(dy)}", stroke=light(c, 0.6),
+            extra += [path(f"M{num(x)},{num(y)} l{num(-dx)},{num(dy)}", stroke=lighten(c, 0.6),
                            stroke_width=1.5),
-                      circle(x, y, 6, fill=light(c, 0.5), opacity=0.85)]
+                      circle(x, y, 6, fill=lighten(c, 0.5), opacity=0.85)]
     return Drawing(parts, head, BX, cy, r, side=(BX + 4, 226), extra=extra)
 
 
@@ -252,8 +254,8 @@ def twisted(doc, look, m):
         y = bot - (bot - top) * (0.08 + 0.19 * i)
         bands.append(f"M{num(BX - w * 1.2)},{num(y + w * 0.25)} Q{num(BX)},{num(y + w * 0.05)}"
                      f" {num(BX + w * 1.2)},{num(y - w * 0.45)}")
-    head.append(path(" ".join(bands), fill="none", stroke=light(look.main, 0.5),
-                     stroke_width=w * 0.14, opacity=0.6, clip_path=doc.clip(d),
+    head.append(path(" ".join(bands), fill="none", stroke=lighten(look.main, 0.5),
+                     stroke_width=w * 0.14, opacity=0.6, clip_path=doc.clip(path(d)),
                      stroke_linecap="round"))
     head.append(vine(spiral(BX + 4, top - 8, 9, 1.1, math.pi / 2, -1), dark(look.main, 0.1), 3.5))
     return Drawing(parts, head, BX, cy, w, top=top - 16, side=(BX + 6, 236))
@@ -286,14 +288,14 @@ def opening(doc, look, m):
         fan = " ".join(f"M{num(w)},{num(w * 0.05)} L{num(w + w * 0.95 * math.cos(a))},"
                        f"{num(-w * 0.75 * math.sin(a))}"
                        for a in (math.radians(d) for d in (25, 55, 90, 125, 155)))
-        head.append(g([path(lid, fill=ball(doc, light(look.main, 0.12)),
-                            stroke=outline(look.main), stroke_width=3, stroke_linejoin="round"),
-                       path(fan, stroke=dark(look.main, 0.2), stroke_width=2.2, opacity=0.45,
-                            stroke_linecap="round")],
-                      transform=f"translate({num(BX - w)},{num(y - 4)}) rotate(-32)"))
+        head.append(group([path(lid, fill=ball(doc, lighten(look.main, 0.12)),
+                                stroke=outline(look.main), stroke_width=3, stroke_linejoin="round"),
+                           path(fan, stroke=dark(look.main, 0.2), stroke_width=2.2, opacity=0.45,
+                                stroke_linecap="round")],
+                          transform=f"translate({num(BX - w)},{num(y - 4)}) rotate(-32)"))
         head += [ellipse(BX, y, w * 0.92, w * 0.26, fill=dark(look.main, 0.5)),
                  glow(doc, BX, y - 8, w * 1.2, look.second, 0.75),
-                 circle(BX + 4, y - 8, w * 0.28, fill=ball(doc, light(look.second, 0.5)),
+                 circle(BX + 4, y - 8, w * 0.28, fill=ball(doc, lighten(look.second, 0.5)),
                         stroke=outline(look.second), stroke_width=2),
                  circle(BX - 1, y - 13, w * 0.08, fill="#ffffff")]
         lower = (f"M{num(BX - w)},{num(y)} Q{num(BX - w)},{num(y + w * 0.78)} {num(BX)},"
@@ -307,7 +309,7 @@ def opening(doc, look, m):
                          fill="none", stroke=dark(look.main, 0.25), stroke_width=2, opacity=0.4))
         top = y - w * 1.55
     else:
-        closed = smooth(ring_points(BX, y, w, w * 0.75, 14))
+        closed = smooth(ring(BX, y, w, w * 0.75, 14))
         head += body(doc, look, closed, look.main, BX, y, w)
         head.append(path(f"M{num(BX - w)},{num(y)} Q{num(BX)},{num(y + 8)} {num(BX + w)},{num(y)}",
                          fill="none", stroke=outline(look.main), stroke_width=2.5))
@@ -324,7 +326,7 @@ def _gem(doc, look, cx, cy, w, h, c, pattern=True):
     parts.append(path(f"M{num(cx - w)},{num(cy - h * 0.1)} L{num(cx + w)},{num(cy - h * 0.1)}"
                       f" M{num(cx)},{num(cy - h)} L{num(cx - w * 0.25)},{num(cy - h * 0.1)}"
                       f" L{num(cx)},{num(cy + h)} L{num(cx + w * 0.25)},{num(cy - h * 0.1)} Z",
-                      fill="none", stroke=light(c, 0.55), stroke_width=1.5, opacity=0.7,
+                      fill="none", stroke=lighten(c, 0.55), stroke_width=1.5, opacity=0.7,
                       stroke_linejoin="round"))
     return parts
 
@@ -335,12 +337,12 @@ def diamond(doc, look, m):
     parts = [_straight_stem(doc, cy + h - 6)]
     parts += [leaf(doc, BX - 2, 246, 200, 48, 16, look.leaf, "tri"),
               leaf(doc, BX + 2, 236, -20, 52, 16, look.leaf, "tri")]
-    head = [glow(doc, BX, cy, w * 2.4, light(look.main, 0.4), 0.55)]
+    head = [glow(doc, BX, cy, w * 2.4, lighten(look.main, 0.4), 0.55)]
     head += _gem(doc, look, BX, cy, w, h, look.main)
     extra = []
     if m > 0.5:
-        extra += _gem(doc, look, BX - 82, 150, 12, 18, light(look.main, 0.2), False)
-        extra += _gem(doc, look, BX + 80, 96, 10, 15, light(look.main, 0.3), False)
+        extra += _gem(doc, look, BX - 82, 150, 12, 18, lighten(look.main, 0.2), False)
+        extra += _gem(doc, look, BX + 80, 96, 10, 15, lighten(look.main, 0.3), False)
     return Drawing(parts, head, BX, cy, w, top=cy - h, side=(BX + 4, 228), extra=extra)
 
 
@@ -369,7 +371,7 @@ def dripping(doc, look, m):
     drops = [(hx - w * 0.5, hy + w * 0.95, 6), (hx + w * 0.15, hy + w * 1.55, 8),
              (hx + w * 0.7, hy + w * 1.05, 5)] if m > 0.5 else [(hx, hy + w * 0.95, 4)]
     head = []
-    drip = light(look.main, 0.45)
+    drip = lighten(look.main, 0.45)
     for x, y, r in drops:
         head += [glow(doc, x, y, r * 3.2, drip, 0.6),
                  path(_drop(x, y, r), fill=ball(doc, drip), stroke=outline(drip),
@@ -396,7 +398,7 @@ def winding(doc, look, m):
             curl = spiral(sx, y - 6, 11, 1.4, 0 if side > 0 else math.pi, -side, 12)
             parts += [vine([(x, y)] + curl, dark(STEM, 0.05), 2.5),
                       light_dot(doc, curl[-1][0], curl[-1][1], 2.2, look.leaf)]
-    head = [glow(doc, BX, cy, r * 2.2, light(look.main, 0.35), 0.5)]
+    head = [glow(doc, BX, cy, r * 2.2, lighten(look.main, 0.35), 0.5)]
     head += body(doc, look, _circle_d(BX, cy, r), look.main, BX, cy, r)
     head.append(vine(spiral(BX, cy, r * 0.8, 1.6, math.pi, 1, 16), dark(look.main, 0.25), 3, 0.7))
     return Drawing(parts, head, BX, cy, r, side=pts[2])
@@ -404,7 +406,7 @@ def winding(doc, look, m):
 
 def _flower(doc, look, x, y, r, c, centre):
     out = []
-    for px, py in ring_points(x, y, r * 0.55, r * 0.55, 5):
+    for px, py in ring(x, y, r * 0.55, r * 0.55, 5):
         out.append(circle(px, py, r * 0.5, fill=ball(doc, c), stroke=outline(c), stroke_width=2.5))
     out += [circle(x, y, r * 0.36, fill=ball(doc, centre), stroke=outline(centre),
                    stroke_width=2),
@@ -425,7 +427,7 @@ def flowery(doc, look, m):
              stem(doc, [(BX + 2, 214), (BX + 36, 178), (BX + 60, 136)], 5, STEM)]
     parts += _leaf_pair(doc, look, 256, 38, 15, "round", 20)
     head = []
-    centre = light(look.second, 0.2) if look.second != look.main else "#ffe27a"
+    centre = lighten(look.second, 0.2) if look.second != look.main else "#ffe27a"
     for i, (x, y, r) in enumerate(heads):
         c = look.main if i == 0 else mix(look.main, look.second, 0.25)
         if m > 0.5:
@@ -465,21 +467,21 @@ def _cube(doc, look, cx, cy, s, main):
     outline_d = poly([(cx, cy - s), (cx + s * 0.87, cy - s + h), (cx + s * 0.87, cy + s - h),
                       (cx, cy + s), (cx - s * 0.87, cy + s - h), (cx - s * 0.87, cy - s + h)])
     c = look.main
-    parts = [glow(doc, cx, cy, s * 2.2, light(c, 0.4), 0.45)] if main else []
-    parts += [flat(left, c, 0), flat(right, dark(c, 0.18), 0), flat(top, light(c, 0.35), 0)]
+    parts = [glow(doc, cx, cy, s * 2.2, lighten(c, 0.4), 0.45)] if main else []
+    parts += [flat(left, c, 0), flat(right, dark(c, 0.18), 0), flat(top, lighten(c, 0.35), 0)]
     if main:
         marks = _marks(doc, look, outline_d, cx, cy, s)
         parts += marks
     parts.append(path(outline_d, fill="none", stroke=outline(c), stroke_width=3,
                       stroke_linejoin="round"))
     parts.append(path(f"M{num(cx)},{num(cy - s + 2 * h)} L{num(cx)},{num(cy + s)}",
-                      stroke=light(c, 0.5), stroke_width=1.5, opacity=0.6))
+                      stroke=lighten(c, 0.5), stroke_width=1.5, opacity=0.6))
     return parts
 
 
 def _marks(doc, look, d, cx, cy, r):
     marks = markings(look, cx, cy, r)
-    return [g(marks, clip_path=doc.clip(d))] if marks else []
+    return [group(marks, clip_path=doc.clip(path(d)))] if marks else []
 
 
 def crisp(doc, look, m):
@@ -502,11 +504,11 @@ def crisp(doc, look, m):
             x = BX + (i + 0.5 * (row % 2)) * rx * 0.42
             scales.append(f"M{num(x - rx * 0.2)},{num(y)} q{num(rx * 0.2)},{num(ry * 0.2)}"
                           f" {num(rx * 0.4)},0")
-    head.append(g([path(" ".join(scales), fill="none", stroke=dark(look.main, 0.3),
-                        stroke_width=2, opacity=0.55),
-                   path(" ".join(scales), fill="none", stroke=light(look.main, 0.7),
-                        stroke_width=1.2, opacity=0.6, transform="translate(0,-2)")],
-                  clip_path=doc.clip(d)))
+    head.append(group([path(" ".join(scales), fill="none", stroke=dark(look.main, 0.3),
+                            stroke_width=2, opacity=0.55),
+                       path(" ".join(scales), fill="none", stroke=lighten(look.main, 0.7),
+                            stroke_width=1.2, opacity=0.6, transform="translate(0,-2)")],
+                      clip_path=doc.clip(path(d))))
     head.append(leaf(doc, BX, cy - ry + 2, -90, _lerp(10, 18, m), 7, look.leaf, "frill",
                      vein=False))
     return Drawing(parts, head, BX, cy, rx, top=cy - ry, side=(BX + 4, 226))
@@ -519,8 +521,8 @@ def _pod(doc, look, x, y, length, angle, peas):
     for i in range(peas):
         t = (i + 1) / (peas + 1)
         px, py = leaf_tip(x, y, angle, length * t)
-        out += [glow(doc, px, py, length * 0.2, light(look.second, 0.4), 0.55),
-                circle(px, py, length * 0.085, fill=ball(doc, light(c, 0.35)),
+        out += [glow(doc, px, py, length * 0.2, lighten(look.second, 0.4), 0.55),
+                circle(px, py, length * 0.085, fill=ball(doc, lighten(c, 0.35)),
                        stroke=outline(c), stroke_width=1.5)]
     return out
 
@@ -560,7 +562,7 @@ def rolling(doc, look, m):
     k = _lerp(0.55, 1, m)
     cy = _lerp(160, 118, m)
     balls = [(0, -30, 26), (-28, 6, 26), (28, 6, 26), (-48, 42, 22), (0, 46, 24), (48, 42, 22)]
-    head = [glow(doc, BX, cy + 10, 110 * k, light(c, 0.4), 0.4)]
+    head = [glow(doc, BX, cy + 10, 110 * k, lighten(c, 0.4), 0.4)]
     for i, (dx, dy, r) in enumerate(sorted(balls, key=lambda b: b[1])):
         x, y, rr = BX + dx * k, cy + dy * k, r * k
         shade = mix(c, look.second, 0.2 * (i % 2))
@@ -569,7 +571,7 @@ def rolling(doc, look, m):
     if m > 0.5:
         extra += body(doc, look, _circle_d(BX + 76, 266, 15), c, BX + 76, 266, 15, False)
         extra.append(path(f"M{num(BX + 40)},{num(276)} l-10,0 M{num(BX + 46)},{num(270)} l-12,0",
-                          stroke=light(c, 0.5), stroke_width=2, stroke_linecap="round",
+                          stroke=lighten(c, 0.5), stroke_width=2, stroke_linecap="round",
                           opacity=0.6))
     return Drawing(parts, head, BX, cy, 56 * k, top=cy - 56 * k, side=(BX + 4, 232),
                    extra=extra)
@@ -579,7 +581,7 @@ def burred(doc, look, m):
     r = _lerp(30, 52, m)
     cy = _lerp(165, 124, m)
     parts = [_straight_stem(doc, cy + r, 7)] + _leaf_pair(doc, look, 248, 46, 17, "pointed", 30)
-    spikes = smooth(ring_points(BX, cy, r * 1.18, r * 1.18, 40, wobble=0.12))
+    spikes = smooth(ring(BX, cy, r * 1.18, r * 1.18, 40, wobble=0.12))
     head = [blob(doc, spikes, dark(look.main, 0.12), 2.5)]
     head += body(doc, look, _circle_d(BX, cy, r), look.main, BX, cy, r)
     if m > 0.5:
@@ -613,7 +615,7 @@ def thorny(doc, look, m):
     head += body(doc, look, trunk, c, BX, top + 60 * h, w)
     ribs = " ".join(f"M{num(BX + k * w * 0.45)},{num(top + w * 0.5)} L{num(BX + k * w * 0.45)},"
                     f"{num(BY - 10)}" for k in (-1, 0, 1))
-    head.append(path(ribs, stroke=light(c, 0.5), stroke_width=1.8, opacity=0.45))
+    head.append(path(ribs, stroke=lighten(c, 0.5), stroke_width=1.8, opacity=0.45))
     thorns = []
     for i in range(9):
         x = BX + (-0.75 + 0.75 * (i % 3)) * w
@@ -649,7 +651,7 @@ def eerie(doc, look, m):
             vine(spiral(BX + 7, cy - r * 1.6 - 2, 8, 1.0, math.pi, 1, 10), c, 3.5)]
     head += body(doc, look, d, c, BX, cy, r)
     # a lantern: the pod is lit from inside
-    head.append(ellipse(BX, cy + r * 0.2, r * 0.75, r * 0.8, clip_path=doc.clip(d),
+    head.append(ellipse(BX, cy + r * 0.2, r * 0.75, r * 0.8, clip_path=doc.clip(path(d)),
                         fill=doc.radial([(0, glow_c, 0.55), (0.6, glow_c, 0.2), (1, glow_c, 0)])))
 
     if m > 0.5:

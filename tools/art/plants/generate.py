@@ -16,13 +16,17 @@ import random
 import sys
 from dataclasses import replace
 
-from accents import feature
-from colours import LEAF, STEM, dark, light
-from families import DRAW, closed_bud
-from parts import (BASE, SIZE, glow, ground_glow, leaf, leaf_tip, light_dot, sparkle, spiral,
-                   stem, vine)
-from svgdoc import Doc, g, num
-from table import PLANTS, YOUNG, nearly_names
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path[:0] = [HERE, os.path.dirname(HERE)]  # this set's modules, then the shared kit
+
+from accents import feature  # noqa: E402
+from colours import LEAF, STEM, dark  # noqa: E402
+from common.colour import lighten  # noqa: E402
+from common.svg import Doc, group, num  # noqa: E402
+from families import DRAW, closed_bud  # noqa: E402
+from parts import (BASE, SIZE, glow, ground_glow, leaf, leaf_tip, light_dot, sparkle,  # noqa: E402
+                   spiral, stem, vine)
+from table import PLANTS, YOUNG, nearly_names  # noqa: E402
 
 LARGE = 440
 BX, BY = BASE
@@ -32,7 +36,7 @@ def grown_parts(doc, plant, m=1.0, with_feature=True, look=None):
     look = look or plant.look
     drawing = DRAW[plant.family](doc, look, m)
     anchor = drawing.anchor()
-    aura = light(look.main, 0.35)
+    aura = lighten(look.main, 0.35)
     parts = [ground_glow(doc, aura),
              glow(doc, drawing.cx, drawing.cy, drawing.r * 2.3, aura, 0.32 if m > 0.5 else 0.22)]
     parts += drawing.stem
@@ -62,7 +66,8 @@ def _sparkles(seed, drawing):
 
 def sprout(doc):
     top = BY - 44
-    parts = [ground_glow(doc, light(LEAF, 0.4), 40), glow(doc, BX, top, 46, light(LEAF, 0.5), 0.3),
+    parts = [ground_glow(doc, lighten(LEAF, 0.4), 40),
+             glow(doc, BX, top, 46, lighten(LEAF, 0.5), 0.3),
              stem(doc, [(BX, BY), (BX + 3, BY - 22), (BX, top)], 6, STEM),
              leaf(doc, BX - 1, top, 200, 34, 15, LEAF, "round"),
              leaf(doc, BX + 1, top, -20, 34, 15, LEAF, "round"),
@@ -79,7 +84,8 @@ def young(doc, number, bud=None):
     top = BY - y.height - (34 if bud else 0)
     pts = _young_stem(y.stem, top)
     c = y.colour
-    parts = [ground_glow(doc, light(c, 0.4), 52), glow(doc, BX, top + 20, 70, light(c, 0.5), 0.28),
+    parts = [ground_glow(doc, lighten(c, 0.4), 52),
+             glow(doc, BX, top + 20, 70, lighten(c, 0.5), 0.28),
              stem(doc, pts, 6.5, STEM if y.stem != "zigzag" else dark(STEM, 0.05))]
     # Opposite pairs on upright stems; leaning and winding stems set their leaves in turn.
     alternate = y.stem in ("lean", "wave", "twist")
@@ -97,10 +103,10 @@ def young(doc, number, bud=None):
             parts.append(light_dot(doc, tx, ty, 2.2, c))
     tx, ty = pts[-1]
     if bud:
-        parts += [glow(doc, tx, ty - 22, 60, light(bud, 0.3), 0.5)] + closed_bud(doc, tx, ty - 14,
+        parts += [glow(doc, tx, ty - 22, 60, lighten(bud, 0.3), 0.5)] + closed_bud(doc, tx, ty - 14,
                                                                                17, bud, c)
     elif y.tip == "bud":
-        parts += [leaf(doc, tx, ty, -90, 26, 10, light(c, 0.15), "pointed"),
+        parts += [leaf(doc, tx, ty, -90, 26, 10, lighten(c, 0.15), "pointed"),
                   light_dot(doc, tx, ty - 26, 3, c)]
     elif y.tip == "curl":
         parts.append(vine([(tx, ty)] + spiral(tx + 10, ty - 10, 10, 1.2, math.pi, 1, 10),
@@ -149,7 +155,8 @@ def nearly(doc, users):
         return grown_parts(doc, first, 0.0, with_feature=False)
     # One seed, several animals: the seed's bud, not yet coloured by any of them.
     return grown_parts(doc, first, 0.0, with_feature=False,
-                       look=replace(first.look, main=tint, second=light(tint, 0.5), pattern="none"))
+                       look=replace(first.look, main=tint, second=lighten(tint, 0.5),
+                                    pattern="none"))
 
 
 # Buds shared by plants of different seeds keep a soft colour that promises nothing in particular.
@@ -160,9 +167,19 @@ def large(doc, plant):
     """The grown plant on a bigger canvas with a wider moonlit glow behind it."""
     k = 1.32  # leaves room round the plant for its sparkles inside the popup frame
     dx, dy = LARGE / 2 - BX * k, LARGE - 20 - BY * k
-    halo = light(plant.look.main, 0.4)
+    halo = lighten(plant.look.main, 0.4)
     return [glow(doc, LARGE / 2, LARGE * 0.45, LARGE * 0.5, halo, 0.35),
-            g(grown_parts(doc, plant), transform=f"translate({num(dx)},{num(dy)}) scale({k})")]
+            group(grown_parts(doc, plant), transform=f"translate({num(dx)},{num(dy)}) scale({k})")]
+
+
+class PlantDoc(Doc):
+    """The plant pictures have always been written with short ids counted from 0, each after
+    its definition's other attributes, and no XML declaration."""
+
+    stems = {"linearGradient": "l", "radialGradient": "r", "clipPath": "c"}
+    first_id = 0
+    id_last = True
+    declaration = False
 
 
 def write(root):
@@ -172,7 +189,7 @@ def write(root):
     names = []
 
     def emit(folder, name, size, build):
-        doc = Doc(size, size)
+        doc = PlantDoc(size, size)
         doc.add(build(doc))
         doc.write(folder, name)
         names.append(name)
@@ -190,7 +207,6 @@ def write(root):
 
 
 if __name__ == "__main__":
-    here = os.path.dirname(os.path.abspath(__file__))
-    default = os.path.join(here, "..", "..", "..", "assets", "svg")
+    default = os.path.join(HERE, "..", "..", "..", "assets", "svg")
     out = write(os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else default))
     print(f"wrote {len(out)} pictures")

@@ -6,8 +6,10 @@ sprout, the growing pictures and the grown plant stand on the same spot when the
 
 import math
 
-from colours import dark, light, outline
-from svgdoc import circle, ellipse, g, num, path, smooth
+from colours import dark, outline
+from common.colour import lighten
+from common.paths import smooth, twinkle
+from common.svg import circle, ellipse, group, num, path
 
 SIZE = 300
 BASE = (150.0, 288.0)
@@ -15,7 +17,7 @@ BASE = (150.0, 288.0)
 
 def ball(doc, c):
     """Moonlit shading for a round body: lit from the upper left, deepening at the rim."""
-    return doc.radial([(0, light(c, 0.55)), (0.55, c), (1, dark(c, 0.22))], cx=0.4, cy=0.35,
+    return doc.radial([(0, lighten(c, 0.55)), (0.55, c), (1, dark(c, 0.22))], cx=0.4, cy=0.35,
                       r=0.7)
 
 
@@ -48,10 +50,10 @@ def ground_glow(doc, c, rx=70):
 def stem(doc, points, width, c):
     d = smooth(points, closed=False)
     common = dict(fill="none", stroke_linecap="round", stroke_linejoin="round")
-    return g([path(d, stroke=outline(c), stroke_width=width + 3, **common),
-              path(d, stroke=c, stroke_width=width, **common),
-              path(d, stroke=light(c, 0.5), stroke_width=max(1.2, width * 0.3), opacity=0.55,
-                   transform="translate(-1,0)", **common)])
+    return group([path(d, stroke=outline(c), stroke_width=width + 3, **common),
+                  path(d, stroke=c, stroke_width=width, **common),
+                  path(d, stroke=lighten(c, 0.5), stroke_width=max(1.2, width * 0.3), opacity=0.55,
+                       transform="translate(-1,0)", **common)])
 
 
 def vine(points, c, width=3.0, opacity=1.0):
@@ -106,9 +108,9 @@ def leaf(doc, x, y, angle, length, width, c, shape="round", vein=True, steps=9):
                   stroke_width=2.5, stroke_linejoin="round")]
     if vein:
         parts.append(path(f"M{num(length * 0.12)},0 Q{num(length * 0.5)},{num(-width * 0.12)}"
-                          f" {num(length * 0.84)},0", fill="none", stroke=light(c, 0.65),
+                          f" {num(length * 0.84)},0", fill="none", stroke=lighten(c, 0.65),
                           stroke_width=1.6, stroke_linecap="round", opacity=0.7))
-    return g(parts, transform=f"translate({num(x)},{num(y)}) rotate({num(angle)})")
+    return group(parts, transform=f"translate({num(x)},{num(y)}) rotate({num(angle)})")
 
 
 def leaf_tip(x, y, angle, length):
@@ -119,24 +121,10 @@ def leaf_tip(x, y, angle, length):
 
 def light_dot(doc, x, y, r, c):
     """A luminous bead: halo plus a bright core."""
-    return g([glow(doc, x, y, r * 3, light(c, 0.3), 0.7), circle(x, y, r, fill=light(c, 0.75))])
+    return group([glow(doc, x, y, r * 3, lighten(c, 0.3), 0.7),
+                  circle(x, y, r, fill=lighten(c, 0.75))])
 
 
 def sparkle(x, y, r, c="#fffbe8", opacity=0.9):
-    k = r * 0.24
-    d = (f"M{num(x)},{num(y - r)} Q{num(x + k)},{num(y - k)} {num(x + r)},{num(y)}"
-         f" Q{num(x + k)},{num(y + k)} {num(x)},{num(y + r)}"
-         f" Q{num(x - k)},{num(y + k)} {num(x - r)},{num(y)}"
-         f" Q{num(x - k)},{num(y - k)} {num(x)},{num(y - r)} Z")
-    return path(d, fill=c, opacity=opacity)
-
-
-def ring_points(cx, cy, rx, ry, n, start=-90.0, wobble=0.0):
-    """n points around an ellipse, optionally pushed in and out alternately."""
-    pts = []
-    for i in range(n):
-        a = math.radians(start + 360.0 * i / n)
-        k = 1 + (wobble if i % 2 else -wobble)
-        pts.append((cx + rx * k * math.cos(a), cy + ry * k * math.sin(a)))
-    return pts
+    return path(twinkle(x, y, r, 0.24), fill=c, opacity=opacity)
 
