@@ -5,10 +5,13 @@ quiet gradient for rows and switches. The ending is the one festive picture: eve
 """
 
 import math
+import os
 
-import night
 import garden
-from svgkit import Doc, circle, ellipse, group, label, path, rect, fmt, smooth_path
+import night
+from common.paths import smooth
+from common.svg import num
+from svgkit import Doc, circle, ellipse, group, label, path, rect
 
 SHOP = "Images/Scenes/Shop"
 MENU = "Images/Scenes/Menu"
@@ -46,10 +49,10 @@ def awning(doc, depth):
         colour = "#f6d8e6" if i % 2 == 0 else "#b0568a"
         stripes.append(rect(i * w, 0, w, depth, fill=colour))
     scallops = " ".join(
-        f"M{fmt(i * w)},{fmt(depth)} A{fmt(w / 2)},{fmt(w / 2.6)} 0 0 0 {fmt((i + 1) * w)},{fmt(depth)} Z"
+        f"M{num(i * w)},{num(depth)} A{num(w / 2)},{num(w / 2.6)} 0 0 0 {num((i + 1) * w)},{num(depth)} Z"
         for i in range(8))
-    scallop_fill = [path(f"M{fmt(i * w)},{fmt(depth - 1)} A{fmt(w / 2)},{fmt(w / 2.6)} 0 0 0 "
-                         f"{fmt((i + 1) * w)},{fmt(depth - 1)} Z",
+    scallop_fill = [path(f"M{num(i * w)},{num(depth - 1)} A{num(w / 2)},{num(w / 2.6)} 0 0 0 "
+                         f"{num((i + 1) * w)},{num(depth - 1)} Z",
                          fill="#f6d8e6" if i % 2 == 0 else "#b0568a") for i in range(8)]
     shade = rect(0, 0, 720, depth, fill=doc.linear([(0, "#1a1440", 0.55), (1, "#1a1440", 0)]))
     trim = path(scallops, fill="none", stroke="#fff0f6", stroke_width=3, opacity=0.6)
@@ -57,7 +60,7 @@ def awning(doc, depth):
     lamps = []
     for x in (90, 360, 630):
         y = depth + 70
-        lamps += [path(f"M{fmt(x)},{fmt(depth + 20)} L{fmt(x)},{fmt(y - 22)}", stroke="#6a4a8a",
+        lamps += [path(f"M{num(x)},{num(depth + 20)} L{num(x)},{num(y - 22)}", stroke="#6a4a8a",
                        stroke_width=3),
                   night.glow_orb(doc, x, y, 120, "#ffc85a", 0.8),
                   ellipse(x, y, 20, 24, fill="#ffe9a8", stroke="#fff6d6", stroke_width=3),
@@ -97,7 +100,7 @@ def vine(doc, rng, x, y, side):
     """A hanging vine curling in from one corner, its buds glowing."""
     pts = [(x, y), (x + side * 60, y + 70), (x + side * 40, y + 160), (x + side * 90, y + 230),
            (x + side * 70, y + 320)]
-    stem = path(smooth_path(pts, closed=False), fill="none", stroke="#2e2868", stroke_width=7,
+    stem = path(smooth(pts, closed=False), fill="none", stroke="#2e2868", stroke_width=7,
                 stroke_linecap="round")
     parts = [stem]
     for i, (px, py) in enumerate(pts[1:]):
@@ -131,7 +134,7 @@ def ending_backdrop():
     soft = doc.blur(22)
     for colour, y0, amp in (("#7fffd8", 360, 60), ("#ff9fd0", 420, 50), ("#c0a8ff", 300, 40)):
         pts = [(x, y0 + amp * math.sin(x / 130 + y0)) for x in range(-40, 800, 60)]
-        doc.add(path(smooth_path(pts, closed=False), fill="none", stroke=colour,
+        doc.add(path(smooth(pts, closed=False), fill="none", stroke=colour,
                      stroke_width=46, opacity=0.22, filter=soft, stroke_linecap="round"))
     doc.add(night.stars(rng, 0, 0, 720, 950, 260, avoid=(360, 250, 200), twinkles=0.14))
     doc.add(night.moon(doc, 360, 250, 150, glow=3.2))
@@ -155,7 +158,7 @@ def ending_backdrop():
 def shooting_star(doc, x, y, length):
     trail = doc.linear([(0, "#ffffff", 0), (1, "#ffffff", 0.9)], x - length, y - length * 0.4, x,
                        y, user_space=True)
-    return group([path(f"M{fmt(x - length)},{fmt(y - length * 0.4)} L{fmt(x)},{fmt(y)}",
+    return group([path(f"M{num(x - length)},{num(y - length * 0.4)} L{num(x)},{num(y)}",
                        stroke=trail, stroke_width=4, stroke_linecap="round"),
                   night.star_shape(x, y, 12, "#fffbe8")])
 
@@ -177,9 +180,9 @@ def tab(glyph, caption):
 
 
 def glyph_seed(doc, cx, cy):
-    return group([path(f"M{fmt(cx)},{fmt(cy - 24)} C{fmt(cx + 22)},{fmt(cy - 4)} {fmt(cx + 18)},"
-                       f"{fmt(cy + 22)} {fmt(cx)},{fmt(cy + 22)} C{fmt(cx - 18)},{fmt(cy + 22)} "
-                       f"{fmt(cx - 22)},{fmt(cy - 4)} {fmt(cx)},{fmt(cy - 24)} Z", fill="#ffe3b0"),
+    return group([path(f"M{num(cx)},{num(cy - 24)} C{num(cx + 22)},{num(cy - 4)} {num(cx + 18)},"
+                       f"{num(cy + 22)} {num(cx)},{num(cy + 22)} C{num(cx - 18)},{num(cy + 22)} "
+                       f"{num(cx - 22)},{num(cy - 4)} {num(cx)},{num(cy - 24)} Z", fill="#ffe3b0"),
                   ellipse(cx - 6, cy + 2, 4, 8, fill="#ffffff", opacity=0.7)])
 
 
@@ -190,7 +193,7 @@ def glyph_item(doc, cx, cy):
 def glyph_plant(doc, cx, cy):
     petals = [ellipse(cx + 10 * math.cos(a), cy - 8 + 10 * math.sin(a), 8, 8, fill="#ffb3d9")
               for a in (i * 2 * math.pi / 5 for i in range(5))]
-    return group([path(f"M{fmt(cx)},{fmt(cy - 4)} L{fmt(cx)},{fmt(cy + 24)}", stroke="#7fe6c8",
+    return group([path(f"M{num(cx)},{num(cy - 4)} L{num(cx)},{num(cy + 24)}", stroke="#7fe6c8",
                        stroke_width=5, stroke_linecap="round"),
                   night.leaf(cx, cy + 18, 20, 8, 55, "#7fe6c8")] + petals +
                  [circle(cx, cy - 8, 6, fill="#fff1bf")])
@@ -206,7 +209,7 @@ def write(root):
     entries = []
 
     def put(folder, name, doc, purpose, *border):
-        doc.write(root, folder, name)
+        doc.write(os.path.join(root, folder), name)
         entries.append((folder, name, doc.width, doc.height, purpose, *border))
 
     put(SHOP, "ShopBackdrop", shop_backdrop(),

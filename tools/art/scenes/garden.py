@@ -4,9 +4,13 @@ The landscape is drawn once, 2160 wide, and each screen is a 720-wide window on 
 screens meet without a seam however the hills, plants and stars cross the cuts.
 """
 
-import night
-from svgkit import Doc, circle, ellipse, group, label, path, rect, fmt, smooth_path
+import os
+
 import interface
+import night
+from common.paths import smooth
+from common.svg import num
+from svgkit import Doc, circle, ellipse, group, label, path, rect
 
 FOLDER = "Images/Scenes/Garden"
 WORLD_W, H = 2160, 1280
@@ -35,17 +39,17 @@ def planter(doc, cx, wood, wood_deep):
     half_top, half_bottom = 178, 150
     glow = night.glow_orb(doc, cx, PLANT_BASE - 40, 300, "#a98cff", 0.55)
     shadow = ellipse(cx, bottom + 6, half_top + 20, 26, fill="#0c0a26", opacity=0.45)
-    box = path(f"M{fmt(cx - half_top)},{fmt(top)} L{fmt(cx + half_top)},{fmt(top)} "
-               f"Q{fmt(cx + half_top - 2)},{fmt(bottom)} {fmt(cx + half_bottom - 24)},{fmt(bottom)} "
-               f"L{fmt(cx - half_bottom + 24)},{fmt(bottom)} Q{fmt(cx - half_top + 2)},{fmt(bottom)} "
-               f"{fmt(cx - half_top)},{fmt(top)} Z",
+    box = path(f"M{num(cx - half_top)},{num(top)} L{num(cx + half_top)},{num(top)} "
+               f"Q{num(cx + half_top - 2)},{num(bottom)} {num(cx + half_bottom - 24)},{num(bottom)} "
+               f"L{num(cx - half_bottom + 24)},{num(bottom)} Q{num(cx - half_top + 2)},{num(bottom)} "
+               f"{num(cx - half_top)},{num(top)} Z",
                fill=doc.linear([(0, wood), (1, wood_deep)]), stroke="#f0d6c0", stroke_width=3,
                stroke_opacity=0.35, stroke_linejoin="round")
     # Upright planks, narrowing with the box, leave the middle one for the emblem.
-    boards = [path(f"M{fmt(cx + k * 62)},{fmt(top + 12)} L{fmt(cx + k * 54)},{fmt(bottom - 8)}",
+    boards = [path(f"M{num(cx + k * 62)},{num(top + 12)} L{num(cx + k * 54)},{num(bottom - 8)}",
                    stroke=wood_deep, stroke_width=4, stroke_linecap="round", opacity=0.75)
               for k in (-2, -1, 1, 2)]
-    bands = [path(f"M{fmt(cx - half_top + 8)},{fmt(top + 20)} L{fmt(cx + half_top - 8)},{fmt(top + 20)}",
+    bands = [path(f"M{num(cx - half_top + 8)},{num(top + 20)} L{num(cx + half_top - 8)},{num(top + 20)}",
                   stroke="#ffffff", stroke_width=3, opacity=0.12)]
     rim = rect(cx - half_top - 10, top - 16, 2 * half_top + 20, 28, 14,
                fill=doc.linear([(0, "#c79c86"), (1, wood)]), stroke="#f7e2cf", stroke_width=2,
@@ -71,27 +75,27 @@ def cat_home(doc, rng, cx):
     """The cat's corner: a round-roofed little house, a cushion and a warm lantern."""
     house_x, base = cx + 150, PLANT_BASE - 6
     w, h = 220, 190
-    body = path(f"M{fmt(house_x - w / 2)},{fmt(base)} L{fmt(house_x - w / 2)},{fmt(base - h * 0.55)} "
-                f"Q{fmt(house_x - w / 2)},{fmt(base - h)} {fmt(house_x)},{fmt(base - h * 1.05)} "
-                f"Q{fmt(house_x + w / 2)},{fmt(base - h)} {fmt(house_x + w / 2)},{fmt(base - h * 0.55)} "
-                f"L{fmt(house_x + w / 2)},{fmt(base)} Z",
+    body = path(f"M{num(house_x - w / 2)},{num(base)} L{num(house_x - w / 2)},{num(base - h * 0.55)} "
+                f"Q{num(house_x - w / 2)},{num(base - h)} {num(house_x)},{num(base - h * 1.05)} "
+                f"Q{num(house_x + w / 2)},{num(base - h)} {num(house_x + w / 2)},{num(base - h * 0.55)} "
+                f"L{num(house_x + w / 2)},{num(base)} Z",
                 fill=doc.linear([(0, "#8a6fb8"), (1, "#5e4a94")]), stroke="#e2d6ff",
                 stroke_width=3, stroke_opacity=0.5)
-    roof = path(f"M{fmt(house_x - w / 2 - 20)},{fmt(base - h * 0.5)} Q{fmt(house_x - w / 2 - 16)},"
-                f"{fmt(base - h * 1.12)} {fmt(house_x)},{fmt(base - h * 1.18)} Q{fmt(house_x + w / 2 + 16)},"
-                f"{fmt(base - h * 1.12)} {fmt(house_x + w / 2 + 20)},{fmt(base - h * 0.5)} "
-                f"Q{fmt(house_x + w / 2 + 6)},{fmt(base - h * 0.6)} {fmt(house_x + w / 2 - 4)},"
-                f"{fmt(base - h * 0.58)} Q{fmt(house_x + w / 2 - 10)},{fmt(base - h * 0.98)} "
-                f"{fmt(house_x)},{fmt(base - h * 1.0)} Q{fmt(house_x - w / 2 + 10)},{fmt(base - h * 0.98)} "
-                f"{fmt(house_x - w / 2 + 4)},{fmt(base - h * 0.58)} Q{fmt(house_x - w / 2 - 6)},"
-                f"{fmt(base - h * 0.6)} {fmt(house_x - w / 2 - 20)},{fmt(base - h * 0.5)} Z",
+    roof = path(f"M{num(house_x - w / 2 - 20)},{num(base - h * 0.5)} Q{num(house_x - w / 2 - 16)},"
+                f"{num(base - h * 1.12)} {num(house_x)},{num(base - h * 1.18)} Q{num(house_x + w / 2 + 16)},"
+                f"{num(base - h * 1.12)} {num(house_x + w / 2 + 20)},{num(base - h * 0.5)} "
+                f"Q{num(house_x + w / 2 + 6)},{num(base - h * 0.6)} {num(house_x + w / 2 - 4)},"
+                f"{num(base - h * 0.58)} Q{num(house_x + w / 2 - 10)},{num(base - h * 0.98)} "
+                f"{num(house_x)},{num(base - h * 1.0)} Q{num(house_x - w / 2 + 10)},{num(base - h * 0.98)} "
+                f"{num(house_x - w / 2 + 4)},{num(base - h * 0.58)} Q{num(house_x - w / 2 - 6)},"
+                f"{num(base - h * 0.6)} {num(house_x - w / 2 - 20)},{num(base - h * 0.5)} Z",
                 fill=doc.linear([(0, "#ff9fc8"), (1, "#d8679f")]), stroke="#ffe0ee", stroke_width=3,
                 stroke_opacity=0.6, stroke_linejoin="round")
     door_w, door_h = 96, 110
-    door = path(f"M{fmt(house_x - door_w / 2)},{fmt(base)} L{fmt(house_x - door_w / 2)},"
-                f"{fmt(base - door_h + door_w / 2)} A{fmt(door_w / 2)},{fmt(door_w / 2)} 0 0 1 "
-                f"{fmt(house_x + door_w / 2)},{fmt(base - door_h + door_w / 2)} L{fmt(house_x + door_w / 2)},"
-                f"{fmt(base)} Z", fill="#2a1f4a")
+    door = path(f"M{num(house_x - door_w / 2)},{num(base)} L{num(house_x - door_w / 2)},"
+                f"{num(base - door_h + door_w / 2)} A{num(door_w / 2)},{num(door_w / 2)} 0 0 1 "
+                f"{num(house_x + door_w / 2)},{num(base - door_h + door_w / 2)} L{num(house_x + door_w / 2)},"
+                f"{num(base)} Z", fill="#2a1f4a")
     inner_glow = night.glow_orb(doc, house_x, base - 40, 70, "#ffc85a", 0.8)
     window = circle(house_x, base - h * 0.83, 16, fill="#ffe9a8", stroke="#fff6d6", stroke_width=3)
     name_plate = rect(house_x - 34, base - h * 0.68, 68, 20, 10, fill="#fff1dc", opacity=0.85)
@@ -107,14 +111,14 @@ def cat_home(doc, rng, cx):
 def cushion(doc, x, y):
     """A plump square cushion seen from the front, tufted in the middle, tassels at the corners."""
     w, h = 120, 40
-    outline = (f"M{fmt(x - w)},{fmt(y)} Q{fmt(x - w - 6)},{fmt(y - h)} {fmt(x - w + 30)},{fmt(y - h)} "
-               f"Q{fmt(x)},{fmt(y - h - 14)} {fmt(x + w - 30)},{fmt(y - h)} Q{fmt(x + w + 6)},"
-               f"{fmt(y - h)} {fmt(x + w)},{fmt(y)} Q{fmt(x + w + 6)},{fmt(y + h)} {fmt(x + w - 30)},"
-               f"{fmt(y + h)} Q{fmt(x)},{fmt(y + h + 14)} {fmt(x - w + 30)},{fmt(y + h)} "
-               f"Q{fmt(x - w - 6)},{fmt(y + h)} {fmt(x - w)},{fmt(y)} Z")
+    outline = (f"M{num(x - w)},{num(y)} Q{num(x - w - 6)},{num(y - h)} {num(x - w + 30)},{num(y - h)} "
+               f"Q{num(x)},{num(y - h - 14)} {num(x + w - 30)},{num(y - h)} Q{num(x + w + 6)},"
+               f"{num(y - h)} {num(x + w)},{num(y)} Q{num(x + w + 6)},{num(y + h)} {num(x + w - 30)},"
+               f"{num(y + h)} Q{num(x)},{num(y + h + 14)} {num(x - w + 30)},{num(y + h)} "
+               f"Q{num(x - w - 6)},{num(y + h)} {num(x - w)},{num(y)} Z")
     tassels = [circle(x + sx * (w - 4), y + sy * (h - 4), 9, fill="#fff1dc")
                for sx in (-1, 1) for sy in (-1, 1)]
-    seams = path(f"M{fmt(x - w + 24)},{fmt(y - 6)} Q{fmt(x)},{fmt(y + 6)} {fmt(x + w - 24)},{fmt(y - 6)}",
+    seams = path(f"M{num(x - w + 24)},{num(y - 6)} Q{num(x)},{num(y + 6)} {num(x + w - 24)},{num(y - 6)}",
                  fill="none", stroke="#c0704a", stroke_width=3, opacity=0.5)
     return group([ellipse(x, y + h + 4, w + 10, 16, fill="#0c0a26", opacity=0.45),
                   path(outline, fill=doc.linear([(0, "#ffd9a0"), (1, "#e39a5c")]), stroke="#fff0d6",
@@ -125,8 +129,8 @@ def cushion(doc, x, y):
 
 def lantern(doc, x, base):
     post = rect(x - 5, base - 170, 10, 170, 5, fill="#3a2f62")
-    hook = path(f"M{fmt(x)},{fmt(base - 170)} Q{fmt(x + 30)},{fmt(base - 190)} {fmt(x + 46)},"
-                f"{fmt(base - 166)}", fill="none", stroke="#3a2f62", stroke_width=6,
+    hook = path(f"M{num(x)},{num(base - 170)} Q{num(x + 30)},{num(base - 190)} {num(x + 46)},"
+                f"{num(base - 166)}", fill="none", stroke="#3a2f62", stroke_width=6,
                 stroke_linecap="round")
     lx, ly = x + 46, base - 140
     return group([night.glow_orb(doc, lx, ly, 150, "#ffc85a", 0.9), post, hook,
@@ -157,9 +161,9 @@ def world(doc):
                         user_space=True)
     doc.add(night.hill(doc, ground, H, meadow, rim_opacity=0.55))
     # A faint trodden path joins the three corners of the garden.
-    doc.add(path(smooth_path([(-20, 860), (400, 850), (720, 880), (1080, 872), (1440, 880),
-                              (1800, 870), (2180, 860), (2180, 930), (1800, 940), (1440, 950),
-                              (1080, 942), (720, 950), (400, 920), (-20, 930)], closed=False)
+    doc.add(path(smooth([(-20, 860), (400, 850), (720, 880), (1080, 872), (1440, 880),
+                         (1800, 870), (2180, 860), (2180, 930), (1800, 940), (1440, 950),
+                         (1080, 942), (720, 950), (400, 920), (-20, 930)], closed=False)
                  + " Z", fill="#3a3270", opacity=0.45))
     gaps = [(HOME - 320, HOME + 330)] + [(x - 240, x + 240) for x in PLACES]
     doc.add(_plants_outside(doc, rng, 0, WORLD_W, HORIZON + 20, 50, 110, 24, gaps))
@@ -215,8 +219,8 @@ def icon_button(glyph, caption):
 
 def glyph_bag(doc, cx, cy):
     return group([
-        path(f"M{fmt(cx - 14)},{fmt(cy - 14)} Q{fmt(cx - 14)},{fmt(cy - 30)} {fmt(cx)},{fmt(cy - 30)} "
-             f"Q{fmt(cx + 14)},{fmt(cy - 30)} {fmt(cx + 14)},{fmt(cy - 14)}", fill="none",
+        path(f"M{num(cx - 14)},{num(cy - 14)} Q{num(cx - 14)},{num(cy - 30)} {num(cx)},{num(cy - 30)} "
+             f"Q{num(cx + 14)},{num(cy - 30)} {num(cx + 14)},{num(cy - 14)}", fill="none",
              stroke="#ffffff", stroke_width=5, stroke_linecap="round"),
         rect(cx - 26, cy - 18, 52, 44, 14, fill="#ffffff"),
         rect(cx - 26, cy - 6, 52, 6, 3, fill="#c9bcf4"),
@@ -225,12 +229,12 @@ def glyph_bag(doc, cx, cy):
 
 def glyph_book(doc, cx, cy):
     return group([
-        path(f"M{fmt(cx)},{fmt(cy - 18)} Q{fmt(cx - 14)},{fmt(cy - 28)} {fmt(cx - 30)},{fmt(cy - 24)} "
-             f"L{fmt(cx - 30)},{fmt(cy + 22)} Q{fmt(cx - 14)},{fmt(cy + 18)} {fmt(cx)},{fmt(cy + 28)} "
-             f"Q{fmt(cx + 14)},{fmt(cy + 18)} {fmt(cx + 30)},{fmt(cy + 22)} L{fmt(cx + 30)},"
-             f"{fmt(cy - 24)} Q{fmt(cx + 14)},{fmt(cy - 28)} {fmt(cx)},{fmt(cy - 18)} Z",
+        path(f"M{num(cx)},{num(cy - 18)} Q{num(cx - 14)},{num(cy - 28)} {num(cx - 30)},{num(cy - 24)} "
+             f"L{num(cx - 30)},{num(cy + 22)} Q{num(cx - 14)},{num(cy + 18)} {num(cx)},{num(cy + 28)} "
+             f"Q{num(cx + 14)},{num(cy + 18)} {num(cx + 30)},{num(cy + 22)} L{num(cx + 30)},"
+             f"{num(cy - 24)} Q{num(cx + 14)},{num(cy - 28)} {num(cx)},{num(cy - 18)} Z",
              fill="#ffffff", stroke="#ffffff", stroke_width=2, stroke_linejoin="round"),
-        path(f"M{fmt(cx)},{fmt(cy - 16)} L{fmt(cx)},{fmt(cy + 26)}", stroke="#c9bcf4",
+        path(f"M{num(cx)},{num(cy - 16)} L{num(cx)},{num(cy + 26)}", stroke="#c9bcf4",
              stroke_width=3),
         night.leaf(cx - 15, cy + 10, 26, 9, 20, "#5fe0c0"),
         night.leaf(cx + 15, cy + 10, 22, 8, -25, "#ff8cc6")])
@@ -250,7 +254,7 @@ def shop_sign():
     doc.add(ellipse(c, h - 8, 50, 8, fill="#0c0a26", opacity=0.45))
     board = rect(14, 70, w - 28, 92, 26, fill=doc.linear([(0, "#f4c28a"), (1, "#c98a5a")]),
                  stroke="#fff0dc", stroke_width=4)
-    doc.add(path(f"M40,70 L{fmt(c)},34 L{fmt(w - 40)},70", fill="none", stroke="#5a4888",
+    doc.add(path(f"M40,70 L{num(c)},34 L{num(w - 40)},70", fill="none", stroke="#5a4888",
                  stroke_width=5, stroke_linejoin="round"))
     doc.add(circle(c, 32, 9, fill="#ffe9a8", stroke="#fff6d6", stroke_width=3))
     doc.add(board)
@@ -299,7 +303,7 @@ def write(root):
     entries = []
 
     def put(name, doc, purpose, *border):
-        doc.write(root, FOLDER, name)
+        doc.write(os.path.join(root, FOLDER), name)
         entries.append((FOLDER, name, doc.width, doc.height, purpose, *border))
 
     put("GardenScreen1", screen(0),

@@ -8,7 +8,8 @@ The build renders the SVGs; this script only needs running when the drawings cha
 import os
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path[:0] = [HERE, os.path.dirname(HERE)]  # this set's modules, then the shared kit
 
 import catalogue  # noqa: E402
 import backdrops  # noqa: E402
@@ -16,7 +17,7 @@ import garden  # noqa: E402
 import interface  # noqa: E402
 import title  # noqa: E402
 
-REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
+REPO = os.path.abspath(os.path.join(HERE, "..", "..", ".."))
 SVG_ROOT = os.path.join(REPO, "assets", "svg")
 
 MODULES = [title, interface, garden, backdrops]

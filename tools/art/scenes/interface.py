@@ -5,9 +5,11 @@ palette colour multiplies them, so any shading here must stay colourless.
 """
 
 import math
+import os
 
 import night
-from svgkit import Doc, circle, ellipse, group, label, path, rect, text, fmt
+from common.svg import num
+from svgkit import Doc, circle, ellipse, group, label, path, rect, text
 
 KIT = "Images/GenericUITexture"
 SHOP = "Images/UITexture"
@@ -96,8 +98,8 @@ def close_button(size):
     doc.add(circle(c, c, r, fill=doc.linear([(0, "#7d68d6"), (1, "#5442a8")]), stroke="#efe9ff",
                    stroke_width=4))
     k = r * 0.38
-    doc.add(path(f"M{fmt(c - k)},{fmt(c - k)} L{fmt(c + k)},{fmt(c + k)} M{fmt(c + k)},"
-                 f"{fmt(c - k)} L{fmt(c - k)},{fmt(c + k)}", stroke="#ffffff",
+    doc.add(path(f"M{num(c - k)},{num(c - k)} L{num(c + k)},{num(c + k)} M{num(c + k)},"
+                 f"{num(c - k)} L{num(c - k)},{num(c + k)}", stroke="#ffffff",
                  stroke_width=r * 0.2, stroke_linecap="round"))
     return doc
 
@@ -121,8 +123,8 @@ def check_mark(size):
     doc.add(circle(c, c + 2, r, fill="#1f5f58", opacity=0.45))
     doc.add(circle(c, c, r, fill=doc.linear([(0, "#8ff0d0"), (1, "#3fbfa0")]), stroke="#ffffff",
                    stroke_width=3))
-    doc.add(path(f"M{fmt(c - r * 0.45)},{fmt(c + r * 0.02)} L{fmt(c - r * 0.1)},{fmt(c + r * 0.38)} "
-                 f"L{fmt(c + r * 0.5)},{fmt(c - r * 0.32)}", fill="none", stroke="#ffffff",
+    doc.add(path(f"M{num(c - r * 0.45)},{num(c + r * 0.02)} L{num(c - r * 0.1)},{num(c + r * 0.38)} "
+                 f"L{num(c + r * 0.5)},{num(c - r * 0.32)}", fill="none", stroke="#ffffff",
                  stroke_width=r * 0.24, stroke_linecap="round", stroke_linejoin="round"))
     return doc
 
@@ -147,8 +149,8 @@ def coin_art(doc, cx, cy, r):
                     opacity=0.7)]
     parts.append(night.crescent(cx, cy, r * 0.46, "#c98a2a"))
     parts.append(ellipse(cx - r * 0.35, cy - r * 0.45, r * 0.22, r * 0.12, fill="#ffffff",
-                         opacity=0.7, transform=f"rotate(-35 {fmt(cx - r * 0.35)} "
-                                                f"{fmt(cy - r * 0.45)})"))
+                         opacity=0.7, transform=f"rotate(-35 {num(cx - r * 0.35)} "
+                                                f"{num(cy - r * 0.45)})"))
     return group(parts)
 
 
@@ -163,9 +165,9 @@ def arrow(size):
     doc = Doc(size, size)
     c = size / 2
     glow = doc.blur(5)
-    shape = path(f"M{fmt(c - 18)},10 L{fmt(c + 18)},10 L{fmt(c + 18)},{fmt(size * 0.45)} "
-                 f"L{fmt(size - 12)},{fmt(size * 0.45)} L{fmt(c)},{fmt(size - 10)} "
-                 f"L12,{fmt(size * 0.45)} L{fmt(c - 18)},{fmt(size * 0.45)} Z",
+    shape = path(f"M{num(c - 18)},10 L{num(c + 18)},10 L{num(c + 18)},{num(size * 0.45)} "
+                 f"L{num(size - 12)},{num(size * 0.45)} L{num(c)},{num(size - 10)} "
+                 f"L12,{num(size * 0.45)} L{num(c - 18)},{num(size * 0.45)} Z",
                  stroke_linejoin="round")
     doc.add(group(shape, fill="#ffe27a", opacity=0.6, filter=glow, stroke="#ffe27a",
                   stroke_width=10))
@@ -196,7 +198,7 @@ def hand(size):
     finger = d("M34,70 L34,18 C34,8 50,8 50,18 L50,62 Z")
     thumb = d("M50,74 C40,68 24,70 22,80 C20,88 30,92 40,90 L58,88 C64,86 64,76 58,74 Z")
     doc.add(path(fist, fill="#1a1540", opacity=0.35,
-                 transform=f"translate({fmt(3 * s)},{fmt(4 * s)})"))
+                 transform=f"translate({num(3 * s)},{num(4 * s)})"))
     doc.add(path(fist, fill=fill, **outline))
     doc.add(path(finger, fill=fill, **outline))
     doc.add(path(thumb, fill=fill, **outline))
@@ -207,7 +209,7 @@ def hand(size):
 
 
 def _scaled(token, s):
-    return ",".join(fmt(float(v) * s) for v in token.split(","))
+    return ",".join(num(float(v) * s) for v in token.split(","))
 
 
 def sparkle(size):
@@ -228,15 +230,15 @@ def grow_mark(size):
     doc.add(circle(c, c, r, fill=doc.linear([(0, "#7fe6c8"), (1, "#2f9f8f")]), stroke="#ffffff",
                    stroke_width=4))
     base = c + r * 0.5
-    doc.add(path(f"M{fmt(c)},{fmt(base)} L{fmt(c)},{fmt(c - r * 0.05)}", stroke="#ffffff",
+    doc.add(path(f"M{num(c)},{num(base)} L{num(c)},{num(c - r * 0.05)}", stroke="#ffffff",
                  stroke_width=r * 0.12, stroke_linecap="round"))
     doc.add(night.leaf(c, c + r * 0.05, r * 0.55, r * 0.22, -55, "#ffffff"),
             night.leaf(c, c - r * 0.05, r * 0.62, r * 0.24, 50, "#ffffff"))
     doc.add(ellipse(c, base + 1, r * 0.42, r * 0.1, fill="#1f6f62", opacity=0.6))
     pc, pr = c + r * 0.62, c - r * 0.62
     doc.add(circle(pc, pr, r * 0.3, fill="#ff8cc6", stroke="#ffffff", stroke_width=3))
-    doc.add(path(f"M{fmt(pc - r * 0.14)},{fmt(pr)} L{fmt(pc + r * 0.14)},{fmt(pr)} M{fmt(pc)},"
-                 f"{fmt(pr - r * 0.14)} L{fmt(pc)},{fmt(pr + r * 0.14)}", stroke="#ffffff",
+    doc.add(path(f"M{num(pc - r * 0.14)},{num(pr)} L{num(pc + r * 0.14)},{num(pr)} M{num(pc)},"
+                 f"{num(pr - r * 0.14)} L{num(pc)},{num(pr + r * 0.14)}", stroke="#ffffff",
                  stroke_width=r * 0.08, stroke_linecap="round"))
     return doc
 
@@ -249,22 +251,22 @@ def balloon(w, h, tail=True, icon=None):
     r = min(36, body_h / 2)
     c = w / 2
     outline = path(
-        f"M{fmt(4 + r)},4 L{fmt(w - 4 - r)},4 A{fmt(r)},{fmt(r)} 0 0 1 {fmt(w - 4)},{fmt(4 + r)} "
-        f"L{fmt(w - 4)},{fmt(4 + body_h - r)} A{fmt(r)},{fmt(r)} 0 0 1 {fmt(w - 4 - r)},"
-        f"{fmt(4 + body_h)} L{fmt(c + 18)},{fmt(4 + body_h)} "
-        + (f"Q{fmt(c + 6)},{fmt(4 + body_h + tail_h * 0.6)} {fmt(c)},{fmt(h - 4)} "
-           f"Q{fmt(c - 4)},{fmt(4 + body_h + tail_h * 0.5)} {fmt(c - 18)},{fmt(4 + body_h)} "
+        f"M{num(4 + r)},4 L{num(w - 4 - r)},4 A{num(r)},{num(r)} 0 0 1 {num(w - 4)},{num(4 + r)} "
+        f"L{num(w - 4)},{num(4 + body_h - r)} A{num(r)},{num(r)} 0 0 1 {num(w - 4 - r)},"
+        f"{num(4 + body_h)} L{num(c + 18)},{num(4 + body_h)} "
+        + (f"Q{num(c + 6)},{num(4 + body_h + tail_h * 0.6)} {num(c)},{num(h - 4)} "
+           f"Q{num(c - 4)},{num(4 + body_h + tail_h * 0.5)} {num(c - 18)},{num(4 + body_h)} "
            if tail else "")
-        + f"L{fmt(4 + r)},{fmt(4 + body_h)} A{fmt(r)},{fmt(r)} 0 0 1 4,{fmt(4 + body_h - r)} "
-        f"L4,{fmt(4 + r)} A{fmt(r)},{fmt(r)} 0 0 1 {fmt(4 + r)},4 Z")
+        + f"L{num(4 + r)},{num(4 + body_h)} A{num(r)},{num(r)} 0 0 1 4,{num(4 + body_h - r)} "
+        f"L4,{num(4 + r)} A{num(r)},{num(r)} 0 0 1 {num(4 + r)},4 Z")
     doc.add(group(outline, fill="#0c0a26", opacity=0.35, transform="translate(0,4)"))
     doc.add(group(outline, fill=doc.linear([(0, "#4a3c96"), (1, "#30276e")]), stroke="#e6deff",
                   stroke_width=4, stroke_linejoin="round"))
     if icon == "clock":
         cx, cy, cr = 4 + r * 0.95, 4 + body_h / 2, min(24, body_h * 0.26)
         doc.add(circle(cx, cy, cr, fill="#fff3c4", stroke="#ffffff", stroke_width=3))
-        doc.add(path(f"M{fmt(cx)},{fmt(cy - cr * 0.6)} L{fmt(cx)},{fmt(cy)} L{fmt(cx + cr * 0.45)},"
-                     f"{fmt(cy + cr * 0.2)}", fill="none", stroke="#6a52a2", stroke_width=3.5,
+        doc.add(path(f"M{num(cx)},{num(cy - cr * 0.6)} L{num(cx)},{num(cy)} L{num(cx + cr * 0.45)},"
+                     f"{num(cy + cr * 0.2)}", fill="none", stroke="#6a52a2", stroke_width=3.5,
                      stroke_linecap="round", stroke_linejoin="round"))
     return doc
 
@@ -300,7 +302,7 @@ def write(root):
     entries = []
 
     def put(folder, name, doc, purpose, *border):
-        doc.write(root, folder, name)
+        doc.write(os.path.join(root, folder), name)
         entries.append((folder, name, doc.width, doc.height, purpose, *border))
 
     put(KIT, "PopupFrame", popup_frame(640, 760),

@@ -7,7 +7,9 @@ world. Randomness is seeded per picture, so regenerating gives the same files.
 import math
 import random
 
-from svgkit import circle, ellipse, group, path, rect, smooth_path, fmt
+from common.paths import smooth, twinkle
+from common.svg import num
+from svgkit import circle, ellipse, group, path, rect
 
 # Sky from zenith to horizon.
 SKY = ["#0c0f2e", "#1a1a4c", "#2c2566", "#4a3a86", "#6c54a0"]
@@ -61,18 +63,13 @@ def crescent(cx, cy, r, fill, **attrs):
     """A crescent inside the circle (cx, cy, r), lit on its left like the waxing moon's twin."""
     top = (cx + r * 0.5, cy - r * 0.866)
     bottom = (cx + r * 0.5, cy + r * 0.866)
-    return path(f"M{fmt(top[0])},{fmt(top[1])} A{fmt(r)},{fmt(r)} 0 1 0 {fmt(bottom[0])},"
-                f"{fmt(bottom[1])} A{fmt(r * 0.9)},{fmt(r * 0.9)} 0 0 1 {fmt(top[0])},"
-                f"{fmt(top[1])} Z", fill=fill, **attrs)
+    return path(f"M{num(top[0])},{num(top[1])} A{num(r)},{num(r)} 0 1 0 {num(bottom[0])},"
+                f"{num(bottom[1])} A{num(r * 0.9)},{num(r * 0.9)} 0 0 1 {num(top[0])},"
+                f"{num(top[1])} Z", fill=fill, **attrs)
 
 
 def star_shape(x, y, r, fill, opacity=1.0):
-    """A four-pointed twinkle."""
-    k = r * 0.22
-    d = (f"M{fmt(x)},{fmt(y - r)} Q{fmt(x + k)},{fmt(y - k)} {fmt(x + r)},{fmt(y)} "
-         f"Q{fmt(x + k)},{fmt(y + k)} {fmt(x)},{fmt(y + r)} Q{fmt(x - k)},{fmt(y + k)} "
-         f"{fmt(x - r)},{fmt(y)} Q{fmt(x - k)},{fmt(y - k)} {fmt(x)},{fmt(y - r)} Z")
-    return path(d, fill=fill, opacity=opacity)
+    return path(twinkle(x, y, r), fill=fill, opacity=opacity)
 
 
 def stars(rng, x, y, w, h, count, avoid=None, twinkles=0.08):
@@ -106,9 +103,9 @@ def hill_line(rng, x0, x1, base, amplitude, bumps):
 
 def hill(doc, points, bottom, fill, rim=RIM, rim_opacity=0.5):
     """A filled silhouette under a smooth top edge, with moonlight along that edge."""
-    top = smooth_path(points, closed=False)
+    top = smooth(points, closed=False)
     x0, x1 = points[0][0], points[-1][0]
-    body = path(top + f" L{fmt(x1)},{fmt(bottom)} L{fmt(x0)},{fmt(bottom)} Z", fill=fill)
+    body = path(top + f" L{num(x1)},{num(bottom)} L{num(x0)},{num(bottom)} Z", fill=fill)
     edge = path(top, fill="none", stroke=rim, stroke_width=3, stroke_linecap="round",
                 opacity=rim_opacity)
     return group([body, edge])
@@ -134,11 +131,11 @@ def glow_orb(doc, cx, cy, r, colour, strength=1.0):
 
 def leaf(x, y, length, width, angle, fill, opacity=1.0):
     """A rounded leaf rooted at (x, y), pointing along angle (degrees, 0 = up)."""
-    d = (f"M0,0 C{fmt(width)},{fmt(-length * 0.3)} {fmt(width * 0.6)},{fmt(-length * 0.85)} "
-         f"0,{fmt(-length)} C{fmt(-width * 0.6)},{fmt(-length * 0.85)} {fmt(-width)},"
-         f"{fmt(-length * 0.3)} 0,0 Z")
+    d = (f"M0,0 C{num(width)},{num(-length * 0.3)} {num(width * 0.6)},{num(-length * 0.85)} "
+         f"0,{num(-length)} C{num(-width * 0.6)},{num(-length * 0.85)} {num(-width)},"
+         f"{num(-length * 0.3)} 0,0 Z")
     return path(d, fill=fill, opacity=opacity,
-                transform=f"translate({fmt(x)},{fmt(y)}) rotate({fmt(angle)})")
+                transform=f"translate({num(x)},{num(y)}) rotate({num(angle)})")
 
 
 def glow_plant(doc, rng, x, y, height, kind, glow, silhouette=HILL_NEAR, lit=1.0):
@@ -146,8 +143,8 @@ def glow_plant(doc, rng, x, y, height, kind, glow, silhouette=HILL_NEAR, lit=1.0
     light, core = GLOW[glow]
     lean = (rng.random() - 0.5) * height * 0.35
     tip = (x + lean, y - height)
-    stem = path(f"M{fmt(x)},{fmt(y)} Q{fmt(x - lean * 0.4)},{fmt(y - height * 0.5)} "
-                f"{fmt(tip[0])},{fmt(tip[1])}", fill="none", stroke=silhouette,
+    stem = path(f"M{num(x)},{num(y)} Q{num(x - lean * 0.4)},{num(y - height * 0.5)} "
+                f"{num(tip[0])},{num(tip[1])}", fill="none", stroke=silhouette,
                 stroke_width=max(2.5, height * 0.035), stroke_linecap="round")
     parts = []
     for i in range(2 + int(height > 90)):
@@ -165,25 +162,25 @@ def glow_plant(doc, rng, x, y, height, kind, glow, silhouette=HILL_NEAR, lit=1.0
     elif kind == "bell":
         for j, dx in enumerate((-1, 1)):
             bx, by = tx + dx * height * 0.15, ty + height * 0.12
-            flower.append(path(f"M{fmt(tx)},{fmt(ty)} Q{fmt(bx)},{fmt(ty - height * 0.05)} "
-                               f"{fmt(bx)},{fmt(by - height * 0.05)}", fill="none",
+            flower.append(path(f"M{num(tx)},{num(ty)} Q{num(bx)},{num(ty - height * 0.05)} "
+                               f"{num(bx)},{num(by - height * 0.05)}", fill="none",
                                stroke=silhouette, stroke_width=2.5))
             flower.append(glow_orb(doc, bx, by, height * 0.32, core, lit))
             flower.append(path(_bell(bx, by, height * 0.09), fill=light, opacity=0.9 * lit + 0.1))
     elif kind == "tulip":
         s = height * 0.12
         flower += [glow_orb(doc, tx, ty - s * 0.5, height * 0.5, core, lit),
-                   path(f"M{fmt(tx - s)},{fmt(ty - s * 1.6)} L{fmt(tx - s * 0.45)},{fmt(ty - s)} "
-                        f"L{fmt(tx)},{fmt(ty - s * 1.8)} L{fmt(tx + s * 0.45)},{fmt(ty - s)} "
-                        f"L{fmt(tx + s)},{fmt(ty - s * 1.6)} Q{fmt(tx + s * 1.1)},{fmt(ty)} "
-                        f"{fmt(tx)},{fmt(ty + s * 0.1)} Q{fmt(tx - s * 1.1)},{fmt(ty)} "
-                        f"{fmt(tx - s)},{fmt(ty - s * 1.6)} Z", fill=light,
+                   path(f"M{num(tx - s)},{num(ty - s * 1.6)} L{num(tx - s * 0.45)},{num(ty - s)} "
+                        f"L{num(tx)},{num(ty - s * 1.8)} L{num(tx + s * 0.45)},{num(ty - s)} "
+                        f"L{num(tx + s)},{num(ty - s * 1.6)} Q{num(tx + s * 1.1)},{num(ty)} "
+                        f"{num(tx)},{num(ty + s * 0.1)} Q{num(tx - s * 1.1)},{num(ty)} "
+                        f"{num(tx - s)},{num(ty - s * 1.6)} Z", fill=light,
                         opacity=0.9 * lit + 0.1, stroke_linejoin="round")]
     else:  # "berry": a spray of small lights
         for j in range(5):
             a = -math.pi / 2 + (j - 2) * 0.5
             bx, by = tx + math.cos(a) * height * 0.16, ty + math.sin(a) * height * 0.16
-            flower.append(path(f"M{fmt(tx)},{fmt(ty)} L{fmt(bx)},{fmt(by)}", stroke=silhouette,
+            flower.append(path(f"M{num(tx)},{num(ty)} L{num(bx)},{num(by)}", stroke=silhouette,
                                stroke_width=2))
             flower.append(glow_orb(doc, bx, by, height * 0.16, core, lit))
             flower.append(circle(bx, by, height * 0.04, fill=light, opacity=0.9 * lit + 0.1))
@@ -191,10 +188,10 @@ def glow_plant(doc, rng, x, y, height, kind, glow, silhouette=HILL_NEAR, lit=1.0
 
 
 def _bell(x, y, s):
-    return (f"M{fmt(x - s)},{fmt(y + s)} Q{fmt(x - s)},{fmt(y - s * 1.1)} {fmt(x)},"
-            f"{fmt(y - s * 1.1)} Q{fmt(x + s)},{fmt(y - s * 1.1)} {fmt(x + s)},{fmt(y + s)} "
-            f"Q{fmt(x + s * 0.5)},{fmt(y + s * 0.6)} {fmt(x)},{fmt(y + s)} "
-            f"Q{fmt(x - s * 0.5)},{fmt(y + s * 0.6)} {fmt(x - s)},{fmt(y + s)} Z")
+    return (f"M{num(x - s)},{num(y + s)} Q{num(x - s)},{num(y - s * 1.1)} {num(x)},"
+            f"{num(y - s * 1.1)} Q{num(x + s)},{num(y - s * 1.1)} {num(x + s)},{num(y + s)} "
+            f"Q{num(x + s * 0.5)},{num(y + s * 0.6)} {num(x)},{num(y + s)} "
+            f"Q{num(x - s * 0.5)},{num(y + s * 0.6)} {num(x - s)},{num(y + s)} Z")
 
 
 def plant_row(doc, rng, x0, x1, base, min_h, max_h, count, silhouette=HILL_NEAR, lit=1.0,
@@ -220,8 +217,8 @@ def grass_tufts(rng, x0, x1, base, count, fill, height=18):
         h = height * (0.6 + 0.6 * rng.random())
         blades = []
         for k in (-1, 0, 1):
-            blades.append(f"M{fmt(x + k * 4)},{fmt(y)} Q{fmt(x + k * 5)},{fmt(y - h * 0.6)} "
-                          f"{fmt(x + k * 9)},{fmt(y - h * (1 - 0.2 * abs(k)))}")
+            blades.append(f"M{num(x + k * 4)},{num(y)} Q{num(x + k * 5)},{num(y - h * 0.6)} "
+                          f"{num(x + k * 9)},{num(y - h * (1 - 0.2 * abs(k)))}")
         out.append(path(" ".join(blades), fill="none", stroke=fill, stroke_width=3,
                         stroke_linecap="round"))
     return group(out)
@@ -241,25 +238,25 @@ def cat_silhouette(x, y, s, fill, rim=None):
     """A sitting cat seen from behind, (x, y) the middle of its base; s is its height."""
     body = ellipse(x, y - s * 0.3, s * 0.28, s * 0.32, fill=fill)
     head = circle(x, y - s * 0.72, s * 0.2, fill=fill)
-    ears = path(f"M{fmt(x - s * 0.19)},{fmt(y - s * 0.78)} L{fmt(x - s * 0.16)},{fmt(y - s * 1.0)} "
-                f"L{fmt(x - s * 0.04)},{fmt(y - s * 0.88)} Z M{fmt(x + s * 0.19)},"
-                f"{fmt(y - s * 0.78)} L{fmt(x + s * 0.16)},{fmt(y - s * 1.0)} L{fmt(x + s * 0.04)},"
-                f"{fmt(y - s * 0.88)} Z", fill=fill, stroke=fill, stroke_width=s * 0.03,
+    ears = path(f"M{num(x - s * 0.19)},{num(y - s * 0.78)} L{num(x - s * 0.16)},{num(y - s * 1.0)} "
+                f"L{num(x - s * 0.04)},{num(y - s * 0.88)} Z M{num(x + s * 0.19)},"
+                f"{num(y - s * 0.78)} L{num(x + s * 0.16)},{num(y - s * 1.0)} L{num(x + s * 0.04)},"
+                f"{num(y - s * 0.88)} Z", fill=fill, stroke=fill, stroke_width=s * 0.03,
                 stroke_linejoin="round")
-    tail = path(f"M{fmt(x + s * 0.2)},{fmt(y - s * 0.05)} Q{fmt(x + s * 0.6)},{fmt(y)} "
-                f"{fmt(x + s * 0.5)},{fmt(y - s * 0.35)}", fill="none", stroke=fill,
+    tail = path(f"M{num(x + s * 0.2)},{num(y - s * 0.05)} Q{num(x + s * 0.6)},{num(y)} "
+                f"{num(x + s * 0.5)},{num(y - s * 0.35)}", fill="none", stroke=fill,
                 stroke_width=s * 0.09, stroke_linecap="round")
     parts = [tail, body, head, ears]
     if rim:
         # Moonlight from above catches the crown, an ear and one shoulder.
         lit = dict(fill="none", stroke=rim, stroke_width=s * 0.03, stroke_linecap="round",
                    opacity=0.85)
-        parts.append(path(f"M{fmt(x - s * 0.12)},{fmt(y - s * 0.88)} A{fmt(s * 0.2)},{fmt(s * 0.2)} "
-                          f"0 0 1 {fmt(x + s * 0.17)},{fmt(y - s * 0.8)}", **lit))
-        parts.append(path(f"M{fmt(x + s * 0.06)},{fmt(y - s * 0.9)} L{fmt(x + s * 0.16)},"
-                          f"{fmt(y - s * 0.99)} L{fmt(x + s * 0.18)},{fmt(y - s * 0.8)}", **lit))
-        parts.append(path(f"M{fmt(x + s * 0.12)},{fmt(y - s * 0.56)} A{fmt(s * 0.28)},{fmt(s * 0.32)} "
-                          f"0 0 1 {fmt(x + s * 0.27)},{fmt(y - s * 0.3)}", **lit))
+        parts.append(path(f"M{num(x - s * 0.12)},{num(y - s * 0.88)} A{num(s * 0.2)},{num(s * 0.2)} "
+                          f"0 0 1 {num(x + s * 0.17)},{num(y - s * 0.8)}", **lit))
+        parts.append(path(f"M{num(x + s * 0.06)},{num(y - s * 0.9)} L{num(x + s * 0.16)},"
+                          f"{num(y - s * 0.99)} L{num(x + s * 0.18)},{num(y - s * 0.8)}", **lit))
+        parts.append(path(f"M{num(x + s * 0.12)},{num(y - s * 0.56)} A{num(s * 0.28)},{num(s * 0.32)} "
+                          f"0 0 1 {num(x + s * 0.27)},{num(y - s * 0.3)}", **lit))
     return group(parts)
 
 

@@ -1,5 +1,7 @@
 """Title screen: night backdrop with the moon, the logo picture and the start button."""
 
+import os
+
 import night
 from svgkit import Doc, ellipse, label, rect, text
 
@@ -85,9 +87,10 @@ def start_button():
 
 
 def write(root):
-    backdrop().write(root, FOLDER, "TitleBackdrop")
-    logo().write(root, FOLDER, "TitleLogo")
-    start_button().write(root, FOLDER, "ButtonStart")
+    folder = os.path.join(root, FOLDER)
+    backdrop().write(folder, "TitleBackdrop")
+    logo().write(folder, "TitleLogo")
+    start_button().write(folder, "ButtonStart")
     return [
         (FOLDER, "TitleBackdrop", 720, 1280, "full-canvas night backdrop; moon centred at (360, 330)"),
         (FOLDER, "TitleLogo", 600, 230, "the game's name; place centred near y = 560"),
