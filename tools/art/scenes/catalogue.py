@@ -3,7 +3,7 @@
 HEADER = """# Interface and scene pictures
 
 Drawn by `tools/art/scenes/generate.py` (Python 3, standard library); regenerate with
-`python3 tools/art/scenes/generate.py`, then look at them with `tools/art/scenes/contact_sheet.sh`.
+`python3 tools/art/scenes/generate.py`, then look at them with `tools/art/contact_sheet.py`.
 Sizes are native sizes on the 720 x 1280 canvas (the build renders PNGs at 2x). Pictures marked
 *tintable* are drawn in white and light grey so that multiplying by a palette colour gives the
 final look. Text drawn into a picture is white on a soft outline. Where a nine-slice border is
