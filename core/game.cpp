@@ -13,6 +13,7 @@
 #include "engine/scene/world.h"
 #include "garden/game_manager.h"
 #include "screens/title_manager.h"
+#include "screens/twinkle.h"
 #include "services/ad_controller.h"
 #include "ui/atlas_sprite.h"
 #include "ui/black_out_controller.h"
@@ -40,6 +41,7 @@ void RegisterGameComponents() {
   RegisterContentComponents();
   RegisterFrameworkComponents();
   engine::ComponentRegistry::Register<TitleManager>("TitleManager");
+  engine::ComponentRegistry::Register<Twinkle>("Twinkle");
   engine::ComponentRegistry::Register<Initializer>("Initializer");
   engine::ComponentRegistry::Register<BootManager>("BootManager");
   engine::ComponentRegistry::Register<AdController>("AdController");
