@@ -61,8 +61,7 @@ class Markup:
 
 
 PLAIN = Markup()
-el, group, circle, ellipse, rect, path = (PLAIN.el, PLAIN.group, PLAIN.circle, PLAIN.ellipse,
-                                          PLAIN.rect, PLAIN.path)
+el, group, circle, ellipse, path = PLAIN.el, PLAIN.group, PLAIN.circle, PLAIN.ellipse, PLAIN.path
 
 
 class Doc:
