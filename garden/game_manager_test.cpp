@@ -2,22 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "core/fake_devices.h"
 #include "core/user_data.h"
-#include "engine/device/services.h"
-#include "engine/save/preference_store.h"
-#include "engine/time/fake_clock.h"
 
 namespace mirumoa {
 namespace {
 
 class DefaultValueTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    engine::Device().preferences = &store_;
-    engine::Device().clock = &clock_;
-  }
-  engine::PreferenceStore store_;
-  engine::FakeClock clock_;
+  FakeDevices devices_;
 };
 
 TEST_F(DefaultValueTest, NewInstallGetsTheFirstRunValuesOnce) {

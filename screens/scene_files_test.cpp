@@ -7,15 +7,11 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "core/fake_devices.h"
 #include "core/game.h"
-#include "engine/audio/null_audio_device.h"
-#include "engine/device/asset_path.h"
-#include "engine/device/services.h"
-#include "engine/save/preference_store.h"
 #include "engine/scene/loader.h"
 #include "engine/scene/world.h"
 #include "engine/text/font_library.h"
-#include "engine/time/fake_clock.h"
 
 namespace mirumoa {
 namespace {
@@ -24,13 +20,7 @@ namespace fs = std::filesystem;
 
 class SceneFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    engine::SetAssetRoot(MIRUMOA_ASSET_DIR);
-    engine::Device().clock = &clock_;
-    engine::Device().preferences = &store_;
-    engine::Device().audio = &audio_;
-    RegisterGameComponents();
-  }
+  void SetUp() override { RegisterGameComponents(); }
   void TearDown() override { ForgetGameState(); }
 
   // Resource paths of the data files under a folder of the sources, without ".json".
@@ -43,9 +33,7 @@ class SceneFiles : public ::testing::Test {
     return paths;
   }
 
-  engine::FakeClock clock_;
-  engine::PreferenceStore store_;
-  engine::NullAudioDevice audio_;
+  FakeDevices devices_;
 };
 
 TEST_F(SceneFiles, EverySceneAndTemplateBuilds) {

@@ -5,16 +5,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/fake_devices.h"
 #include "core/game.h"
 #include "core/user_data.h"
-#include "engine/audio/null_audio_device.h"
-#include "engine/device/asset_path.h"
-#include "engine/device/services.h"
 #include "engine/render/graphic.h"
-#include "engine/save/preference_store.h"
 #include "engine/scene/loader.h"
 #include "engine/scene/world.h"
-#include "engine/time/fake_clock.h"
 
 namespace mirumoa {
 namespace {
@@ -22,10 +18,6 @@ namespace {
 class TitleTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::SetAssetRoot(MIRUMOA_ASSET_DIR);
-    engine::Device().clock = &clock_;
-    engine::Device().preferences = &store_;
-    engine::Device().audio = &audio_;
     RegisterGameComponents();
     ForgetGameState();
   }
@@ -44,9 +36,8 @@ class TitleTest : public ::testing::Test {
     return world_.Find("ButtonStart")->GetComponent<engine::Image>()->GetColor().a;
   }
 
-  engine::FakeClock clock_;
-  engine::PreferenceStore store_;
-  engine::NullAudioDevice audio_;
+  FakeDevices devices_;
+  engine::PreferenceStore& store_ = devices_.store;
   engine::World world_;
 };
 

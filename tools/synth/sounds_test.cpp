@@ -20,18 +20,18 @@ struct Wav {
 
 Wav Load(const std::string& resourcePath) {
   const std::string file = std::string(MIRUMOA_ASSET_DIR) + "/" + resourcePath + ".wav";
-  SDL_AudioSpec spec;
+  SDL_AudioSpec format;
   Uint8* bytes = nullptr;
   Uint32 length = 0;
   Wav wav;
-  if (!SDL_LoadWAV(file.c_str(), &spec, &bytes, &length)) {
+  if (!SDL_LoadWAV(file.c_str(), &format, &bytes, &length)) {
     ADD_FAILURE() << file << ": " << SDL_GetError();
     return wav;
   }
-  EXPECT_EQ(spec.freq, 44100) << file;
-  EXPECT_EQ(spec.channels, 2) << file;
-  EXPECT_EQ(spec.format, AUDIO_S16LSB) << file;
-  wav.rate = spec.freq;
+  EXPECT_EQ(format.freq, 44100) << file;
+  EXPECT_EQ(format.channels, 2) << file;
+  EXPECT_EQ(format.format, AUDIO_S16LSB) << file;
+  wav.rate = format.freq;
   std::vector<int16_t> samples(length / 2);
   std::memcpy(samples.data(), bytes, samples.size() * 2);
   SDL_FreeWAV(bytes);

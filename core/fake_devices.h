@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/audio/null_audio_device.h"
+#include "engine/device/asset_path.h"
+#include "engine/device/services.h"
+#include "engine/save/preference_store.h"
+#include "engine/time/fake_clock.h"
+
+namespace mirumoa {
+
+// For tests: the devices the game reaches, as fakes (a clock that stands still, a save in
+// memory, sound that only keeps time), wired in for as long as this lives, with the built
+// assets as the asset folder.
+struct FakeDevices {
+  FakeDevices() {
+    engine::SetAssetRoot(MIRUMOA_ASSET_DIR);
+    engine::Device().clock = &clock;
+    engine::Device().preferences = &store;
+    engine::Device().audio = &audio;
+  }
+  ~FakeDevices() {
+    engine::Device().clock = nullptr;
+    engine::Device().preferences = nullptr;
+    engine::Device().audio = nullptr;
+  }
+  FakeDevices(const FakeDevices&) = delete;
+  FakeDevices& operator=(const FakeDevices&) = delete;
+
+  engine::FakeClock clock;
+  engine::PreferenceStore store;
+  engine::NullAudioDevice audio;
+};
+
+}  // namespace mirumoa
