@@ -94,12 +94,17 @@ int main(int argc, char** argv) {
   engine::NoAdService ads;
   engine::LoggingNotificationService notifications;
   engine::BrowserLinkOpener links;
-  engine::LogAnalytics logAnalytics;
-  engine::FileAnalytics fileAnalytics(engine::DefaultSavePath().parent_path() / "events.log");
+  // Players' events go to a file beside their save; headless runs write them to the log.
+  std::unique_ptr<engine::Analytics> analytics;
+  if (o.drive)
+    analytics = std::make_unique<engine::LogAnalytics>();
+  else
+    analytics = std::make_unique<engine::FileAnalytics>(engine::DefaultSavePath().parent_path() /
+                                                        "events.log");
   device.ads = &ads;
   device.notifications = &notifications;
   device.links = &links;
-  device.analytics = o.drive ? static_cast<engine::Analytics*>(&logAnalytics) : &fileAnalytics;
+  device.analytics = analytics.get();
   device.language = Language(o);
 
   // Sound outlives the application, whose objects stop their sounds as they go. Headless runs

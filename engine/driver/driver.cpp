@@ -1,6 +1,5 @@
 #include "engine/driver/driver.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -56,20 +55,17 @@ void Driver::RunFrames(int count) {
 }
 
 GameObject* Driver::FindShown(const std::string& name) const {
-  // Drawing order: canvases by sorting order, then objects in tree order; the last one wins.
-  std::vector<std::pair<int, GameObject*>> roots;
-  for (auto& root : app_.world().Roots()) {
-    Canvas* canvas = root->GetComponent<Canvas>();
-    roots.push_back({canvas ? canvas->SortingOrder() : INT32_MIN, root.get()});
-  }
-  std::stable_sort(roots.begin(), roots.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  // Drawing order: objects off the canvases first, then the canvases as they are drawn; the
+  // last match wins.
   GameObject* found = nullptr;
   std::function<void(GameObject&)> visit = [&](GameObject& o) {
     if (!o.ActiveSelf() || o.IsDestroyed()) return;
     if (o.Name() == name) found = &o;
     for (auto& child : o.Children()) visit(*child);
   };
-  for (auto& [order, root] : roots) visit(*root);
+  for (auto& root : app_.world().Roots())
+    if (!root->GetComponent<Canvas>()) visit(*root);
+  for (Canvas* canvas : Canvas::InDrawingOrder(app_.world())) visit(canvas->gameObject());
   return found;
 }
 

@@ -56,13 +56,7 @@ void InputSystem::RemoveWatcher(PointerWatcher* watcher) {
 }
 
 GameObject* InputSystem::Raycast(Vec2 point) const {
-  std::vector<Canvas*> canvases;
-  for (auto& root : world_.Roots()) {
-    if (!root->ActiveInHierarchy() || root->IsDestroyed()) continue;
-    if (Canvas* c = root->GetComponent<Canvas>(); c && c->Enabled()) canvases.push_back(c);
-  }
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](Canvas* a, Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+  std::vector<Canvas*> canvases = Canvas::InDrawingOrder(world_);
   for (size_t i = canvases.size(); i-- > 0;) {
     canvases[i]->Fit();
     if (GameObject* hit = Topmost(canvases[i]->gameObject(), point)) return hit;

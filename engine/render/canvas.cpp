@@ -1,11 +1,13 @@
 #include "engine/render/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/screen.h"
 #include "engine/scene/change_counter.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/properties.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 namespace {
@@ -19,6 +21,17 @@ void Screen::SetSize(Vec2 pixels) {
   if (pixels == screenSize) return;
   screenSize = pixels;
   MarkVisualChange();
+}
+
+std::vector<Canvas*> Canvas::InDrawingOrder(const World& world) {
+  std::vector<Canvas*> canvases;
+  for (auto& root : world.Roots()) {
+    if (!root->ActiveInHierarchy() || root->IsDestroyed()) continue;
+    if (Canvas* c = root->GetComponent<Canvas>(); c && c->Enabled()) canvases.push_back(c);
+  }
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](Canvas* a, Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+  return canvases;
 }
 
 void Canvas::SetSortingOrder(int order) {

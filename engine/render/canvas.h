@@ -1,14 +1,22 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/math/vec.h"
 #include "engine/scene/component.h"
 
 namespace engine {
 
+class World;
+
 // The root of drawn objects. It scales the 720 × 1280 reference layout to the screen: by the
 // screen's width (match 0), its height (match 1), or in between on a log scale. Canvases are drawn
 // in ascending sorting order, then in the order of their objects.
 class Canvas : public Component {
+ public:
+  // The shown canvases at the roots of the world, in the order they are drawn.
+  static std::vector<Canvas*> InDrawingOrder(const World& world);
+
  public:
   static constexpr Vec2 kReferenceResolution{720, 1280};
 

@@ -50,14 +50,7 @@ void Renderer::Draw(World& world, SDL_Rect viewport) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_RenderClear(renderer_);
 
-  std::vector<Canvas*> canvases;
-  for (auto& root : world.Roots()) {
-    if (!root->ActiveInHierarchy()) continue;
-    if (Canvas* c = root->GetComponent<Canvas>(); c && c->Enabled()) canvases.push_back(c);
-  }
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](Canvas* a, Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
-  for (Canvas* canvas : canvases) {
+  for (Canvas* canvas : Canvas::InDrawingOrder(world)) {
     canvas->Fit();
     Affine toPixels =
         Affine{1, 0, 0, 1, float(viewport.x), float(viewport.y)} * CanvasToScreen(*canvas);
