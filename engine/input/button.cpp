@@ -69,8 +69,16 @@ void Button::OnDisable() {
 }
 
 Component* Button::FindHandlerOwner() const {
-  for (const GameObject* o = &gameObject(); o; o = o->Parent())
+  // Up through the parents first. While a file is being built its objects are not in the world
+  // yet, so its own objects and its other roots come before the world's.
+  const GameObject* top = &gameObject();
+  for (const GameObject* o = top; o; o = o->Parent()) {
     if (Component* c = WithHandler(*o, handler_)) return c;
+    top = o;
+  }
+  if (Component* c = SearchTree(*top, handler_)) return c;
+  for (const GameObject* root : Loader::RootsBeingChecked())
+    if (Component* c = SearchTree(*root, handler_)) return c;
   for (auto& root : gameObject().world().Roots())
     if (Component* c = SearchTree(*root, handler_)) return c;
   return nullptr;
@@ -83,19 +91,7 @@ void Button::Configure(Properties& p) {
 }
 
 std::optional<std::string> Button::Validate() {
-  if (handler_.empty()) return std::nullopt;
-  // While a file is being built its objects are not in the world yet: search up to its root,
-  // the file's other roots, then the world.
-  const GameObject* top = &gameObject();
-  for (const GameObject* o = top; o; o = o->Parent()) {
-    if (WithHandler(*o, handler_)) return std::nullopt;
-    top = o;
-  }
-  if (SearchTree(*top, handler_)) return std::nullopt;
-  for (const GameObject* root : Loader::RootsBeingChecked())
-    if (SearchTree(*root, handler_)) return std::nullopt;
-  for (auto& root : gameObject().world().Roots())
-    if (SearchTree(*root, handler_)) return std::nullopt;
+  if (handler_.empty() || FindHandlerOwner()) return std::nullopt;
   return "Button: no component has the handler " + handler_;
 }
 
