@@ -12,6 +12,8 @@
 #include "engine/scene/loader.h"
 #include "engine/scene/world.h"
 #include "garden/game_manager.h"
+#include "popups/adventure/animal_animation_controller.h"
+#include "popups/adventure/cat_animation.h"
 #include "screens/title_manager.h"
 #include "screens/twinkle.h"
 #include "services/ad_controller.h"
@@ -45,6 +47,8 @@ void RegisterGameComponents() {
   engine::ComponentRegistry::Register<Initializer>("Initializer");
   engine::ComponentRegistry::Register<BootManager>("BootManager");
   engine::ComponentRegistry::Register<AdController>("AdController");
+  engine::ComponentRegistry::Register<AnimalAnimationController>("AnimalAnimationController");
+  engine::ComponentRegistry::Register<CatAnimation>("CatAnimation");
 }
 
 void StartGame(engine::World& world) {
