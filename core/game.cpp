@@ -11,10 +11,16 @@
 #include "engine/driver/command_table.h"
 #include "engine/scene/loader.h"
 #include "engine/scene/world.h"
+#include "garden/adventure_time_controller.h"
 #include "garden/game_manager.h"
+#include "garden/grow_plant_time_controller.h"
 #include "popups/adventure/animal_animation_controller.h"
 #include "popups/adventure/cat_animation.h"
+#include "popups/grow/coin_controller.h"
+#include "screens/ending_animation.h"
+#include "screens/plain_scene_manager.h"
 #include "screens/title_manager.h"
+#include "screens/tutorial_controller.h"
 #include "screens/twinkle.h"
 #include "services/ad_controller.h"
 #include "ui/atlas_sprite.h"
@@ -49,6 +55,14 @@ void RegisterGameComponents() {
   engine::ComponentRegistry::Register<AdController>("AdController");
   engine::ComponentRegistry::Register<AnimalAnimationController>("AnimalAnimationController");
   engine::ComponentRegistry::Register<CatAnimation>("CatAnimation");
+  engine::ComponentRegistry::Register<GameManager>("GameManager");
+  engine::ComponentRegistry::Register<GrowPlantTime1Controller>("GrowPlantTime1Controller");
+  engine::ComponentRegistry::Register<GrowPlantTime2Controller>("GrowPlantTime2Controller");
+  engine::ComponentRegistry::Register<AdventureTimeController>("AdventureTimeController");
+  engine::ComponentRegistry::Register<TutorialController>("TutorialController");
+  engine::ComponentRegistry::Register<CoinController>("CoinController");
+  engine::ComponentRegistry::Register<PlainSceneManager>("PlainSceneManager");
+  engine::ComponentRegistry::Register<EndingAnimation>("EndingAnimation");
 }
 
 void StartGame(engine::World& world) {

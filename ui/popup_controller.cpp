@@ -13,7 +13,12 @@ void PopupController::OpenPopup(const std::string& _name) {
   engine::GameObject& host = gameObject();
   engine::Loader::Instance popup =
       engine::Loader::Instantiate(host.world(), "Prefabs/Popup/" + _name, &host);
-  if (!popup.object) engine::LogError("PopupController: " + popup.error);
+  if (!popup.object) {
+    // No popup came up, so nothing would ever close it: the screen behind must stay usable.
+    engine::LogError("PopupController: " + popup.error);
+    UserData::showPopup = false;
+    return;
+  }
   // Again: the new popup's own set-up may have touched the flag while it woke.
   UserData::showPopup = true;
   SetObject();
