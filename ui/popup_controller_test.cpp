@@ -83,12 +83,13 @@ TEST_F(PopupControllerTest, ShowPopupOutlastsTheCloseByHalfARealSecond) {
   EXPECT_FALSE(UserData::showPopup);
 }
 
-TEST_F(PopupControllerTest, AMissingTemplateIsLoggedAndLeavesTheFlagUp) {
+// Nothing came up that could ever close, so the screen behind must not stay locked.
+TEST_F(PopupControllerTest, AMissingTemplateIsLoggedAndLeavesTheScreenUsable) {
   host_->OpenPopup(popup::kGrowStart);
   Frames(1);
   engine::TakeLogLines();
   host_->OpenPopup("Popup_Nothing");
-  EXPECT_TRUE(UserData::showPopup);
+  EXPECT_FALSE(UserData::showPopup);
   std::vector<std::string> lines = engine::TakeLogLines();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("Prefabs/Popup/Popup_Nothing"), std::string::npos) << lines[0];
