@@ -1,0 +1,74 @@
+#include "ui/popup_base.h"
+
+#include <functional>
+
+#include "core/user_data.h"
+#include "engine/render/graphic.h"
+#include "engine/scene/world.h"
+#include "ui/popup_controller.h"
+#include "ui/sound.h"
+
+namespace mirumoa {
+
+std::string PopupBase::Where(const std::string& name) const {
+  return gameObject().Name() + ": object " + name;
+}
+
+PopupController& PopupBase::Host() const {
+  for (engine::GameObject* o = gameObject().Parent(); o; o = o->Parent())
+    if (auto* host = o->GetComponent<PopupController>()) return *host;
+  if (engine::GameObject* popup = gameObject().world().Find("Popup"))
+    if (auto* host = popup->GetComponent<PopupController>()) return *host;
+  throw PopupError(gameObject().Name() + ": the scene has no popup host \"Popup\"");
+}
+
+engine::GameObject& PopupBase::Object(const std::string& name) const {
+  if (engine::GameObject* found = gameObject().Find(name)) return *found;
+  // Not a direct child or a path: the first object of that name anywhere in the popup.
+  std::function<engine::GameObject*(engine::GameObject&)> search =
+      [&](engine::GameObject& o) -> engine::GameObject* {
+    for (const auto& child : o.Children()) {
+      if (child->Name() == name) return child.get();
+      if (engine::GameObject* deeper = search(*child)) return deeper;
+    }
+    return nullptr;
+  };
+  if (engine::GameObject* found = search(gameObject())) return *found;
+  throw PopupError(Where(name) + " does not exist");
+}
+
+engine::Label& PopupBase::Text(const std::string& name) const {
+  return Get<engine::Label>(name, "text");
+}
+
+engine::Image& PopupBase::Picture(const std::string& name) const {
+  return Get<engine::Image>(name, "image");
+}
+
+void PopupBase::SetText(const std::string& name, const std::string& text) const {
+  Text(name).SetText(text);
+}
+
+void PopupBase::SetShown(const std::string& name, bool shown) const {
+  Object(name).SetActive(shown);
+}
+
+void PopupBase::PlayTap() {
+  Sound::PlaySE("tap", 1);
+}
+
+void PopupBase::Open(const std::string& popupName) const {
+  Host().OpenPopup(popupName);
+}
+
+void PopupBase::Close() {
+  Host().DelayFlag();
+  gameObject().Destroy();
+}
+
+void PopupBase::CloseAtOnce() {
+  UserData::showPopup = false;
+  gameObject().Destroy();
+}
+
+}  // namespace mirumoa
