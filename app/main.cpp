@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "content/content_rules.h"
 #include "core/game.h"
+#include "core/game_config.h"
 #include "engine/app/application.h"
 #include "engine/audio/audio_commands.h"
 #include "engine/audio/null_audio_device.h"
@@ -15,9 +16,11 @@
 #include "engine/device/analytics.h"
 #include "engine/device/app_events.h"
 #include "engine/device/asset_path.h"
+#include "engine/device/device_commands.h"
 #include "engine/device/language.h"
 #include "engine/device/links.h"
 #include "engine/device/log.h"
+#include "engine/device/notification_bus.h"
 #include "engine/device/notifications.h"
 #include "engine/device/services.h"
 #include "engine/driver/driver.h"
@@ -85,6 +88,10 @@ int main(int argc, char** argv) {
     for (const std::string& f : faults) std::cerr << "mirumoa: content: " << f << "\n";
     return 2;
   }
+  if (std::optional<std::string> error = mirumoa::LoadGameConfig()) {
+    std::cerr << "mirumoa: " << *error << "\n";
+    return 2;
+  }
 
   engine::Services& device = engine::Device();
   engine::RealClock realClock;
@@ -92,19 +99,31 @@ int main(int argc, char** argv) {
   device.clock = o.drive ? static_cast<engine::Clock*>(&fakeClock) : &realClock;
   Save save(o);
   engine::NoAdService ads;
-  engine::LoggingNotificationService notifications;
-  engine::BrowserLinkOpener links;
-  // Players' events go to a file beside their save; headless runs write them to the log.
-  std::unique_ptr<engine::Analytics> analytics;
-  if (o.drive)
-    analytics = std::make_unique<engine::LogAnalytics>();
-  else
-    analytics = std::make_unique<engine::FileAnalytics>(engine::DefaultSavePath().parent_path() /
+  // Headless runs open no pages and show no notifications: they keep them for the driver.
+  engine::RecordingLinkOpener recordedLinks;
+  engine::BrowserLinkOpener browser;
+  engine::LogAnalytics loggedEvents;
+  std::unique_ptr<engine::Analytics> eventFile;
+  std::unique_ptr<engine::NotificationService> notifications;
+  if (o.drive) {
+    notifications = std::make_unique<engine::RecordingNotificationService>(fakeClock);
+  } else {
+    // Players' events go to a file beside their save.
+    eventFile = std::make_unique<engine::FileAnalytics>(engine::DefaultSavePath().parent_path() /
                                                         "events.log");
+    auto icon = [](const char* name) {
+      std::optional<std::filesystem::path> file = engine::ResolveAsset(name, {".png"});
+      return file ? std::filesystem::absolute(*file).string() : std::string();
+    };
+    notifications = std::make_unique<engine::DesktopNotificationService>(
+        realClock, std::make_unique<engine::BusNotificationSender>(),
+        engine::DesktopNotificationService::Icons{icon("Icons/icon_small"),
+                                                  icon("Icons/icon_large")});
+  }
   device.ads = &ads;
-  device.notifications = &notifications;
-  device.links = &links;
-  device.analytics = analytics.get();
+  device.notifications = notifications.get();
+  device.links = o.drive ? static_cast<engine::LinkOpener*>(&recordedLinks) : &browser;
+  device.analytics = o.drive ? static_cast<engine::Analytics*>(&loggedEvents) : eventFile.get();
   device.language = Language(o);
 
   // Sound outlives the application, whose objects stop their sounds as they go. Headless runs
@@ -144,6 +163,7 @@ int main(int argc, char** argv) {
   engine::RegisterClockCommands(driver.Commands(), fakeClock);
   engine::RegisterSaveCommands(driver.Commands(), save.Store());
   engine::RegisterAudioCommands(driver.Commands(), silentAudio);
+  engine::RegisterDeviceCommands(driver.Commands(), recordedLinks, loggedEvents, *notifications);
   driver.AddFrameListener([&silentAudio](double seconds) { silentAudio.Advance(seconds); });
   mirumoa::RegisterGameCommands(driver.Commands());
   if (o.script) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/audio/null_audio_device.h"
+#include "engine/device/analytics.h"
 #include "engine/device/asset_path.h"
+#include "engine/device/links.h"
+#include "engine/device/notifications.h"
 #include "engine/device/services.h"
 #include "engine/save/preference_store.h"
 #include "engine/time/fake_clock.h"
@@ -9,19 +12,25 @@
 namespace mirumoa {
 
 // For tests: the devices the game reaches, as fakes (a clock that stands still, a save in
-// memory, sound that only keeps time), wired in for as long as this lives, with the built
-// assets as the asset folder.
+// memory, sound that only keeps time, links, events and notifications that are only kept),
+// wired in for as long as this lives, with the built assets as the asset folder.
 struct FakeDevices {
   FakeDevices() {
     engine::SetAssetRoot(MIRUMOA_ASSET_DIR);
     engine::Device().clock = &clock;
     engine::Device().preferences = &store;
     engine::Device().audio = &audio;
+    engine::Device().links = &links;
+    engine::Device().analytics = &analytics;
+    engine::Device().notifications = &notifications;
   }
   ~FakeDevices() {
     engine::Device().clock = nullptr;
     engine::Device().preferences = nullptr;
     engine::Device().audio = nullptr;
+    engine::Device().links = nullptr;
+    engine::Device().analytics = nullptr;
+    engine::Device().notifications = nullptr;
   }
   FakeDevices(const FakeDevices&) = delete;
   FakeDevices& operator=(const FakeDevices&) = delete;
@@ -29,6 +38,9 @@ struct FakeDevices {
   engine::FakeClock clock;
   engine::PreferenceStore store;
   engine::NullAudioDevice audio;
+  engine::RecordingLinkOpener links;
+  engine::LogAnalytics analytics;
+  engine::RecordingNotificationService notifications{clock};
 };
 
 }  // namespace mirumoa

@@ -1,6 +1,7 @@
 #include "core/url.h"
 
 #include "core/initializer_state.h"
+#include "engine/device/links.h"
 
 namespace mirumoa {
 namespace {
@@ -10,7 +11,51 @@ Links& Stored() {
   return links;
 }
 
+struct Field {
+  const char* name;
+  std::string Links::*member;
+};
+
+constexpr Field kFields[] = {
+    {"androidStore", &Links::androidStore},
+    {"iosStore", &Links::iosStore},
+    {"androidDeveloper", &Links::androidDeveloper},
+    {"iosDeveloper", &Links::iosDeveloper},
+    {"social", &Links::social},
+    {"privacyPolicyJapanese", &Links::privacyPolicyJapanese},
+    {"privacyPolicyOther", &Links::privacyPolicyOther},
+};
+
 }  // namespace
+
+URL::Parsed URL::FromConfig(const nlohmann::json& section) {
+  Parsed parsed;
+  if (!section.is_object()) {
+    parsed.error = ": must be an object";
+    return parsed;
+  }
+  for (const auto& [key, value] : section.items()) {
+    bool known = false;
+    for (const Field& f : kFields) known |= key == f.name;
+    if (!known) {
+      parsed.error = ": unknown field \"" + key + "\"";
+      return parsed;
+    }
+  }
+  for (const Field& f : kFields) {
+    auto it = section.find(f.name);
+    if (it == section.end()) {
+      parsed.error = std::string(".") + f.name + ": missing";
+      return parsed;
+    }
+    if (!it->is_string() || !engine::IsWebLink(it->get<std::string>())) {
+      parsed.error = std::string(".") + f.name + ": not a web link (http or https)";
+      return parsed;
+    }
+    parsed.links.*f.member = it->get<std::string>();
+  }
+  return parsed;
+}
 
 void URL::Configure(Links links) {
   Stored() = std::move(links);

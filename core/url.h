@@ -1,11 +1,12 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace mirumoa {
 
 // The outside pages the menu, the ending and the review popup open. The addresses are build
-// configuration ("Config/links.json" among the assets), read once at start-up.
+// configuration (the "links" section of the game's configuration file), read once at start-up.
 struct Links {
   std::string androidStore;
   std::string iosStore;
@@ -18,6 +19,13 @@ struct Links {
 
 class URL {
  public:
+  // The "links" section: every field given, each a web link; the error names the field
+  // (".social: not a web link"), empty when the section is good.
+  struct Parsed {
+    Links links;
+    std::string error;
+  };
+  static Parsed FromConfig(const nlohmann::json& section);
   static void Configure(Links links);
   static const Links& Configured();
 

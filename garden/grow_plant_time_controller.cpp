@@ -6,12 +6,6 @@
 #include "garden/recovery_time.h"
 
 namespace mirumoa {
-namespace {
-
-// A video on a growth with at most this much left completes it rather than shortening it.
-constexpr int kVideoCompletesAtSeconds = 3605;
-
-}  // namespace
 
 std::string GrowPlantTimeController::Key(const char* family) const {
   return NumberedKey(family, place_);

@@ -14,6 +14,9 @@ class GrowPlantTimeController : public engine::Component {
  public:
   explicit GrowPlantTimeController(int place) : place_(place) {}
 
+  // A video on a growth with at most this much left completes it rather than shortening it.
+  static constexpr int kVideoCompletesAtSeconds = 3605;
+
   // Share of the seed's grow time that one shortening video takes off, in percent.
   int adShortPercentage = 50;
   int recoveryUnitSeconds = 0;

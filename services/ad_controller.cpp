@@ -17,15 +17,6 @@ void Hide(engine::AdPlacement placement) {
   if (auto* ads = engine::Device().ads) ads->Hide(placement);
 }
 
-void ScheduleGrowReminder(int place, int badge) {
-  const std::string p = std::to_string(place);
-  if (UserData::GetInt("GrowPlantNumber" + p) == 0 || UserData::GetInt("PlantStep" + p) == 4)
-    return;
-  LocalPushNotificationController::AddSchedule("育成場" + p, "植物が完成しました", badge,
-                                               UserData::GetInt("GrowRemainingTime" + p),
-                                               "mirumoa");
-}
-
 }  // namespace
 
 void AdController::ShowBottomBanner() {
@@ -62,13 +53,7 @@ void AdController::OnApplicationPause(bool paused) {
     LocalPushNotificationController::AllClear();
     return;
   }
-  if (UserData::GetFlag("IsPush") || showAd) return;
-  LocalPushNotificationController::AllClear();
-  if (UserData::GetString("AdventerState") == "Now")
-    LocalPushNotificationController::AddSchedule("冒険", "冒険から帰ってきました", 1,
-                                                 UserData::GetInt("AdventureTime"), "mirumoa");
-  ScheduleGrowReminder(1, 2);
-  ScheduleGrowReminder(2, 3);
+  LocalPushNotificationController::ScheduleReminders(showAd);
 }
 
 void AdController::Forget() {

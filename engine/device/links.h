@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -17,6 +18,17 @@ class LinkOpener {
 class BrowserLinkOpener : public LinkOpener {
  public:
   bool Open(const std::string& url) override;
+};
+
+// Opens nothing and keeps the links it was asked to open: headless runs and tests. Links that the
+// browser would refuse are refused here too, so a run shows what a player's would.
+class RecordingLinkOpener : public LinkOpener {
+ public:
+  bool Open(const std::string& url) override;
+  const std::vector<std::string>& Opened() const { return opened_; }
+
+ private:
+  std::vector<std::string> opened_;
 };
 
 bool IsWebLink(const std::string& url);
