@@ -28,10 +28,10 @@ void ScheduleGrowReminder(int place, int badge) {
   if (UserData::GetInt(NumberedKey("GrowPlantNumber", place)) == 0 ||
       UserData::GetInt(NumberedKey("PlantStep", place)) == 4)
     return;
-  LocalPushNotificationController::AddSchedule(NumberedKey("育成場", place), "植物が完成しました",
-                                               badge,
-                                               LocalPushNotificationController::GrowSecondsLeft(place),
-                                               LocalPushNotificationController::kChannel);
+  LocalPushNotificationController::AddSchedule(
+      NumberedKey("育成場", place), "植物が完成しました", badge,
+      LocalPushNotificationController::GrowSecondsLeft(place),
+      LocalPushNotificationController::kChannel);
 }
 
 }  // namespace

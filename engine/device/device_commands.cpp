@@ -15,8 +15,8 @@ driver::Reply Json(const nlohmann::ordered_json& value) {
 
 // Seconds are enough for a reminder; the driver's frames would add fractions to every time.
 std::string WholeSeconds(DateTime at) {
-  return FormatDateTime(DateTime::FromTicks(at.Ticks() - at.Ticks() % DateTime::kTicksPerSecond)
-                            .value_or(at));
+  return FormatDateTime(
+      DateTime::FromTicks(at.Ticks() - at.Ticks() % DateTime::kTicksPerSecond).value_or(at));
 }
 
 }  // namespace
@@ -37,10 +37,10 @@ void RegisterDeviceCommands(driver::CommandTable& table, const RecordingLinkOpen
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const ScheduledNotification& n : notifications.Scheduled())
       list.push_back(nlohmann::ordered_json{{"title", n.title},
-                      {"text", n.text},
-                      {"badge", n.badge},
-                      {"at", WholeSeconds(n.at)},
-                      {"channel", n.channelId}});
+                                            {"text", n.text},
+                                            {"badge", n.badge},
+                                            {"at", WholeSeconds(n.at)},
+                                            {"channel", n.channelId}});
     return Json(list);
   });
 }

@@ -67,8 +67,9 @@ std::optional<uint32_t> BusNotificationSender::Show(const DesktopNote& note) {
   if (r >= 0) r = sd_bus_message_read(reply, "u", &id);
   if (r < 0) {
     LogWarning("notifications: cannot show \"" + note.title + "\": " +
-               (sd_bus_error_is_set(&error) ? std::string(error.message ? error.message : error.name)
-                                            : std::string(std::strerror(-r))));
+               (sd_bus_error_is_set(&error)
+                    ? std::string(error.message ? error.message : error.name)
+                    : std::string(std::strerror(-r))));
     // A bus that went away is reached again next time.
     if (!sd_bus_is_open(bus_)) bus_ = sd_bus_unref(bus_);
   }

@@ -72,8 +72,7 @@ void DesktopNotificationService::RegisterChannel(const std::string& id, const st
 }
 
 void DesktopNotificationService::Schedule(const std::string& channelId, const std::string& title,
-                                          const std::string& text, int badge,
-                                          double delaySeconds) {
+                                          const std::string& text, int badge, double delaySeconds) {
   Entry entry;
   entry.note = {channelId, title, text, badge, DueAt(clock_, delaySeconds)};
   // The wall clock, not a steady one: a machine that sleeps through the due time shows the
@@ -126,10 +125,10 @@ void DesktopNotificationService::Work() {
       lock.lock();
       continue;
     }
-    auto next = std::min_element(entries_.begin(), entries_.end(), [](const Entry& a,
-                                                                       const Entry& b) {
-      return !a.handedOver && (b.handedOver || a.due < b.due);
-    });
+    auto next =
+        std::min_element(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+          return !a.handedOver && (b.handedOver || a.due < b.due);
+        });
     if (next == entries_.end() || next->handedOver) {
       wake_.wait(lock);
       continue;
