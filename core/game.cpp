@@ -17,7 +17,12 @@
 #include "popups/adventure/animal_animation_controller.h"
 #include "popups/adventure/cat_animation.h"
 #include "popups/grow/coin_controller.h"
+#include "screens/clear_manager.h"
+#include "screens/end_animation_controller.h"
 #include "screens/ending_animation.h"
+#include "screens/ending_skeleton.h"
+#include "screens/how_to_view.h"
+#include "screens/menu_manager.h"
 #include "screens/plain_scene_manager.h"
 #include "screens/title_manager.h"
 #include "screens/tutorial_controller.h"
@@ -63,6 +68,11 @@ void RegisterGameComponents() {
   engine::ComponentRegistry::Register<CoinController>("CoinController");
   engine::ComponentRegistry::Register<PlainSceneManager>("PlainSceneManager");
   engine::ComponentRegistry::Register<EndingAnimation>("EndingAnimation");
+  engine::ComponentRegistry::Register<MenuManager>("MenuManager");
+  engine::ComponentRegistry::Register<HowToView>("HowToView");
+  engine::ComponentRegistry::Register<ClearManager>("ClearManager");
+  engine::ComponentRegistry::Register<EndAnimationController>("EndAnimationController");
+  engine::ComponentRegistry::Register<StandInSkeleton>("StandInSkeleton");
 }
 
 void StartGame(engine::World& world) {

@@ -2,6 +2,7 @@
 
 #include "core/initializer_state.h"
 #include "engine/device/links.h"
+#include "engine/device/services.h"
 
 namespace mirumoa {
 namespace {
@@ -81,6 +82,10 @@ std::string URL::GetTwitterURL() {
 std::string URL::PrivacyPolicyURL() {
   return InitializerState::language == "Japanese" ? Stored().privacyPolicyJapanese
                                                   : Stored().privacyPolicyOther;
+}
+
+void OpenURL(const std::string& url) {
+  if (auto* links = engine::Device().links) links->Open(url);
 }
 
 }  // namespace mirumoa

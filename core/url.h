@@ -35,4 +35,7 @@ class URL {
   static std::string PrivacyPolicyURL();
 };
 
+// Opens an outside page in the device's browser or store (only web links are opened).
+void OpenURL(const std::string& url);
+
 }  // namespace mirumoa

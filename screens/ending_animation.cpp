@@ -18,6 +18,11 @@ void ForEachGraphic(engine::GameObject& object, const std::function<void(engine:
 
 }  // namespace
 
+EndingAnimation::EndingAnimation() {
+  // A cue the all-plant animation calls by name when it has played.
+  AddHandler("SetFlag", [this](const std::string&) { SetFlag(); });
+}
+
 void EndingAnimation::SetFlag() {
   UserData::showPopup = false;
 }

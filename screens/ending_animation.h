@@ -10,6 +10,8 @@ class EndingAnimation : public engine::Component {
  public:
   static constexpr float kFadeSeconds = 2.0f;
 
+  EndingAnimation();
+
   // The animation has played: the garden's ending background may take its tap.
   void SetFlag();
 

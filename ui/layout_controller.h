@@ -1,6 +1,8 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
@@ -27,6 +29,16 @@ class LayoutController : public engine::Component {
   void Hide(const std::string& target) const;
 
  protected:
+  // Binds button handler names to methods of the controller:
+  //   BindHandlers<MenuManager>({{"OnClickButtonBack", &MenuManager::OnClickButtonBack}});
+  template <typename Controller>
+  void BindHandlers(std::initializer_list<std::pair<const char*, void (Controller::*)()>> handlers) {
+    for (auto [name, method] : handlers)
+      AddHandler(name, [this, method](const std::string&) {
+        (static_cast<Controller*>(this)->*method)();
+      });
+  }
+
   // Controllers that need their own OnEnable call this one.
   void OnEnable() override;
 

@@ -4,9 +4,11 @@
 #include "engine/input/button.h"
 #include "engine/input/flick_gesture.h"
 #include "engine/input/scroll_view.h"
+#include "engine/input/show_on_click.h"
 #include "engine/render/canvas.h"
 #include "engine/render/graphic.h"
 #include "engine/scene/loader.h"
+#include "engine/tween/keyed_animator.h"
 
 namespace engine {
 
@@ -17,6 +19,8 @@ void RegisterEngineComponents() {
   ComponentRegistry::Register<Button>("Button");
   ComponentRegistry::Register<BoxCollider>("BoxCollider");
   ComponentRegistry::Register<FlickGesture>("FlickGesture");
+  ComponentRegistry::Register<ShowOnClick>("ShowOnClick");
+  ComponentRegistry::Register<Animator>("Animator");
   RegisterScrollComponents();
 }
 
