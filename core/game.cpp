@@ -23,6 +23,7 @@
 #include "screens/ending_skeleton.h"
 #include "screens/how_to_view.h"
 #include "screens/menu_manager.h"
+#include "screens/petal_fall.h"
 #include "screens/plain_scene_manager.h"
 #include "screens/title_manager.h"
 #include "screens/tutorial_controller.h"
@@ -73,6 +74,7 @@ void RegisterGameComponents() {
   engine::ComponentRegistry::Register<ClearManager>("ClearManager");
   engine::ComponentRegistry::Register<EndAnimationController>("EndAnimationController");
   engine::ComponentRegistry::Register<StandInSkeleton>("StandInSkeleton");
+  engine::ComponentRegistry::Register<PetalFall>("PetalFall");
 }
 
 void StartGame(engine::World& world) {

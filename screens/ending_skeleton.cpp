@@ -67,20 +67,29 @@ void StandInSkeleton::Move(const std::string& name) {
   if (name != "grow" || !hiddenUntilGrow_) t.SetLocalScale({1, 1, 1});
   auto lift = [&tweens, &t, rest](float height, float seconds) {
     return tweens.To([&t, rest] { return t.AnchoredPosition().y - rest.y; },
-                     [&t, rest](float v) { t.SetAnchoredPosition({rest.x, rest.y + v}); }, height,
-                     seconds);
+                     [&t, rest](float v) {
+                       t.SetAnchoredPosition({rest.x, rest.y + v});
+                     },
+                     height, seconds);
   };
   auto stretch = [&tweens, &t](float to, float seconds) {
     return tweens.To([&t] { return t.LocalScale().y; },
-                     [&t](float v) { t.SetLocalScale({1, v, 1}); }, to, seconds);
+                     [&t](float v) {
+                       t.SetLocalScale({1, v, 1});
+                     },
+                     to, seconds);
   };
   const uint64_t owner = body->Id();
   if (name == "walk") {
-    lift(10, 0.22f).SetEase(engine::tween::Ease::OutSine)
-        .SetLoops(-1, engine::tween::LoopType::Yoyo).SetOwner(owner);
+    lift(10, 0.22f)
+        .SetEase(engine::tween::Ease::OutSine)
+        .SetLoops(-1, engine::tween::LoopType::Yoyo)
+        .SetOwner(owner);
   } else if (name == "wait") {
-    stretch(1.035f, 1.1f).SetEase(engine::tween::Ease::InOutSine)
-        .SetLoops(-1, engine::tween::LoopType::Yoyo).SetOwner(owner);
+    stretch(1.035f, 1.1f)
+        .SetEase(engine::tween::Ease::InOutSine)
+        .SetLoops(-1, engine::tween::LoopType::Yoyo)
+        .SetOwner(owner);
   } else if (name == "grow") {
     if (hiddenUntilGrow_) {
       stretch(1, 1.2f).SetEase(engine::tween::Ease::OutBack).SetOwner(owner);
@@ -98,8 +107,10 @@ void StandInSkeleton::Move(const std::string& name) {
         .SetLoops(-1)
         .SetOwner(owner);
   } else if (name == "happy") {
-    lift(18, 0.28f).SetEase(engine::tween::Ease::OutQuad)
-        .SetLoops(-1, engine::tween::LoopType::Yoyo).SetOwner(owner);
+    lift(18, 0.28f)
+        .SetEase(engine::tween::Ease::OutQuad)
+        .SetLoops(-1, engine::tween::LoopType::Yoyo)
+        .SetOwner(owner);
   } else {
     engine::LogWarning("stand-in skeleton " + gameObject().Name() + ": no motion " + name);
   }

@@ -32,7 +32,8 @@ class LayoutController : public engine::Component {
   // Binds button handler names to methods of the controller:
   //   BindHandlers<MenuManager>({{"OnClickButtonBack", &MenuManager::OnClickButtonBack}});
   template <typename Controller>
-  void BindHandlers(std::initializer_list<std::pair<const char*, void (Controller::*)()>> handlers) {
+  void BindHandlers(
+      std::initializer_list<std::pair<const char*, void (Controller::*)()>> handlers) {
     for (auto [name, method] : handlers)
       AddHandler(name, [this, method](const std::string&) {
         (static_cast<Controller*>(this)->*method)();

@@ -17,25 +17,26 @@ namespace {
 using nlohmann::json;
 
 constexpr std::pair<const char*, tween::Ease> kEases[] = {
-    {"Linear", tween::Ease::Linear},         {"InSine", tween::Ease::InSine},
-    {"OutSine", tween::Ease::OutSine},       {"InOutSine", tween::Ease::InOutSine},
-    {"InQuad", tween::Ease::InQuad},         {"OutQuad", tween::Ease::OutQuad},
-    {"InOutQuad", tween::Ease::InOutQuad},   {"InCubic", tween::Ease::InCubic},
-    {"OutCubic", tween::Ease::OutCubic},     {"InOutCubic", tween::Ease::InOutCubic},
-    {"InQuart", tween::Ease::InQuart},       {"OutQuart", tween::Ease::OutQuart},
-    {"InOutQuart", tween::Ease::InOutQuart}, {"InQuint", tween::Ease::InQuint},
-    {"OutQuint", tween::Ease::OutQuint},     {"InOutQuint", tween::Ease::InOutQuint},
-    {"InExpo", tween::Ease::InExpo},         {"OutExpo", tween::Ease::OutExpo},
-    {"InOutExpo", tween::Ease::InOutExpo},   {"InCirc", tween::Ease::InCirc},
-    {"OutCirc", tween::Ease::OutCirc},       {"InOutCirc", tween::Ease::InOutCirc},
-    {"InBack", tween::Ease::InBack},         {"OutBack", tween::Ease::OutBack},
-    {"InOutBack", tween::Ease::InOutBack},   {"InElastic", tween::Ease::InElastic},
-    {"OutElastic", tween::Ease::OutElastic}, {"InOutElastic", tween::Ease::InOutElastic},
-    {"InBounce", tween::Ease::InBounce},     {"OutBounce", tween::Ease::OutBounce},
+    {"Linear", tween::Ease::Linear},           {"InSine", tween::Ease::InSine},
+    {"OutSine", tween::Ease::OutSine},         {"InOutSine", tween::Ease::InOutSine},
+    {"InQuad", tween::Ease::InQuad},           {"OutQuad", tween::Ease::OutQuad},
+    {"InOutQuad", tween::Ease::InOutQuad},     {"InCubic", tween::Ease::InCubic},
+    {"OutCubic", tween::Ease::OutCubic},       {"InOutCubic", tween::Ease::InOutCubic},
+    {"InQuart", tween::Ease::InQuart},         {"OutQuart", tween::Ease::OutQuart},
+    {"InOutQuart", tween::Ease::InOutQuart},   {"InQuint", tween::Ease::InQuint},
+    {"OutQuint", tween::Ease::OutQuint},       {"InOutQuint", tween::Ease::InOutQuint},
+    {"InExpo", tween::Ease::InExpo},           {"OutExpo", tween::Ease::OutExpo},
+    {"InOutExpo", tween::Ease::InOutExpo},     {"InCirc", tween::Ease::InCirc},
+    {"OutCirc", tween::Ease::OutCirc},         {"InOutCirc", tween::Ease::InOutCirc},
+    {"InBack", tween::Ease::InBack},           {"OutBack", tween::Ease::OutBack},
+    {"InOutBack", tween::Ease::InOutBack},     {"InElastic", tween::Ease::InElastic},
+    {"OutElastic", tween::Ease::OutElastic},   {"InOutElastic", tween::Ease::InOutElastic},
+    {"InBounce", tween::Ease::InBounce},       {"OutBounce", tween::Ease::OutBounce},
     {"InOutBounce", tween::Ease::InOutBounce},
 };
 
-void OnlyKeys(const json& object, std::initializer_list<const char*> keys, const std::string& where) {
+void OnlyKeys(const json& object, std::initializer_list<const char*> keys,
+              const std::string& where) {
   if (!object.is_object()) throw DataError(where + " should be an object");
   for (const auto& [key, value] : object.items())
     if (std::none_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; }))
@@ -111,8 +112,8 @@ void Animator::Configure(Properties& p) {
       OnlyKeys(e, {"time", "call"}, where + " event");
       if (!e.contains("call") || !e["call"].is_string())
         throw DataError(where + ": an event names the handler it calls");
-      clip.events.push_back({Number(e.value("time", json()), where + " event time"),
-                             e["call"].get<std::string>()});
+      clip.events.push_back(
+          {Number(e.value("time", json()), where + " event time"), e["call"].get<std::string>()});
       clip.length = std::max(clip.length, clip.events.back().time);
     }
     clips_[name] = std::move(clip);
@@ -123,14 +124,16 @@ std::optional<std::string> Animator::Validate() {
   for (const auto& [name, clip] : clips_) {
     for (const Track& t : clip.tracks) {
       GameObject* target = t.target.empty() ? &gameObject() : gameObject().Find(t.target);
-      if (!target) return "Animator: clip " + name + " animates " + t.target + ", which is not there";
+      if (!target)
+        return "Animator: clip " + name + " animates " + t.target + ", which is not there";
       if (t.property == Property::kAlpha && !target->GetComponent<Graphic>())
         return "Animator: clip " + name + " fades " + t.target + ", which has no picture or text";
     }
     for (const Event& e : clip.events) {
       bool handled = false;
       for (auto& c : gameObject().Components()) handled |= c->HasHandler(e.call);
-      if (!handled) return "Animator: clip " + name + " calls " + e.call + ", which nothing handles";
+      if (!handled)
+        return "Animator: clip " + name + " calls " + e.call + ", which nothing handles";
     }
   }
   return std::nullopt;

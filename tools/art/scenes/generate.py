@@ -15,12 +15,13 @@ import catalogue  # noqa: E402
 import backdrops  # noqa: E402
 import garden  # noqa: E402
 import interface  # noqa: E402
+import menu_ending  # noqa: E402
 import title  # noqa: E402
 
 REPO = os.path.abspath(os.path.join(HERE, "..", "..", ".."))
 SVG_ROOT = os.path.join(REPO, "assets", "svg")
 
-MODULES = [title, interface, garden, backdrops]
+MODULES = [title, interface, garden, backdrops, menu_ending]
 
 
 def main():
