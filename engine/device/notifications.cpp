@@ -37,7 +37,7 @@ void RecordingNotificationService::Schedule(const std::string& channelId, const 
 
 void RecordingNotificationService::CancelAll() {
   scheduled_.clear();
-  Log("notifications withdrawn");
+  Log("notifications cancelled");
 }
 
 DesktopNotificationService::DesktopNotificationService(const Clock& clock,
