@@ -29,6 +29,7 @@
 #include "screens/tutorial_controller.h"
 #include "screens/twinkle.h"
 #include "services/ad_controller.h"
+#include "services/custom_vp.h"
 #include "ui/atlas_sprite.h"
 #include "ui/black_out_controller.h"
 #include "ui/framework_components.h"
@@ -75,6 +76,7 @@ void RegisterGameComponents() {
   engine::ComponentRegistry::Register<EndAnimationController>("EndAnimationController");
   engine::ComponentRegistry::Register<StandInSkeleton>("StandInSkeleton");
   engine::ComponentRegistry::Register<PetalFall>("PetalFall");
+  engine::ComponentRegistry::Register<CustomVP>("CustomVP");
 }
 
 void StartGame(engine::World& world) {

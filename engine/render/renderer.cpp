@@ -6,6 +6,7 @@
 
 #include "engine/device/log.h"
 #include "engine/render/canvas.h"
+#include "engine/render/moving_picture.h"
 #include "engine/render/rect_mask.h"
 #include "engine/render/screen_space.h"
 #include "engine/scene/world.h"
@@ -41,6 +42,9 @@ void Renderer::ForgetTextures() {
   for (auto& [label, text] : textTextures_)
     if (text.texture) SDL_DestroyTexture(text.texture);
   textTextures_.clear();
+  for (auto& [picture, moving] : movingTextures_)
+    if (moving.texture) SDL_DestroyTexture(moving.texture);
+  movingTextures_.clear();
 }
 
 void Renderer::Draw(World& world, SDL_Rect viewport) {
@@ -64,6 +68,11 @@ void Renderer::Draw(World& world, SDL_Rect viewport) {
     if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
     return true;
   });
+  std::erase_if(movingTextures_, [this](auto& entry) {
+    if (entry.second.lastDrawn == drawCount_) return false;
+    if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+    return true;
+  });
 }
 
 void Renderer::DrawObject(GameObject& object, const Affine& parentToPixels, float scale) {
@@ -75,6 +84,8 @@ void Renderer::DrawObject(GameObject& object, const Affine& parentToPixels, floa
       DrawImage(*image, m, scale);
     else if (auto* label = dynamic_cast<Label*>(component.get()))
       DrawLabel(*label, m);
+    else if (auto* moving = dynamic_cast<MovingPicture*>(component.get()))
+      DrawMoving(*moving, m);
   }
   DrawChildren(object, m, scale);
 }
@@ -248,6 +259,34 @@ void Renderer::DrawLabel(const Label& label, const Affine& m) {
   if (!cached.texture) return;
   DrawQuad(cached.texture, {0, 0, cached.width, cached.height}, m, min, min + size,
            {1, 1, 1, color.a});
+}
+
+void Renderer::DrawMoving(const MovingPicture& picture, const Affine& m) {
+  SDL_Surface* pixels = picture.CurrentPixels();
+  if (!pixels) return;
+  MovingTexture& cached = movingTextures_[&picture];
+  cached.lastDrawn = drawCount_;
+  if (!cached.texture || cached.width != pixels->w || cached.height != pixels->h) {
+    if (cached.texture) SDL_DestroyTexture(cached.texture);
+    cached.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_STREAMING, pixels->w, pixels->h);
+    cached.width = pixels->w;
+    cached.height = pixels->h;
+    cached.version = 0;
+    if (!cached.texture) {
+      LogWarning(std::string("cannot make a video texture: ") + SDL_GetError());
+      return;
+    }
+    SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
+  }
+  if (cached.version != picture.PixelsVersion()) {
+    SDL_UpdateTexture(cached.texture, nullptr, pixels->pixels, pixels->pitch);
+    cached.version = picture.PixelsVersion();
+  }
+  const Transform& t = picture.transform();
+  Vec2 min = t.RectMin();
+  DrawQuad(cached.texture, {0, 0, cached.width, cached.height}, m, min, min + t.Size(),
+           picture.GetColor());
 }
 
 }  // namespace engine

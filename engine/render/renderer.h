@@ -15,6 +15,7 @@ namespace engine {
 
 class World;
 class Canvas;
+class MovingPicture;
 
 // Draws the world's canvases with an SDL renderer onto its target (a window or, headless, a
 // software surface). Sprites are kept as textures resampled once to the size they are drawn at,
@@ -56,6 +57,7 @@ class Renderer {
   void DrawChildren(GameObject& object, const Affine& toPixels, float scale);
   void DrawImage(const Image& image, const Affine& m, float scale);
   void DrawLabel(const Label& label, const Affine& m);
+  void DrawMoving(const MovingPicture& picture, const Affine& m);
   SDL_Texture* SpriteTexture(const Sprite& sprite, float scale);
   void DrawQuad(SDL_Texture* texture, SDL_Rect source, const Affine& m, Vec2 min, Vec2 max,
                 Color color);
@@ -63,6 +65,13 @@ class Renderer {
   SDL_Renderer* renderer_;
   std::map<std::pair<const Sprite*, int>, SDL_Texture*> spriteTextures_;
   std::map<const Label*, TextTexture> textTextures_;
+  struct MovingTexture {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    uint64_t version = 0;
+    uint64_t lastDrawn = 0;
+  };
+  std::map<const MovingPicture*, MovingTexture> movingTextures_;
   uint64_t drawCount_ = 0;
   std::optional<SDL_Rect> clip_;  // the masks' pixels, intersected down the tree
 };
