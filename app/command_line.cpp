@@ -8,7 +8,9 @@ const char* const kUsage =
     "  --script FILE  run without a window, reading driver commands from FILE\n"
     "  --save PATH    keep the save in PATH (headless runs keep it in memory otherwise)\n"
     "  --lang NAME    the device language, e.g. Japanese, English or ja\n"
-    "  --assets DIR   the built assets (default: the assets folder beside the program)\n";
+    "  --assets DIR   the built assets (default: the assets folder beside the program)\n"
+    "  --notify CHANNEL NAME TITLE TEXT BADGE\n"
+    "                 show one reminder on the desktop and exit\n";
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   ParsedCommandLine parsed;
@@ -24,6 +26,13 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     };
     if (a == "--drive") {
       o.drive = true;
+    } else if (a == "--notify") {
+      if (arguments.size() - i - 1 < 5) {
+        parsed.error = "--notify needs CHANNEL NAME TITLE TEXT BADGE";
+        return parsed;
+      }
+      o.notify = std::vector<std::string>(arguments.begin() + i + 1, arguments.begin() + i + 6);
+      i += 5;
     } else if (a == "--help" || a == "-h") {
       parsed.help = true;
     } else if (a == "--script" || a == "--save" || a == "--lang" || a == "--assets") {

@@ -21,6 +21,7 @@
 #include "engine/device/links.h"
 #include "engine/device/log.h"
 #include "engine/device/notification_bus.h"
+#include "engine/device/notification_handover.h"
 #include "engine/device/notifications.h"
 #include "engine/device/services.h"
 #include "engine/driver/driver.h"
@@ -35,11 +36,14 @@ namespace {
 
 using mirumoa::CommandLine;
 
-std::filesystem::path ProgramFolder(const char* argv0) {
+std::filesystem::path ProgramFile(const char* argv0) {
   std::error_code error;
   std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) self = std::filesystem::absolute(argv0);
-  return self.parent_path();
+  return error ? std::filesystem::absolute(argv0) : self;
+}
+
+std::filesystem::path ProgramFolder(const char* argv0) {
+  return ProgramFile(argv0).parent_path();
 }
 
 std::string Language(const CommandLine& o) {
@@ -47,6 +51,29 @@ std::string Language(const CommandLine& o) {
   // A code such as "ja" is taken as well as a name such as "Japanese".
   std::string name = engine::LanguageName(*o.language);
   return name == "Unknown" ? *o.language : name;
+}
+
+std::string IconFile(const char* resourcePath) {
+  std::optional<std::filesystem::path> file = engine::ResolveAsset(resourcePath, {".png"});
+  return file ? std::filesystem::absolute(*file).string() : std::string();
+}
+
+engine::DesktopNotificationService::Icons ReminderIcons() {
+  return {IconFile("Icons/icon_small"), IconFile("Icons/icon_large")};
+}
+
+// `--notify`: one reminder, due after the game had ended, shown as the game shows them.
+int ShowReminder(const std::vector<std::string>& a) {
+  engine::BusNotificationSender desktop;
+  const engine::DesktopNotificationService::Icons icons = ReminderIcons();
+  int badge = 0;
+  try {
+    badge = std::stoi(a[4]);
+  } catch (const std::exception&) {
+    std::cerr << "mirumoa: --notify: the badge is a number\n";
+    return 2;
+  }
+  return desktop.Show({a[1], a[0], a[2], a[3], icons.small, icons.large, badge}) ? 0 : 1;
 }
 
 // The save: a file for players, memory for headless runs unless a file is named.
@@ -83,6 +110,7 @@ int main(int argc, char** argv) {
   const CommandLine& o = parsed.options;
   engine::SetLogEcho(!o.drive);
   engine::SetAssetRoot(o.assets ? *o.assets : ProgramFolder(argv[0]) / "assets");
+  if (o.notify) return ShowReminder(*o.notify);
 
   if (std::vector<std::string> faults = mirumoa::ValidateContent(); !faults.empty()) {
     for (const std::string& f : faults) std::cerr << "mirumoa: content: " << f << "\n";
@@ -104,6 +132,7 @@ int main(int argc, char** argv) {
   engine::BrowserLinkOpener browser;
   engine::LogAnalytics loggedEvents;
   std::unique_ptr<engine::Analytics> eventFile;
+  std::unique_ptr<engine::ReminderHandOver> handOver;
   std::unique_ptr<engine::NotificationService> notifications;
   if (o.drive) {
     notifications = std::make_unique<engine::RecordingNotificationService>(fakeClock);
@@ -111,14 +140,15 @@ int main(int argc, char** argv) {
     // Players' events go to a file beside their save.
     eventFile = std::make_unique<engine::FileAnalytics>(engine::DefaultSavePath().parent_path() /
                                                         "events.log");
-    auto icon = [](const char* name) {
-      std::optional<std::filesystem::path> file = engine::ResolveAsset(name, {".png"});
-      return file ? std::filesystem::absolute(*file).string() : std::string();
-    };
+    // Reminders still to come when the game ends are left with the user's service manager,
+    // which runs this program's --notify at their time; the next start takes them back.
+    handOver = std::make_unique<engine::ReminderHandOver>(
+        ProgramFile(argv[0]),
+        (o.save ? *o.save : engine::DefaultSavePath()).parent_path() / "reminders");
+    handOver->TakeBack();
     notifications = std::make_unique<engine::DesktopNotificationService>(
-        realClock, std::make_unique<engine::BusNotificationSender>(),
-        engine::DesktopNotificationService::Icons{icon("Icons/icon_small"),
-                                                  icon("Icons/icon_large")});
+        realClock, std::make_unique<engine::BusNotificationSender>(), ReminderIcons(),
+        handOver.get());
   }
   device.ads = &ads;
   device.notifications = notifications.get();

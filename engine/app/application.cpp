@@ -165,6 +165,10 @@ int Application::FilterEvents(void*, SDL_Event* event) {
 void Application::HandleEvent(const SDL_Event& e, bool& running) {
   switch (e.type) {
     case SDL_QUIT:
+      // Closing the window is the desktop's way of leaving the game: as a phone does, the app
+      // goes to the background first (reminders are scheduled then), and then it ends.
+      FlushSave();
+      AppEvents::SetPaused(true);
       running = false;
       break;
     case SDL_APP_DIDENTERBACKGROUND:

@@ -42,21 +42,26 @@ void RecordingNotificationService::CancelAll() {
 
 DesktopNotificationService::DesktopNotificationService(const Clock& clock,
                                                        std::unique_ptr<NotificationSender> sender,
-                                                       Icons icons)
-    : clock_(clock), sender_(std::move(sender)), icons_(std::move(icons)) {}
+                                                       Icons icons, ReminderHandOver* handOver)
+    : clock_(clock), sender_(std::move(sender)), icons_(std::move(icons)), handOver_(handOver) {}
 
 DesktopNotificationService::~DesktopNotificationService() {
-  size_t waiting = 0;
   {
     std::lock_guard lock(mutex_);
     stop_ = true;
-    waiting = std::count_if(entries_.begin(), entries_.end(),
-                            [](const Entry& e) { return !e.handedOver; });
   }
   wake_.notify_all();
   if (worker_.joinable()) worker_.join();
-  if (waiting > 0)
-    Log("the game ends with " + std::to_string(waiting) +
+  std::vector<PendingReminder> waiting;
+  for (const Entry& e : entries_)
+    if (!e.shown)
+      waiting.push_back({e.note.channelId, e.desktop.appName, e.note.title, e.note.text,
+                         e.note.badge, e.due});
+  if (waiting.empty()) return;
+  if (handOver_)
+    handOver_->HandOver(waiting);
+  else
+    Log("the game ends with " + std::to_string(waiting.size()) +
         " notification(s) not yet due; they will not be shown");
 }
 
@@ -127,9 +132,9 @@ void DesktopNotificationService::Work() {
     }
     auto next =
         std::min_element(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
-          return !a.handedOver && (b.handedOver || a.due < b.due);
+          return !a.shown && (b.shown || a.due < b.due);
         });
-    if (next == entries_.end() || next->handedOver) {
+    if (next == entries_.end() || next->shown) {
       wake_.wait(lock);
       continue;
     }
@@ -137,7 +142,7 @@ void DesktopNotificationService::Work() {
       wake_.wait_until(lock, next->due);
       continue;
     }
-    next->handedOver = true;
+    next->shown = true;
     DesktopNote note = next->desktop;
     const uint64_t withdrawalsBefore = withdrawals_;
     lock.unlock();

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/device/notification_handover.h"
 #include "engine/time/date_time.h"
 
 namespace engine {
@@ -77,7 +78,7 @@ class NotificationSender {
 // the running game keeps the schedule and a thread of its own hands each notification to the
 // desktop when its time comes, whether the window is shown, minimised or covered. Withdrawing
 // closes the ones shown and forgets the ones waiting. Notifications still waiting when the game
-// ends are not shown (the log says how many): the desktop has nobody to keep them.
+// ends go to the hand-over, when there is one, to be shown at their time without the game.
 //
 // No thread runs and the desktop is not reached until the first notification is scheduled.
 class DesktopNotificationService : public NotificationService {
@@ -86,7 +87,7 @@ class DesktopNotificationService : public NotificationService {
     std::string small, large;
   };
   DesktopNotificationService(const Clock& clock, std::unique_ptr<NotificationSender> sender,
-                             Icons icons);
+                             Icons icons, ReminderHandOver* handOver = nullptr);
   ~DesktopNotificationService() override;
 
   void RegisterChannel(const std::string& id, const std::string& name,
@@ -102,7 +103,7 @@ class DesktopNotificationService : public NotificationService {
     ScheduledNotification note;
     DesktopNote desktop;
     WallTime due;
-    bool handedOver = false;
+    bool shown = false;  // given to the desktop
   };
 
   void Work();
@@ -111,6 +112,7 @@ class DesktopNotificationService : public NotificationService {
   const Clock& clock_;
   std::unique_ptr<NotificationSender> sender_;
   Icons icons_;
+  ReminderHandOver* handOver_;
 
   mutable std::mutex mutex_;
   std::condition_variable wake_;

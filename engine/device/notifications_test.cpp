@@ -8,7 +8,9 @@
 #include <systemd/sd-bus.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 
@@ -108,6 +110,59 @@ TEST_F(DesktopNotificationsTest, NotificationsComeInTheOrderOfTheirTimesAndADead
   std::lock_guard lock(desktop_.mutex);
   EXPECT_EQ(desktop_.shown[0].title, "sooner");
   EXPECT_EQ(desktop_.shown[1].title, "later");
+}
+
+TEST_F(DesktopNotificationsTest, RemindersStillToComeAtTheEndAreHandedOverAndTakenBackAtStart) {
+  const std::filesystem::path marker =
+      std::filesystem::temp_directory_path() / ("reminders_" + std::to_string(getpid()));
+  std::vector<std::vector<std::string>> ran;
+  bool managerRuns = true;
+  ReminderHandOver handOver("/games/mirumoa", marker, [&](const std::vector<std::string>& argv) {
+    ran.push_back(argv);
+    return managerRuns;
+  });
+  service_.emplace(clock_, std::make_unique<FakeSender>(desktop_),
+                   DesktopNotificationService::Icons{}, &handOver);
+  service_->RegisterChannel("mirumoa", "ミルモア", "");
+  service_->Schedule("mirumoa", "冒険", "冒険から帰ってきました", 1, 0);
+  ASSERT_TRUE(WaitFor(desktop_.mutex, desktop_.changed, [&] { return !desktop_.shown.empty(); }));
+  const auto due = std::chrono::system_clock::now() + std::chrono::hours(2);
+  service_->Schedule("mirumoa", "育成場2", "植物が完成しました", 3, 7200);
+  service_.reset();
+
+  // Only the one still to come, as a timer that runs the game's notifier at its local time.
+  ASSERT_EQ(ran.size(), 1u);
+  const std::vector<std::string>& run = ran[0];
+  ASSERT_GE(run.size(), 6u);
+  EXPECT_EQ(run[0], "systemd-run");
+  EXPECT_NE(std::find(run.begin(), run.end(), "--unit=mirumoa-reminder-3"), run.end());
+  const std::time_t t = std::chrono::system_clock::to_time_t(due);
+  std::tm local{};
+  localtime_r(&t, &local);
+  char calendar[40];
+  std::strftime(calendar, sizeof calendar, "--on-calendar=%Y-%m-%d %H:%M", &local);
+  EXPECT_TRUE(std::any_of(run.begin(), run.end(), [&](const std::string& a) {
+    return a.rfind(calendar, 0) == 0;
+  })) << calendar;
+  const std::vector<std::string> tail(run.end() - 7, run.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"/games/mirumoa", "--notify", "mirumoa", "ミルモア",
+                                            "育成場2", "植物が完成しました", "3"}));
+
+  // The next start takes them back, once.
+  ran.clear();
+  handOver.TakeBack();
+  handOver.TakeBack();
+  ASSERT_EQ(ran.size(), 1u);
+  EXPECT_EQ(ran[0], (std::vector<std::string>{"systemctl", "--user", "stop",
+                                              "mirumoa-reminder-3.timer"}));
+
+  // Without a user service manager nothing is left behind to take back.
+  ran.clear();
+  managerRuns = false;
+  handOver.HandOver({{"mirumoa", "ミルモア", "冒険", "x", 1, due}});
+  handOver.TakeBack();
+  EXPECT_EQ(ran.size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(marker));
 }
 
 // The freedesktop service on a private bus of this test's own, answered by a fake desktop.
