@@ -22,19 +22,13 @@ ClearManager::ClearManager() {
 }
 
 engine::GameObject* ClearManager::Named(const char* name) const {
-  auto it = GO->find(name);
-  if (it != GO->end()) return it->second;
-  engine::LogError(std::string("ClearManager: the ending has no ") + name);
-  return nullptr;
+  return ObjectController::Lookup(GO, name, "ClearManager");
 }
 
 engine::Routine ClearManager::OnActiveLayout() {
   SendAnalyticsEvent("Clear");
   engine::World& world = gameObject().world();
-  if (engine::GameObject* canvas = world.Find("CanvasClear"))
-    ObjectController::GetAllObjects(*canvas);
-  else
-    engine::LogError("ClearManager: the ending has no CanvasClear");
+  ObjectController::IndexCanvas("CanvasClear", "ClearManager");
   // The ending takes the shared index as it is and does not renew it.
   GO = ObjectController::ObjectGO;
   UserData::SetFlag("ShowEnding", true);

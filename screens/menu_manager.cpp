@@ -32,19 +32,13 @@ MenuManager::MenuManager() {
 }
 
 engine::GameObject* MenuManager::Named(const char* name) const {
-  auto it = GO->find(name);
-  if (it != GO->end()) return it->second;
-  engine::LogError(std::string("MenuManager: the menu has no ") + name);
-  return nullptr;
+  return ObjectController::Lookup(GO, name, "MenuManager");
 }
 
 engine::Routine MenuManager::OnActiveLayout() {
   SendAnalyticsEvent("Dictionary");
   engine::World& world = gameObject().world();
-  if (engine::GameObject* canvas = world.Find("CanvasMenu"))
-    ObjectController::GetAllObjects(*canvas);
-  else
-    engine::LogError("MenuManager: the menu has no CanvasMenu");
+  ObjectController::IndexCanvas("CanvasMenu", "MenuManager");
   GO = ObjectController::ObjectGO;
   ObjectController::HideDictionary();
   if (engine::GameObject* ads = world.Find("AdController"))

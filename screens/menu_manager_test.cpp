@@ -10,7 +10,9 @@ namespace {
 class MenuTest : public testing::ScreenTest {
  protected:
   MenuManager& Menu() { return *Object("MenuManager").GetComponent<MenuManager>(); }
-  void ScheduleOne() { LocalPushNotificationController::AddSchedule("冒険", "x", 1, 60, "mirumoa"); }
+  void ScheduleOne() {
+    LocalPushNotificationController::AddSchedule("冒険", "x", 1, 60, "mirumoa");
+  }
 };
 
 TEST_F(MenuTest, TheSwitchesShowTheSaveAndEachPressIsSavedAndActsAtOnce) {

@@ -23,6 +23,12 @@ class ObjectController {
   static void GetAllObjects(const engine::GameObject& target);
   // Starts a new shared index; whoever took the old one keeps it.
   static void HideDictionary();
+
+  // For a screen's set-up: indexes the scene's canvas of that name, and finds an object in an
+  // index. What is not there is logged, naming the screen, and gives false or null.
+  static bool IndexCanvas(const std::string& canvasName, const std::string& screen);
+  static engine::GameObject* Lookup(const ObjectIndex& index, const std::string& name,
+                                    const std::string& screen);
 };
 
 }  // namespace mirumoa
