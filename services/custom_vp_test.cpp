@@ -10,7 +10,7 @@ class ClipTest : public testing::ScreenTest {};
 
 TEST_F(ClipTest, TheHowToClipStartsWhenShownAndPausesAndResumesWhereItWas) {
   Open("MenuScene");
-  engine::GameObject& screen = Object("HowToClip");
+  engine::GameObject& screen = Object("VPControl");
   EXPECT_EQ(screen.GetComponent<engine::VideoPlayer>(), nullptr)
       << "nothing opened before it shows";
 
