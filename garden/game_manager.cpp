@@ -258,6 +258,8 @@ void GameManager::SetUpCat() {
     AdventureFinishAnimation();
   } else if (state == "ShowFinishAnimation") {
     if (catA) catA->Happy();
+    // The balloon is what tells the player the cat brought something home.
+    SetShown("CatFukidashi", true);
   } else if (state == "Wait") {
     if (catA) catA->Wait();
   }

@@ -9,6 +9,7 @@
 #include "core/game.h"
 #include "core/user_data.h"
 #include "engine/device/log.h"
+#include "engine/device/random.h"
 #include "engine/render/graphic.h"
 #include "engine/scene/loader.h"
 #include "engine/scene/world.h"
@@ -442,6 +443,92 @@ TEST_F(GardenTest, The74thNewPlantOpensTheEndingOverlay) {
   EXPECT_EQ(world_.ActiveScene(), "GameScene");
   Frames(130);
   EXPECT_FALSE(UserData::showPopup);
+}
+
+}  // namespace
+}  // namespace mirumoa
+
+namespace mirumoa {
+namespace {
+
+TEST_F(GardenTest, TheCatsTripFromRequestToReward) {
+  UserData::SetString("AdventerState", "Wait");
+  OpenGarden();
+  // The start popup's hand-over: destination 4 with its dearer food.
+  UserData::stageNumber = 4;
+  UserData::optionNumber = 16;
+  UserData::SetString("AdventerState", "Ready");
+  Frames(1);
+  EXPECT_EQ(UserData::GetString("AdventerState"), "Now");
+  EXPECT_EQ(UserData::GetInt("GetSeedNumber"), 17);
+  EXPECT_EQ(UserData::GetInt("AdventureRecoveryUnitSeconds"), 10800);
+  Frames(130);
+  EXPECT_TRUE(Shown("ComeBackTime"));
+  EXPECT_EQ(Text("AdventuerTimeText"), "ネコが戻るまで\n03時間00分");
+
+  devices_.clock.Advance(10800);
+  Frames(2);
+  EXPECT_TRUE(UserData::GetFlag("UpdateAdventerFinish")) << "the trip is over: the cat walks back";
+  EXPECT_FALSE(Shown("ComeBackTime"));
+  Frames(130);
+  EXPECT_EQ(UserData::GetString("AdventerState"), "ShowFinishAnimation");
+  EXPECT_TRUE(Shown("CatFukidashi"));
+
+  // A reload while the reward waits keeps the balloon.
+  OpenGarden();
+  EXPECT_TRUE(Shown("CatFukidashi"));
+
+  // The finish popup pays out, clears the latches and hands back "GetReward".
+  for (const char* latch : {"UpdateAdventerReady", "UpdateAdventerFinish",
+                            "UpdateAdventerGetReward", "UpdateAdventerWait"})
+    UserData::SetFlag(latch, false);
+  UserData::SetString("AdventerState", "GetReward");
+  Frames(2);
+  EXPECT_EQ(UserData::GetString("AdventerState"), "Wait");
+  EXPECT_FALSE(Shown("CatFukidashi"));
+}
+
+TEST_F(GardenTest, EachTripBringsTheSeedOfItsDestinationAndFood) {
+  OpenGarden();
+  for (int d = 2; d <= 7; ++d) {
+    EXPECT_EQ(garden_->GetSeedNumber(d, 0), d + 1);
+    EXPECT_EQ(garden_->GetSeedNumber(d, d + 6), d + 7);
+    EXPECT_EQ(garden_->GetSeedNumber(d, d + 12), d + 13);
+  }
+  // A pair the start popup never offers keeps the seed last decided.
+  EXPECT_EQ(garden_->GetSeedNumber(2, 16), 20);
+  EXPECT_EQ(garden_->GetSeedNumber(9, 0), 20);
+}
+
+TEST_F(GardenTest, TheFirstFourRewardsAreFixedAndLaterOnesDrawn) {
+  OpenGarden();
+  struct {
+    int trip, seeds;
+    bool gold, fertilizer;
+  } const fixed[] = {
+      {1, 1, false, false}, {2, 1, true, false}, {3, 2, false, true}, {4, 1, false, false}};
+  for (const auto& f : fixed) {
+    UserData::getGoldSeed = UserData::getFertilizer = false;
+    UserData::SetInt("GoAdventureCount", f.trip);
+    garden_->AdventureFinish();
+    EXPECT_EQ(UserData::getSeedCount, f.seeds) << "trip " << f.trip;
+    EXPECT_EQ(UserData::getGoldSeed, f.gold) << "trip " << f.trip;
+    EXPECT_EQ(UserData::getFertilizer, f.fertilizer) << "trip " << f.trip;
+  }
+  // Later trips: two seeds three times in ten, each extra twice in ten.
+  UserData::SetInt("GoAdventureCount", 5);
+  int two = 0, gold = 0, fertilizer = 0;
+  engine::Random::Seed(7);
+  for (int i = 0; i < 3000; ++i) {
+    UserData::getGoldSeed = UserData::getFertilizer = false;
+    garden_->AdventureFinish();
+    two += UserData::getSeedCount == 2;
+    gold += UserData::getGoldSeed;
+    fertilizer += UserData::getFertilizer;
+  }
+  EXPECT_NEAR(two, 900, 120);
+  EXPECT_NEAR(gold, 600, 110);
+  EXPECT_NEAR(fertilizer, 600, 110);
 }
 
 }  // namespace
