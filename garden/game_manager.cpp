@@ -88,13 +88,13 @@ engine::GameObject* GameManager::Object(const std::string& name) const {
 
 template <typename T>
 T* GameManager::ComponentOf(const std::string& name) const {
-  engine::GameObject* object = gameObject().world().Find(name);
-  if (!object) {
-    if (GO)
-      if (auto found = GO->find(name); found != GO->end()) object = found->second;
-  }
+  // The indexed canvases first, then the scripts beside them.
+  engine::GameObject* object = nullptr;
+  if (GO)
+    if (auto found = GO->find(name); found != GO->end()) object = found->second;
+  if (!object) object = gameObject().world().Find(name);
   T* component = object ? object->GetComponent<T>() : nullptr;
-  if (!component) engine::LogError("GameManager: no " + name + " with its script in the garden");
+  if (!component) engine::LogError("GameManager: the garden has no " + name + " with its script");
   return component;
 }
 
@@ -178,32 +178,20 @@ void GameManager::FindSceneObjects() {
   plant1AS = std::make_unique<AtlasSprite>("Images/Plant1Texture");
   plant2AS = std::make_unique<AtlasSprite>("Images/Plant2Texture");
 
-  auto image = [this](const char* name) {
-    engine::GameObject* o = Object(name);
-    return o ? o->GetComponent<engine::Image>() : nullptr;
-  };
-  shopIM = image("ShopBack");
-  harvest1IM = image("Harvest1");
-  harvest2IM = image("Harvest2");
-  listItemIM = image("ButtonListItem");
-  listPlantIM = image("ButtonListPlant");
-  menuIM = image("ButtonMenu");
-  auto button = [this](const char* name) {
-    engine::GameObject* o = Object(name);
-    return o ? o->GetComponent<engine::Button>() : nullptr;
-  };
-  birdET = button("Bird");
-  catET = button("Cat");
-
-  auto label = [this](const char* name) {
-    engine::GameObject* o = Object(name);
-    return o ? o->GetComponent<engine::Label>() : nullptr;
-  };
-  coinCountTM = label("CoinCountText");
-  adventuerTimeTM = label("AdventuerTimeText");
-  growTime1TM = label("GrowTime1Text");
-  growTime2TM = label("GrowTime2Text");
-  placeNumberTM = label("PlaceNumberText");
+  shopIM = ComponentOf<engine::Image>("ShopBack");
+  harvest1IM = ComponentOf<engine::Image>("Harvest1");
+  harvest2IM = ComponentOf<engine::Image>("Harvest2");
+  listItemIM = ComponentOf<engine::Image>("ButtonListItem");
+  listPlantIM = ComponentOf<engine::Image>("ButtonListPlant");
+  menuIM = ComponentOf<engine::Image>("ButtonMenu");
+  catET = ComponentOf<engine::Button>("Cat");
+  // The bird takes taps once its visits are built; until then it has no button.
+  if (engine::GameObject* bird = Object("Bird")) birdET = bird->GetComponent<engine::Button>();
+  coinCountTM = ComponentOf<engine::Label>("CoinCountText");
+  adventuerTimeTM = ComponentOf<engine::Label>("AdventuerTimeText");
+  growTime1TM = ComponentOf<engine::Label>("GrowTime1Text");
+  growTime2TM = ComponentOf<engine::Label>("GrowTime2Text");
+  placeNumberTM = ComponentOf<engine::Label>("PlaceNumberText");
   if (engine::GameObject* wrapper = Object("Wrapper")) moveTF = &wrapper->transform();
 
   popupController = ComponentOf<PopupController>("Popup");
@@ -641,19 +629,29 @@ void GameManager::PlantSetImage(int p) {
   if (plant < 1 || plant > kPlantCount || !plantSetting) return;
   const int step = UserData::GetInt(Place("PlantStep", p));
   if (step == 0) return;
-  engine::GameObject* picture = Object(Place("Plant", p));
-  if (!picture) return;
   if (step == 10) {
-    picture->SetActive(false);
+    SetShown(Place("Plant", p), false);
     return;
   }
   if (step < 1 || step > 4) return;
+  ShowPlantPicture(p, plant, step, (plant >= 50 && step == 4) ? plant2AS.get() : plant1AS.get());
+}
+
+void GameManager::ShowPlantPicture(int p, int plant, int step, const AtlasSprite* atlas) {
+  engine::GameObject* picture = Object(Place("Plant", p));
+  if (!picture || !plantSetting || !atlas) return;
   if (plantData.id != plant) plantData = plantSetting->GetPlantData(plant);
   picture->SetActive(true);
-  const AtlasSprite* atlas = (plant >= 50 && step == 4) ? plant2AS.get() : plant1AS.get();
-  if (auto* image = picture->GetComponent<engine::Image>(); image && atlas) {
+  if (auto* image = picture->GetComponent<engine::Image>()) {
     if (engine::SpritePtr sprite = atlas->GetSprite("Plant" + (*plantData.useImage)[step]))
       image->SetSprite(std::move(sprite));
+  }
+}
+
+void GameManager::ShowAnimalOn(int p, const std::string& skeletonName, const std::string& anim) {
+  if (AnimalAnimationController* display = Animal(p)) {
+    display->gameObject().SetActive(true);
+    display->ShowAnimal(skeletonName, anim);
   }
 }
 
@@ -714,8 +712,7 @@ void GameManager::ChangeCharacter(int p, const std::string& anim) {
   const int animal = UserData::GetInt(Place("UseAnimalNumber", p));
   if (animal < 1 || animal > kAnimalCount) return;
   animalData = animalSetting->GetAnimalData(animal);
-  display->gameObject().SetActive(true);
-  display->ShowAnimal(animalData.skeletonName, anim);
+  ShowAnimalOn(p, animalData.skeletonName, anim);
 }
 
 void GameManager::HideCharacter(int p) {
@@ -825,26 +822,23 @@ void GameManager::GetFertilizerSeed() {
 // Tutorial requests
 
 void GameManager::TutorialRequests() {
-  if (UserData::tutorialGrowStart) {
-    TutorialGrowStart();
-    UserData::tutorialGrowStart = false;
-  }
-  if (UserData::tutorialAdventureStart) {
-    AdventureStartAnimation();
-    UserData::tutorialAdventureStart = false;
-  }
-  if (UserData::tutorialAdventureFinish) {
-    AdventureFinishAnimation();
-    UserData::tutorialAdventureFinish = false;
-  }
-  if (UserData::tutorialGetSeed) TutorialGetSeedAfter();
-  if (UserData::tutorialGrowFinish) {
-    TutorialGrowFinish();
-    UserData::tutorialGrowFinish = false;
-  }
-  if (UserData::tutorialHarvest) {
-    TutorialHarvestAnimation();
-    UserData::tutorialHarvest = false;
+  // In this order; each handled request is cleared.
+  struct Request {
+    bool* flag;
+    void (GameManager::*handle)();
+  };
+  static const Request requests[] = {
+      {&UserData::tutorialGrowStart, &GameManager::TutorialGrowStart},
+      {&UserData::tutorialAdventureStart, &GameManager::AdventureStartAnimation},
+      {&UserData::tutorialAdventureFinish, &GameManager::AdventureFinishAnimation},
+      {&UserData::tutorialGetSeed, &GameManager::TutorialGetSeedAfter},
+      {&UserData::tutorialGrowFinish, &GameManager::TutorialGrowFinish},
+      {&UserData::tutorialHarvest, &GameManager::TutorialHarvestAnimation},
+  };
+  for (const Request& r : requests) {
+    if (!*r.flag) continue;
+    (this->*r.handle)();
+    *r.flag = false;
   }
 }
 
@@ -855,17 +849,8 @@ void GameManager::TutorialGrowStart() {
   SetText(growTime1TM, "植物完成まで\n0時間15分");
   SetShown("Grow1", false);
   animalData = animalSetting->GetAnimalData(1);
-  if (animal1AC) {
-    animal1AC->gameObject().SetActive(true);
-    animal1AC->ShowAnimal(animalData.skeletonName, "Grow");
-  }
-  plantData = plantSetting->GetPlantData(1);
-  if (engine::GameObject* picture = Object("Plant1")) {
-    picture->SetActive(true);
-    if (auto* image = picture->GetComponent<engine::Image>())
-      if (auto sprite = plant1AS->GetSprite("Plant" + (*plantData.useImage)[1]))
-        image->SetSprite(std::move(sprite));
-  }
+  ShowAnimalOn(1, animalData.skeletonName, "Grow");
+  ShowPlantPicture(1, 1, 1, plant1AS.get());
 }
 
 void GameManager::TutorialAdventureStart() {
@@ -885,20 +870,10 @@ void GameManager::TutorialGrowFinish() {
   if (!animalSetting || !plantSetting) return;
   SetShown("PlantFukidashi1", false);
   SetShown("Harvest1", true);
-  if (animal1AC) {
-    animal1AC->gameObject().SetActive(true);
-    animal1AC->ShowAnimal(animalData.skeletonName.empty()
-                              ? animalSetting->GetAnimalData(1).skeletonName
-                              : animalData.skeletonName,
-                          "Happy");
-  }
-  plantData = plantSetting->GetPlantData(1);
-  if (engine::GameObject* picture = Object("Plant1")) {
-    picture->SetActive(true);
-    if (auto* image = picture->GetComponent<engine::Image>())
-      if (auto sprite = plant1AS->GetSprite("Plant" + (*plantData.useImage)[4]))
-        image->SetSprite(std::move(sprite));
-  }
+  // The animal of the staged growth, also when the garden was reloaded since it was shown.
+  if (animalData.id == 0) animalData = animalSetting->GetAnimalData(1);
+  ShowAnimalOn(1, animalData.skeletonName, "Happy");
+  ShowPlantPicture(1, 1, 4, plant1AS.get());
 }
 
 void GameManager::TutorialHarvestAnimation() {

@@ -169,6 +169,8 @@ class GameManager : public LayoutController, public ScreenMover {
   void ShowNewPlaceArrow();
   void HideNewPlaceArrow();
   void DropCoins(int place);
+  void ShowPlantPicture(int place, int plant, int step, const AtlasSprite* atlas);
+  void ShowAnimalOn(int place, const std::string& skeletonName, const std::string& anim);
   std::string AdventureState() const;
   void Later(float seconds, void (GameManager::*step)(), bool realTime = false);
 };
