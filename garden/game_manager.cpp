@@ -750,7 +750,10 @@ void GameManager::AdventureStart() {
     adventureTimeC->Init(adventureStartDT, UserData::GetInt("AdventureRecoveryUnitSeconds"));
     adventureTimeC->readWait = true;
   }
-  UserData::SetInt("GetSeedNumber", GetSeedNumber(UserData::stageNumber, UserData::optionNumber));
+  // The start popup stored the seed too; a game closed before this tick knows no destination
+  // any more, and must not overwrite it.
+  if (UserData::stageNumber != 0)
+    UserData::SetInt("GetSeedNumber", GetSeedNumber(UserData::stageNumber, UserData::optionNumber));
 }
 
 void GameManager::ShowAdventureStartObject() {
@@ -768,18 +771,20 @@ void GameManager::ShowAdventureFinishObject() {
   UserData::SetString("AdventerState", "ShowFinishAnimation");
 }
 
-int GameManager::GetSeedNumber(int _placeNumber, int _optionNumber) {
+int GameManager::TripSeed(int destination, int food) {
   // Destination d (maps 2-7) brings seed d + 1, with its cheaper food (item d + 6) seed d + 7,
   // with its dearer food (item d + 12) seed d + 13.
-  const int d = _placeNumber;
-  if (d >= 2 && d <= 7) {
-    if (_optionNumber == 0)
-      seedNumber = d + 1;
-    else if (_optionNumber == d + 6)
-      seedNumber = d + 7;
-    else if (_optionNumber == d + 12)
-      seedNumber = d + 13;
-  }
+  const int d = destination;
+  if (d < 2 || d > 7) return 0;
+  if (food == 0) return d + 1;
+  if (food == d + 6) return d + 7;
+  if (food == d + 12) return d + 13;
+  return 0;
+}
+
+int GameManager::GetSeedNumber(int _placeNumber, int _optionNumber) {
+  // A pair the start popup never offers keeps the seed last decided.
+  if (int seed = TripSeed(_placeNumber, _optionNumber)) seedNumber = seed;
   return seedNumber;
 }
 

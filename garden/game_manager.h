@@ -122,6 +122,8 @@ class GameManager : public LayoutController, public ScreenMover {
   void ShowAdventureFinishObject();
   void AdventureFinish();
   int GetSeedNumber(int _placeNumber, int _optionNumber);
+  // The seed a trip to this destination with this food brings; 0 for a pair no trip makes.
+  static int TripSeed(int destination, int food);
   void GetSeedCount();
   void GetGoldSeed();
   void GetFertilizerSeed();
