@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/device/asset_path.h"
+#include "engine/scene/data_file.h"
 #include "engine/scene/properties.h"
 #include "engine/scene/world.h"
 
@@ -44,9 +45,12 @@ std::shared_ptr<const json> ReadFile(const std::string& resourcePath) {
   std::ifstream in(*path);
   std::stringstream text;
   text << in.rdbuf();
-  json parsed = json::parse(text.str(), nullptr, false);
-  if (parsed.is_discarded()) throw DataError(resourcePath + ".json: not valid JSON");
-  auto shared = std::make_shared<const json>(std::move(parsed));
+  std::shared_ptr<const json> shared;
+  try {
+    shared = std::make_shared<const json>(ParseDataFile(text.str()));
+  } catch (const DataError& e) {
+    throw DataError(resourcePath + ".json: " + e.what());
+  }
   files[resourcePath] = shared;
   return shared;
 }
@@ -61,7 +65,8 @@ class Loader::Builder {
 
   std::unique_ptr<GameObject> Build(const json& data, GameObject* parent, int depth = 0) {
     if (depth > 64) throw DataError("objects nested too deeply (a template that contains itself?)");
-    if (!data.is_object()) throw DataError("an object should be a JSON object, not " + data.dump());
+    if (!data.is_object())
+      throw DataError("an object should be a JSON object, not " + BriefJson(data));
     std::unique_ptr<GameObject> object;
     if (data.contains("template")) {
       if (!data["template"].is_string()) throw DataError("'template' should be a resource path");
