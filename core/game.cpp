@@ -57,6 +57,10 @@ void StartGame(engine::World& world) {
   world.LoadScene(kBootScene);
 }
 
+std::optional<std::string> StartProblem(engine::World& world) {
+  return engine::Loader::CheckScene(world, kBootScene);
+}
+
 void ForgetGameState() {
   UserData::ResetSharedState();
   InitializerState::isInitialized = false;

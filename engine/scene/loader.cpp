@@ -195,9 +195,9 @@ bool ComponentRegistry::Has(const std::string& type) {
   return Factories().count(type) != 0;
 }
 
-std::optional<std::string> Loader::BuildScene(World& world, const std::string& sceneName) {
+std::optional<std::string> Loader::BuildRoots(World& world, const std::string& sceneName,
+                                              std::vector<std::unique_ptr<GameObject>>& roots) {
   const std::string path = "Scenes/" + sceneName;
-  std::vector<std::unique_ptr<GameObject>> roots;
   try {
     std::shared_ptr<const json> file = ReadFile(path);
     if (!file->contains("objects") || !(*file)["objects"].is_array())
@@ -214,8 +214,19 @@ std::optional<std::string> Loader::BuildScene(World& world, const std::string& s
       message = path + ".json: " + message;
     return message;
   }
+  return std::nullopt;
+}
+
+std::optional<std::string> Loader::BuildScene(World& world, const std::string& sceneName) {
+  std::vector<std::unique_ptr<GameObject>> roots;
+  if (std::optional<std::string> error = BuildRoots(world, sceneName, roots)) return error;
   for (auto& root : roots) world.Adopt(std::move(root), nullptr);
   return std::nullopt;
+}
+
+std::optional<std::string> Loader::CheckScene(World& world, const std::string& sceneName) {
+  std::vector<std::unique_ptr<GameObject>> roots;
+  return BuildRoots(world, sceneName, roots);
 }
 
 Loader::Instance Loader::Instantiate(World& world, const std::string& resourcePath,

@@ -192,7 +192,11 @@ TEST_F(SceneTest, BadDataFilesAreErrorsThatNameTheFileAndKeepTheScene) {
     auto lines = TakeLogLines();
     ASSERT_FALSE(lines.empty()) << scene;
     EXPECT_EQ(lines.back(), std::string("scene load failed: ") + message);
+    EXPECT_EQ(Loader::CheckScene(world_, scene), std::optional<std::string>(message));
   }
+  // A check builds nothing into the world.
+  EXPECT_EQ(Loader::CheckScene(world_, "Good"), std::nullopt);
+  EXPECT_EQ(world_.FindAll("Here").size(), 1u);
 }
 
 TEST_F(SceneTest, TemplatesInstantiateAsClonesWithTheirOverrides) {
