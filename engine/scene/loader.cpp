@@ -65,8 +65,11 @@ class Loader::Builder {
 
   std::unique_ptr<GameObject> Build(const json& data, GameObject* parent, int depth = 0) {
     if (depth > 64) throw DataError("objects nested too deeply (a template that contains itself?)");
-    if (!data.is_object())
-      throw DataError("an object should be a JSON object, not " + BriefJson(data));
+    if (!data.is_object()) {
+      const std::string what = "an object should be a JSON object, not " + BriefJson(data);
+      // Under a parent, say which one; a root's file is named by the caller.
+      throw path_.empty() ? DataError(what) : Fault("a child: " + what);
+    }
     std::unique_ptr<GameObject> object;
     if (data.contains("template")) {
       if (!data["template"].is_string()) throw DataError("'template' should be a resource path");

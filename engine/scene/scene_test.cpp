@@ -153,6 +153,7 @@ TEST_F(SceneTest, BadDataFilesAreErrorsThatNameTheFileAndKeepTheScene) {
   const std::string deep = std::string(50'000, '[') + std::string(50'000, ']');
   Write("Scenes/Deep.json", R"({"objects": [)" + deep + "]}");
   const std::string nested = std::string(200, '[') + std::string(200, ']');
+  Write("Scenes/NotAnObject.json", R"({"objects": [{"name": "P", "children": [5]}]})");
   Write("Scenes/DeepProperty.json",
         R"({"objects": [{"name": "X", "components": [{"type": "Recorder", "tag": )" + nested +
             "}]}]}");
@@ -173,6 +174,8 @@ TEST_F(SceneTest, BadDataFilesAreErrorsThatNameTheFileAndKeepTheScene) {
   const std::pair<const char*, const char*> cases[] = {
       {"Deep", "Scenes/Deep.json: nested more than 256 levels deep, at /objects/0/0/0/0/0/0/0/…"},
       {"DeepProperty", deepMessage.c_str()},
+      {"NotAnObject",
+       "Scenes/NotAnObject.json: object P: a child: an object should be a JSON object, not 5"},
       {"WideProperty", wideMessage.c_str()},
       {"Malformed", "Scenes/Malformed.json: not valid JSON"},
       {"UnknownComponent", "Scenes/UnknownComponent.json: object X: unknown component 'Nope'"},
