@@ -1,5 +1,7 @@
 // ミルモア: the game's entry point. It wires the real devices (or the driver's fakes) into the
 // engine and starts the game.
+#include <SDL.h>
+
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -135,6 +137,20 @@ int main(int argc, char** argv) {
       device.audio->ResumeAll();
   });
   app.Start();
+  if (std::optional<std::string> problem = mirumoa::StartProblem(app.world())) {
+    // A window left black would say nothing: the player is told why, and the launcher sees the
+    // failure in the exit status.
+    std::cerr << "mirumoa: cannot start: " << *problem << "\n";
+    if (!o.drive) {
+      const std::string message =
+          "ゲームのデータが見つからないか壊れているため、起動できません。\n\n"
+          "The game's files are missing or damaged, so it cannot start:\n" +
+          *problem;
+      if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "ミルモア", message.c_str(), nullptr) != 0)
+        std::cerr << "mirumoa: cannot show the message: " << SDL_GetError() << "\n";
+    }
+    return 1;
+  }
 
   if (!o.drive) {
     app.Run();

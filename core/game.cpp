@@ -11,6 +11,7 @@
 #include "engine/driver/command_table.h"
 #include "engine/scene/loader.h"
 #include "engine/scene/world.h"
+#include "engine/text/quote.h"
 #include "garden/adventure_time_controller.h"
 #include "garden/game_manager.h"
 #include "garden/grow_plant_time_controller.h"
@@ -70,6 +71,10 @@ void StartGame(engine::World& world) {
   world.LoadScene(kBootScene);
 }
 
+std::optional<std::string> StartProblem(engine::World& world) {
+  return engine::Loader::CheckScene(world, kBootScene);
+}
+
 void ForgetGameState() {
   UserData::ResetSharedState();
   InitializerState::isInitialized = false;
@@ -104,7 +109,8 @@ void RegisterGameCommands(engine::driver::CommandTable& table) {
     if (a.size() != 2) return Reply::Error("usage: sprite PATH NAME");
     AtlasSprite atlas(a[0]);
     auto it = atlas.spriteDic.find(a[1]);
-    if (it == atlas.spriteDic.end()) return Reply::Error("no sprite " + a[1] + " in " + a[0]);
+    if (it == atlas.spriteDic.end())
+      return Reply::Error("no sprite " + engine::Quote(a[1]) + " in " + engine::Quote(a[0]));
     engine::Vec2 size = it->second->NativeSize();
     return Reply::Ok(std::to_string(static_cast<int>(size.x)) + "x" +
                      std::to_string(static_cast<int>(size.y)));

@@ -6,11 +6,21 @@ namespace mirumoa {
 namespace {
 
 Links& Stored() {
-  static Links links;
+  static Links links = URL::BuiltIn();
   return links;
 }
 
 }  // namespace
+
+Links URL::BuiltIn() {
+  return {.androidStore = "https://mirumoa.example/store/android",
+          .iosStore = "https://mirumoa.example/store/ios",
+          .androidDeveloper = "https://mirumoa.example/apps/android",
+          .iosDeveloper = "https://mirumoa.example/apps/ios",
+          .social = "https://mirumoa.example/social",
+          .privacyPolicyJapanese = "https://mirumoa.example/privacy/ja",
+          .privacyPolicyOther = "https://mirumoa.example/privacy/en"};
+}
 
 void URL::Configure(Links links) {
   Stored() = std::move(links);

@@ -4,8 +4,9 @@
 
 namespace mirumoa {
 
-// The outside pages the menu, the ending and the review popup open. The addresses are build
-// configuration ("Config/links.json" among the assets), read once at start-up.
+// The outside pages the menu, the ending and the review popup open. The addresses are
+// configuration: built in (URL::BuiltIn, placeholders on a reserved domain until the real pages
+// exist) until a configuration file among the assets replaces them through Configure.
 struct Links {
   std::string androidStore;
   std::string iosStore;
@@ -18,6 +19,7 @@ struct Links {
 
 class URL {
  public:
+  static Links BuiltIn();
   static void Configure(Links links);
   static const Links& Configured();
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/initializer_state.h"
+#include "engine/device/links.h"
 
 namespace mirumoa {
 namespace {
@@ -31,6 +34,17 @@ TEST_F(URLTest, AndroidBuildUsesAndroidStorePages) {
   EXPECT_EQ(URL::GetStoreURL(), "android-store");
   EXPECT_EQ(URL::OtherAppURL(), "android-dev");
   EXPECT_EQ(URL::GetTwitterURL(), "social");
+}
+
+TEST(URLBuiltIn, EveryLinkIsAWebPageOfItsOwn) {
+  const Links links = URL::BuiltIn();
+  const std::string all[] = {links.androidStore,      links.iosStore, links.androidDeveloper,
+                             links.iosDeveloper,      links.social,   links.privacyPolicyJapanese,
+                             links.privacyPolicyOther};
+  for (const std::string& link : all) {
+    EXPECT_TRUE(engine::IsWebLink(link)) << link;
+    EXPECT_EQ(std::count(std::begin(all), std::end(all), link), 1) << link;
+  }
 }
 
 }  // namespace

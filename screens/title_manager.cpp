@@ -41,7 +41,7 @@ engine::Routine TitleManager::OnActiveLayout() {
     adController = ads->GetComponent<AdController>();
   StartButtonPulse();
   if (!UserData::GetFlag("TutorialEnd")) {
-    UserData::Reset();
+    UserData::ResetUnfinishedTutorial();
     UserData::tutorialStep = 1;
     UserData::screenNumber = 2;
   }

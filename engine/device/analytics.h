@@ -12,7 +12,8 @@ class Analytics {
   virtual void Event(const std::string& name) = 0;
 };
 
-// Appends one line per event ("2026-12-23T10:00:00Z Shop") to a local file.
+// Appends one line per event ("2026-12-23T10:00:00Z Shop") to a local file, readable by its
+// owner only.
 class FileAnalytics : public Analytics {
  public:
   explicit FileAnalytics(std::filesystem::path file) : file_(std::move(file)) {}

@@ -14,6 +14,7 @@
 #include "engine/render/graphic.h"
 #include "engine/render/screen.h"
 #include "engine/render/screen_space.h"
+#include "engine/text/quote.h"
 #include "engine/time/fake_clock.h"
 
 namespace engine {
@@ -83,9 +84,9 @@ void Driver::TouchAt(float x, float y) {
 Reply Driver::Tap(const Arguments& args) {
   if (args.size() != 1) return Reply::Error("usage: tap NAME");
   GameObject* object = FindShown(args[0]);
-  if (!object) return Reply::Error("no shown object named " + args[0]);
+  if (!object) return Reply::Error("no shown object named " + Quote(args[0]));
   std::optional<Vec2> centre = ScreenCentre(*object);
-  if (!centre) return Reply::Error(args[0] + " is not on a canvas");
+  if (!centre) return Reply::Error(Quote(args[0]) + " is not on a canvas");
   Vec2 screen = Screen::Size();
   TouchAt(centre->x * Canvas::kReferenceResolution.x / screen.x,
           centre->y * Canvas::kReferenceResolution.y / screen.y);
@@ -158,9 +159,9 @@ void Driver::AddEngineCommands() {
       for (GameObject* any : app_.world().FindAll(a[0]))
         if (!any->IsDestroyed()) o = any;
     }
-    if (!o) return Reply::Error("no object named " + a[0]);
+    if (!o) return Reply::Error("no object named " + Quote(a[0]));
     Label* label = o->GetComponent<Label>();
-    if (!label) return Reply::Error(a[0] + " has no text");
+    if (!label) return Reply::Error(Quote(a[0]) + " has no text");
     return Reply::Ok(nlohmann::json(label->Text()).dump());
   });
   commands_.Add("log", [](const Arguments& a) {
