@@ -15,8 +15,12 @@
 #include "garden/adventure_time_controller.h"
 #include "garden/game_manager.h"
 #include "garden/grow_plant_time_controller.h"
+#include "popups/adventure/adventure_finish_controller.h"
+#include "popups/adventure/adventure_return_controller.h"
+#include "popups/adventure/adventure_start_controller.h"
 #include "popups/adventure/animal_animation_controller.h"
 #include "popups/adventure/cat_animation.h"
+#include "popups/grow/bird_controller.h"
 #include "popups/grow/coin_controller.h"
 #include "screens/ending_animation.h"
 #include "screens/plain_scene_manager.h"
@@ -62,6 +66,14 @@ void RegisterGameComponents() {
   engine::ComponentRegistry::Register<AdventureTimeController>("AdventureTimeController");
   engine::ComponentRegistry::Register<TutorialController>("TutorialController");
   engine::ComponentRegistry::Register<CoinController>("CoinController");
+  engine::ComponentRegistry::Register<BirdController>("BirdController");
+  engine::ComponentRegistry::Register<AdventureStartController>("AdventureStartController");
+  engine::ComponentRegistry::Register<ChangeDestinationController>("ChangeDestinationController");
+  engine::ComponentRegistry::Register<NotSelectDestinationController>(
+      "NotSelectDestinationController");
+  engine::ComponentRegistry::Register<AdventureReturnController>("AdventureReturnController");
+  engine::ComponentRegistry::Register<AdventureFinishController>("AdventureFinishController");
+  engine::ComponentRegistry::Register<OpenAnimalController>("OpenAnimalController");
   engine::ComponentRegistry::Register<PlainSceneManager>("PlainSceneManager");
   engine::ComponentRegistry::Register<EndingAnimation>("EndingAnimation");
 }

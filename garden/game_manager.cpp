@@ -1,5 +1,6 @@
 #include "garden/game_manager.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -231,8 +232,10 @@ void GameManager::SetUpCat() {
   if (state == "Now") {
     std::optional<engine::DateTime> start = UserData::GetTime("AdventureStartTime");
     if (!start) {
-      engine::LogError("garden: the cat's trip has no start time; it is counted from now");
-      start = LocalNow();
+      // With no start the time left is unknown: the trip ends at once rather than strand the cat.
+      engine::LogError("garden: the cat's trip has no start time; the cat comes home");
+      start = LocalNow().PlusSeconds(
+          -(std::max(UserData::GetInt("AdventureRecoveryUnitSeconds"), 0) + 1.0));
       UserData::SetTime("AdventureStartTime", *start);
     }
     adventureStartDT = *start;

@@ -3,6 +3,7 @@
 #include "core/user_data.h"
 #include "engine/device/ads.h"
 #include "engine/device/app_events.h"
+#include "engine/device/log.h"
 #include "engine/device/services.h"
 #include "services/local_push_notification_controller.h"
 
@@ -47,6 +48,9 @@ void AdController::ShowCompanyBanner() {
 }
 void AdController::HideCompanyBanner() {
   Hide(engine::AdPlacement::kSecondBanner);
+}
+void AdController::ShowMovieAd() {
+  engine::Log("ads: no rewarded video is loaded");
 }
 
 void AdController::Awake() {

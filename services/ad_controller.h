@@ -18,6 +18,8 @@ class AdController : public engine::Component {
   void HideRectangleBanner();
   void ShowCompanyBanner();
   void HideCompanyBanner();
+  // Shows a rewarded video. No ad network is wired yet: it answers as when no video is loaded.
+  void ShowMovieAd();
 
   // Schedules the reminders for a pause, withdraws them on resume.
   static void OnApplicationPause(bool paused);
