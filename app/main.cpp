@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "app/command_line.h"
 #include "content/content_rules.h"
@@ -97,16 +98,15 @@ int main(int argc, char** argv) {
   engine::LoggingNotificationService notifications;
   engine::BrowserLinkOpener links;
   // Players' events go to a file beside their save; headless runs write them to the log.
-  std::unique_ptr<engine::Analytics> analytics;
-  if (o.drive)
-    analytics = std::make_unique<engine::LogAnalytics>();
-  else
-    analytics = std::make_unique<engine::FileAnalytics>(engine::DefaultSavePath().parent_path() /
-                                                        "events.log");
+  engine::LogAnalytics drivenAnalytics;
+  std::unique_ptr<engine::Analytics> playerAnalytics;
+  if (!o.drive)
+    playerAnalytics = std::make_unique<engine::FileAnalytics>(
+        engine::DefaultSavePath().parent_path() / "events.log");
   device.ads = &ads;
   device.notifications = &notifications;
   device.links = &links;
-  device.analytics = analytics.get();
+  device.analytics = o.drive ? &drivenAnalytics : playerAnalytics.get();
   device.language = Language(o);
 
   // Sound outlives the application, whose objects stop their sounds as they go. Headless runs
@@ -162,6 +162,10 @@ int main(int argc, char** argv) {
   engine::RegisterAudioCommands(driver.Commands(), silentAudio);
   driver.AddFrameListener([&silentAudio](double seconds) { silentAudio.Advance(seconds); });
   mirumoa::RegisterGameCommands(driver.Commands());
+  driver.Commands().Add("events", [&drivenAnalytics](const engine::driver::Arguments& a) {
+    if (!a.empty()) return engine::driver::Reply::Error("usage: events");
+    return engine::driver::Reply::Ok(nlohmann::json(drivenAnalytics.Sent()).dump());
+  });
   if (o.script) {
     std::ifstream script(*o.script);
     if (!script) {

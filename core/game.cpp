@@ -28,6 +28,9 @@
 #include "screens/tutorial_controller.h"
 #include "screens/twinkle.h"
 #include "services/ad_controller.h"
+#include "shop/buy_item_controller.h"
+#include "shop/shop_list_controller.h"
+#include "shop/shop_manager.h"
 #include "ui/atlas_sprite.h"
 #include "ui/black_out_controller.h"
 #include "ui/framework_components.h"
@@ -74,6 +77,13 @@ void RegisterGameComponents() {
   engine::ComponentRegistry::Register<AdventureReturnController>("AdventureReturnController");
   engine::ComponentRegistry::Register<AdventureFinishController>("AdventureFinishController");
   engine::ComponentRegistry::Register<OpenAnimalController>("OpenAnimalController");
+  engine::ComponentRegistry::Register<ShopManager>("ShopManager");
+  engine::ComponentRegistry::Register<ShopListController>("ShopListController");
+  engine::ComponentRegistry::Register<ShopList>("ShopList");
+  engine::ComponentRegistry::Register<ShopClickListener>("ShopClickListener");
+  engine::ComponentRegistry::Register<BuyItemController>("BuyItemController");
+  engine::ComponentRegistry::Register<BuyItemAfterController>("BuyItemAfterController");
+  engine::ComponentRegistry::Register<NewItemController>("NewItemController");
   engine::ComponentRegistry::Register<PlainSceneManager>("PlainSceneManager");
   engine::ComponentRegistry::Register<EndingAnimation>("EndingAnimation");
 }

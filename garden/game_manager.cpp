@@ -123,6 +123,16 @@ std::string GameManager::AdventureState() const {
   return UserData::GetString("AdventerState");
 }
 
+std::string GameManager::CheckedAdventureState() const {
+  std::string state = AdventureState();
+  if (KnownAdventureState(state)) return state;
+  // A save that never had a trip has no state; anything else unknown is damage.
+  if (!state.empty())
+    engine::LogError("garden: unknown AdventerState \"" + state + "\", the cat is at home");
+  UserData::SetString("AdventerState", "Wait");
+  return "Wait";
+}
+
 void GameManager::Later(float seconds, void (GameManager::*step)(), bool realTime) {
   gameObject()
       .world()
@@ -223,12 +233,7 @@ void GameManager::DefaultValue() {
 }
 
 void GameManager::SetUpCat() {
-  std::string state = AdventureState();
-  if (!KnownAdventureState(state)) {
-    engine::LogError("garden: unknown AdventerState \"" + state + "\", the cat is at home");
-    state = "Wait";
-    UserData::SetString("AdventerState", state);
-  }
+  const std::string state = CheckedAdventureState();
   if (state == "Now") {
     std::optional<engine::DateTime> start = UserData::GetTime("AdventureStartTime");
     if (!start) {
@@ -440,12 +445,7 @@ void GameManager::PollPlace(int p) {
 }
 
 void GameManager::HandleAdventureState() {
-  std::string state = AdventureState();
-  if (!KnownAdventureState(state)) {
-    engine::LogError("garden: unknown AdventerState \"" + state + "\", the cat is at home");
-    state = "Wait";
-    UserData::SetString("AdventerState", state);
-  }
+  const std::string state = CheckedAdventureState();
   if (state == "Ready" && !UserData::GetFlag("UpdateAdventerReady")) {
     UserData::SetFlag("UpdateAdventerReady", true);
     AdventureStartAnimation();

@@ -174,6 +174,8 @@ class GameManager : public LayoutController, public ScreenMover {
   void ShowPlantPicture(int place, int plant, int step, const AtlasSprite* atlas);
   void ShowAnimalOn(int place, const std::string& skeletonName, const std::string& anim);
   std::string AdventureState() const;
+  // The stored state, an unknown one read (and stored) as "Wait".
+  std::string CheckedAdventureState() const;
   void Later(float seconds, void (GameManager::*step)(), bool realTime = false);
 };
 

@@ -77,7 +77,11 @@ void PopupBase::Close() {
 }
 
 void PopupBase::CloseAtOnce() {
-  UserData::showPopup = false;
+  // A popup that opened another in its place leaves the flag to that one.
+  bool another = false;
+  for (const auto& child : Host().gameObject().Children())
+    another |= child.get() != &gameObject() && !child->IsDestroyed();
+  if (!another) UserData::showPopup = false;
   gameObject().Destroy();
 }
 

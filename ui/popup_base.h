@@ -73,7 +73,7 @@ class PopupBase : public LayoutController {
   // The standard close: showPopup is released half a second later, so the closing tap cannot
   // reach the screen behind; then the popup goes away.
   void Close();
-  // For the few popups that hand the screen back at once.
+  // For the few popups that hand the screen back at once (unless they opened another popup).
   void CloseAtOnce();
 
  private:

@@ -29,6 +29,7 @@ void FileAnalytics::Event(const std::string& name) {
 }
 
 void LogAnalytics::Event(const std::string& name) {
+  sent_.push_back(name);
   Log("analytics: " + name);
 }
 

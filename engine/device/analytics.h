@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -23,10 +24,15 @@ class FileAnalytics : public Analytics {
   std::filesystem::path file_;
 };
 
-// Writes each event to the debug log ("analytics: Shop"), for headless runs and tests.
+// Writes each event to the debug log ("analytics: Shop") and keeps their names, for headless
+// runs and tests.
 class LogAnalytics : public Analytics {
  public:
   void Event(const std::string& name) override;
+  const std::vector<std::string>& Sent() const { return sent_; }
+
+ private:
+  std::vector<std::string> sent_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/driver/driver.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -119,6 +120,31 @@ Reply Driver::Flick(const Arguments& args) {
   return Reply::Ok();
 }
 
+Reply Driver::Drag(const Arguments& args) {
+  if (args.size() != 5) return Reply::Error("usage: drag X1 Y1 X2 Y2 SECONDS");
+  std::optional<double> n[5];
+  for (int i = 0; i < 5; ++i)
+    if (!(n[i] = Number(args[i])))
+      return Reply::Error("drag takes five numbers: canvas points and seconds");
+  if (*n[4] < 0 || *n[4] > 60) return Reply::Error("drag takes 0 to 60 seconds");
+  // One finger pressed, moved evenly over the frames of that time, and lifted where it stopped.
+  Vec2 screen = Screen::Size();
+  auto at = [&](double x, double y) {
+    return Vec2{static_cast<float>(x * screen.x / Canvas::kReferenceResolution.x),
+                static_cast<float>(y * screen.y / Canvas::kReferenceResolution.y)};
+  };
+  const int frames = std::max(1, static_cast<int>(std::lround(*n[4] / kFrameSeconds)));
+  app_.input().PointerDown(1, at(*n[0], *n[1]));
+  for (int i = 1; i <= frames; ++i) {
+    RunFrames(1);
+    const double t = static_cast<double>(i) / frames;
+    app_.input().PointerMove(1, at(*n[0] + (*n[2] - *n[0]) * t, *n[1] + (*n[3] - *n[1]) * t));
+  }
+  app_.input().PointerUp(1, at(*n[2], *n[3]));
+  RunFrames(1);
+  return Reply::Ok();
+}
+
 void Driver::AddEngineCommands() {
   commands_.Add("frames", [this](const Arguments& a) {
     if (a.size() != 1) return Reply::Error("usage: frames N");
@@ -138,6 +164,7 @@ void Driver::AddEngineCommands() {
   commands_.Add("tap", [this](const Arguments& a) { return Tap(a); });
   commands_.Add("tap-at", [this](const Arguments& a) { return TapAt(a); });
   commands_.Add("flick", [this](const Arguments& a) { return Flick(a); });
+  commands_.Add("drag", [this](const Arguments& a) { return Drag(a); });
   commands_.Add("scene", [this](const Arguments& a) {
     if (Reply r = NeedsArguments(0, a, "scene"); !r.ok) return r;
     return Reply::Ok(app_.world().ActiveScene());

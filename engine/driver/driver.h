@@ -37,6 +37,7 @@ class Driver {
   driver::Reply Tap(const driver::Arguments& args);
   driver::Reply TapAt(const driver::Arguments& args);
   driver::Reply Flick(const driver::Arguments& args);
+  driver::Reply Drag(const driver::Arguments& args);
   void TouchAt(float x, float y);
 
   Application& app_;
