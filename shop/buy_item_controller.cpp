@@ -76,7 +76,8 @@ engine::Routine BuyItemController::OnActiveLayout() {
 }
 
 void BuyItemController::OnClickBuyItem() {
-  if (isRead || itemData.id == 0 || itemData.id == 1) return;
+  // A second tap of a double tap may still reach the popup as it goes away.
+  if (isRead || gameObject().IsDestroyed() || itemData.id == 0 || itemData.id == 1) return;
   isRead = true;
   const int coins = UserData::GetInt("Coin");
   // A damaged price never sells an item for nothing or for a negative sum.
