@@ -29,6 +29,7 @@
 #include "screens/twinkle.h"
 #include "services/ad_controller.h"
 #include "shop/buy_item_controller.h"
+#include "shop/get_fertilizer_controller.h"
 #include "shop/shop_list_controller.h"
 #include "shop/shop_manager.h"
 #include "ui/atlas_sprite.h"
@@ -84,6 +85,8 @@ void RegisterGameComponents() {
   engine::ComponentRegistry::Register<BuyItemController>("BuyItemController");
   engine::ComponentRegistry::Register<BuyItemAfterController>("BuyItemAfterController");
   engine::ComponentRegistry::Register<NewItemController>("NewItemController");
+  engine::ComponentRegistry::Register<GetFertilizerController>("GetFertilizerController");
+  engine::ComponentRegistry::Register<GetFertilizerAfterController>("GetFertilizerAfterController");
   engine::ComponentRegistry::Register<PlainSceneManager>("PlainSceneManager");
   engine::ComponentRegistry::Register<EndingAnimation>("EndingAnimation");
 }
