@@ -38,7 +38,6 @@ Application::~Application() {
   if (window_) SDL_DestroyWindow(window_);
   if (sdlOpen_) {
     SDL_SetEventFilter(nullptr, nullptr);
-    IMG_Quit();
     // Only what Open started: the audio device keeps its own part of SDL.
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   }
@@ -52,7 +51,6 @@ std::optional<std::string> Application::Open() {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     return std::string("cannot start SDL: ") + SDL_GetError();
   sdlOpen_ = true;
-  IMG_Init(IMG_INIT_PNG);
   SDL_SetEventFilter(&Application::FilterEvents, this);
   if (options_.headless) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
