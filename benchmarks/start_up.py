@@ -115,10 +115,12 @@ def main():
     commands = {"minimal SDL program": [minimal],
                 "game, title's first frame": [game, "--drive", "--script", FIRST_FRAME]}
     with tempfile.NamedTemporaryFile(suffix=".json") as report:
-        subprocess.run(["hyperfine", "-N", "--style", "none", "--warmup", "10", "--runs",
-                        str(options.runs), "--export-json", report.name]
-                       + [" ".join(c) for c in commands.values()], env=env, check=True,
-                       stdout=subprocess.DEVNULL)
+        timed = subprocess.run(["hyperfine", "-N", "--style", "none", "--warmup", "10", "--runs",
+                                str(options.runs), "--export-json", report.name]
+                               + [" ".join(c) for c in commands.values()], env=env,
+                               capture_output=True, text=True, check=False)
+        if timed.returncode != 0:
+            sys.exit(timed.stderr)
         results = json.load(open(report.name))["results"]
     medians = [r["median"] * 1000 for r in results]
     for (name, command), median in zip(commands.items(), medians):

@@ -251,11 +251,12 @@ void Application::Run() {
     }
     if (now >= due) due = now + tick;
     if (present) Draw();
-    // Sleep until the next tick is due, but wake at once for input.
+    // Sleep until the next tick is due (rounded up: waking early would only spin), but wake at
+    // once for input.
     now = SDL_GetPerformanceCounter();
     if (due > now) {
-      const int waitMs = static_cast<int>((due - now) * 1000 / frequency);
-      if (waitMs > 0 && SDL_WaitEventTimeout(&event, waitMs)) HandleEvent(event, running);
+      const int waitMs = static_cast<int>(((due - now) * 1000 + frequency - 1) / frequency);
+      if (SDL_WaitEventTimeout(&event, waitMs)) HandleEvent(event, running);
     }
   }
 }
