@@ -70,6 +70,7 @@ void TitleManager::StartButtonPulse() {
       .Append(tweens.To(get, set, 0.f, kPulseHalfSeconds))
       .Append(tweens.To(get, set, 1.f, kPulseHalfSeconds))
       .SetLoops(-1)
+      .SetAmbient()
       .SetOwner(found->second->Id());
 }
 

@@ -10,6 +10,7 @@
 #include "core/fake_devices.h"
 #include "core/game.h"
 #include "core/user_data.h"
+#include "engine/app/frame_pacer.h"
 #include "engine/device/log.h"
 #include "engine/render/graphic.h"
 #include "engine/save/test_folder.h"
@@ -127,6 +128,23 @@ TEST_F(TitleTest, StartButtonPulsesWithAThreeSecondPeriod) {
   EXPECT_EQ((highest - lowest + 180) % 180, 90) << "1.5 s from faded out to shown";
   for (size_t i = 0; i + 180 < alpha.size(); ++i)
     ASSERT_NEAR(alpha[i], alpha[i + 180], 1e-4) << "frame " << i;
+}
+
+TEST_F(TitleTest, AnIdleTitleIsPresentedThirtyTimesASecond) {
+  OpenTitle();
+  Frames(300);  // every star has begun to twinkle
+  engine::FramePacer pacer;
+  pacer.Presented();
+  int presents = 0;
+  for (int tick = 0; tick < 60; ++tick) {
+    Frames(1);
+    if (pacer.Due(false)) {
+      pacer.Presented();
+      ++presents;
+    }
+  }
+  // The stars and the start button move on every tick, and only ambiently.
+  EXPECT_EQ(presents, 30);
 }
 
 }  // namespace

@@ -115,9 +115,7 @@ SDL_Texture* Renderer::SpriteTexture(const Sprite& sprite, float scale) {
       texture = SDL_CreateTextureFromSurface(renderer_, resized);
       SDL_FreeSurface(resized);
     }
-    if (texture)
-      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    else
+    if (!texture)
       LogWarning("cannot make a texture of " + sprite.File().string() + ": " + SDL_GetError());
   }
   spriteTextures_[key] = texture;
@@ -185,6 +183,10 @@ void Renderer::DrawImage(const Image& image, const Affine& m, float scale) {
     min = min + (size - drawn) * 0.5f;
     max = min + drawn;
   }
+  // An opaque picture drawn at full strength hides what is under it: copying it is enough, and
+  // in software that is several times cheaper than blending a full-screen backdrop.
+  SDL_SetTextureBlendMode(
+      texture, sprite->Opaque() && color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   const Image::Border& b = image.SliceBorder();
   if (!b.Any() || !AxisAligned(m)) {
     DrawQuad(texture, {0, 0, tw, th}, m, min, max, color);
