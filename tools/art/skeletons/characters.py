@@ -1,0 +1,2 @@
+def rigs():
+    return []
