@@ -190,7 +190,8 @@ class Rig:
             attachments[picture + "Mirrored"] = {"position": [_r(-x), y], "scale": [-1, 1],
                                                  "sprite": f"{self.atlas}/{picture}"}
         shown = src.get("attachment")
-        return self._add_slot(name, bone, attachments, shown and shown + "Mirrored", src.get("color"))
+        return self._add_slot(name, bone, attachments, shown + "Mirrored" if shown else "",
+                              src.get("color"))
 
     def _add_slot(self, name, bone, attachments, shown, colour):
         slot = {"name": name, "bone": bone}
