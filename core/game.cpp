@@ -12,6 +12,7 @@
 #include "engine/scene/loader.h"
 #include "engine/scene/world.h"
 #include "garden/game_manager.h"
+#include "popups/adventure/animal_animation.h"
 #include "popups/adventure/animal_animation_controller.h"
 #include "popups/adventure/cat_animation.h"
 #include "screens/title_manager.h"
@@ -49,6 +50,7 @@ void RegisterGameComponents() {
   engine::ComponentRegistry::Register<AdController>("AdController");
   engine::ComponentRegistry::Register<AnimalAnimationController>("AnimalAnimationController");
   engine::ComponentRegistry::Register<CatAnimation>("CatAnimation");
+  engine::ComponentRegistry::Register<AnimalAnimation>("AnimalAnimation");
 }
 
 void StartGame(engine::World& world) {

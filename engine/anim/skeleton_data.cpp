@@ -191,9 +191,10 @@ class Parser {
     a.position = f.Pair("position", {});
     a.rotation = f.Number("rotation", 0);
     a.scale = f.Pair("scale", {1, 1});
+    std::string picture = f.OptionalText("sprite").value_or(atlas_ + "/" + name);
     f.Done();
-    a.sprite = SpriteLibrary::Load(atlas_ + "/" + name);
-    if (!a.sprite) throw Fault(where + ": no picture " + atlas_ + "/" + name);
+    a.sprite = SpriteLibrary::Load(picture);
+    if (!a.sprite) throw Fault(where + ": no picture " + picture);
     return a;
   }
 

@@ -29,8 +29,9 @@ namespace engine::anim {
 //                                          {"time": 2, "name": "Eyes"}],
 //                           "color": [{"time": 0, "color": "#ffffffff"}]}}}}}
 //
-// Bones come after their parent. An attachment is the sprite of its name in the atlas, centred
-// on its position in the bone's space. Keys are in time order. A rotation or translation key is
+// Bones come after their parent. An attachment is the sprite of its name in the atlas (or the
+// picture its "sprite" names by resource path, for pictures several skeletons share), centred on
+// its position in the bone's space. Keys are in time order. A rotation or translation key is
 // added to the bone's own value and a scale key multiplies it; a slot colour replaces the slot's.
 // A key's curve leads to the next key: linear (no curve), "stepped" (hold), or a cubic Bézier
 // [x1, y1, x2, y2] over the normalised span. An attachment key's "name" null hides the slot.

@@ -43,9 +43,9 @@ int Strip(const std::string& name, const std::filesystem::path& out, int frames)
 
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
-  SDL_Surface* strip = SDL_CreateRGBSurfaceWithFormat(
-      0, kCellW * frames, kCellH * static_cast<int>(animations.size()), 32,
-      SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* strip = SDL_CreateRGBSurfaceWithFormat(0, kCellW * frames,
+                                                      kCellH * static_cast<int>(animations.size()),
+                                                      32, SDL_PIXELFORMAT_ARGB8888);
   {
     Renderer renderer(sdl);
     World world;

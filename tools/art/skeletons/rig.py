@@ -205,6 +205,12 @@ class Rig:
         self.slots.append(slot)
         return name
 
+    def extent(self):
+        """The box (x0, y0, x1, y1) of every part in its setup place, in picture space."""
+        boxes = [p.box for p in self.parts if p.name != "Shadow"]
+        return (min(b[0] for b in boxes), min(b[1] for b in boxes), max(b[2] for b in boxes),
+                max(b[3] for b in boxes))
+
     def add(self, animation):
         self.animations[animation.name] = animation
 
