@@ -227,6 +227,22 @@ TEST_F(SkeletonComponentTest, ARoutineResumesOnTheFrameItsAnimationCompletesOrIs
   EXPECT_EQ(skeleton->Playing()->Name(), "lift");
 }
 
+TEST_F(SkeletonComponentTest, TheAnimationShownIsTheHighestTrackOfTheFirstSkeletonFound) {
+  Write("Skeletons/Rig.json", Rig().dump());
+  GameObject& place = world_.CreateObject("Place");
+  GameObject& holder = world_.CreateObject("Holder", &place);
+  SkeletonAnimation* deep = AddSkeleton(world_.CreateObject("Deep", &holder), "Skeletons/Rig");
+  AddSkeleton(world_.CreateObject("Later", &place), "Skeletons/Rig");
+  EXPECT_EQ(SkeletonAnimation::FindIn(place), deep) << "depth first, in child order";
+  EXPECT_EQ(SkeletonAnimation::FindIn(holder), deep);
+  EXPECT_EQ(deep->Playing(), nullptr);
+  deep->SetAnimation(1, "nod", true);
+  deep->SetAnimation(0, "lift", true);
+  EXPECT_EQ(deep->Playing()->Name(), "nod") << "track 1 is above track 0, whenever set";
+  deep->ClearTrack(1);
+  EXPECT_EQ(deep->Playing()->Name(), "lift");
+}
+
 TEST_F(SkeletonComponentTest, BadSkeletonFilesAreErrorsNamingTheFileAndTheFault) {
   struct Case {
     const char* what;

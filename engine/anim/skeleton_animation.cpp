@@ -110,6 +110,13 @@ const TrackEntry* SkeletonAnimation::Playing() {
   return Load() ? state_->Highest() : nullptr;
 }
 
+SkeletonAnimation* SkeletonAnimation::FindIn(GameObject& object) {
+  if (auto* skeleton = object.GetComponent<SkeletonAnimation>()) return skeleton;
+  for (auto& child : object.Children())
+    if (SkeletonAnimation* skeleton = FindIn(*child)) return skeleton;
+  return nullptr;
+}
+
 void SkeletonAnimation::SetColor(Color color) {
   if (color == color_) return;
   color_ = color;

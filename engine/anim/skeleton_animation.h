@@ -35,6 +35,8 @@ class SkeletonAnimation : public Component, public QuadSource {
   void ClearTracks();
   // The entry of the highest track that has one, or null.
   const TrackEntry* Playing();
+  // The skeleton on `object`, else the first one below it (depth first, in child order).
+  static SkeletonAnimation* FindIn(GameObject& object);
 
   Color GetColor() const { return color_; }
   void SetColor(Color color);

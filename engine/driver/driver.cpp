@@ -172,14 +172,7 @@ void Driver::AddEngineCommands() {
     if (Reply r = NeedsArguments(1, a, "anim NAME"); !r.ok) return r;
     GameObject* o = FindNamed(a[0]);
     if (!o) return Reply::Error("no object named " + a[0]);
-    // The object's own skeleton, else the first one below it.
-    std::function<anim::SkeletonAnimation*(GameObject&)> search = [&](GameObject& at) {
-      if (auto* skeleton = at.GetComponent<anim::SkeletonAnimation>()) return skeleton;
-      for (auto& child : at.Children())
-        if (auto* skeleton = search(*child)) return skeleton;
-      return static_cast<anim::SkeletonAnimation*>(nullptr);
-    };
-    anim::SkeletonAnimation* skeleton = search(*o);
+    anim::SkeletonAnimation* skeleton = anim::SkeletonAnimation::FindIn(*o);
     if (!skeleton) return Reply::Error(a[0] + " has no skeleton");
     const anim::TrackEntry* playing = skeleton->Playing();
     return Reply::Ok(playing ? playing->Name() : "none");
