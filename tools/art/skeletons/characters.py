@@ -107,9 +107,7 @@ def cat():
     parts = cat_parts()
     hx, hy = CAT_HEAD
     rig = Rig("Cat")
-    rig.bone("root", None, (0, 0))
-    rig.bone("shadow", "root", (0, -2))
-    rig.bone("hop", "root", (0, 0))
+    rig.ground()
     rig.bone("body", "hop", (0, -30))
     for name, x in (("leg_bf", -28), ("leg_ff", 30), ("leg_bn", -36), ("leg_fn", 38)):
         rig.bone(name, "body", (x, -42))
@@ -258,9 +256,7 @@ def cat_surprise():
 def bird():
     f = BIRD
     rig = Rig("Bird")
-    rig.bone("root", None, (0, 0))
-    rig.bone("shadow", "root", (0, -2))
-    rig.bone("hop", "root", (0, 0))
+    rig.ground()
     rig.bone("legs", "hop", (0, -12))
     rig.bone("body", "hop", (0, -14))
     rig.bone("tail", "body", (18, -26))

@@ -159,6 +159,13 @@ class Rig:
         self.parts = []
         self.animations = {}
 
+    def ground(self):
+        """The bones every character stands on: the root at its feet, its shadow, and "hop",
+        which carries everything that leaves the ground."""
+        self.bone("root", None, (0, 0))
+        self.bone("shadow", "root", (0, -2))
+        self.bone("hop", "root", (0, 0))
+
     def bone(self, name, parent, at):
         assert name not in self.where, name
         assert parent is None or parent in self.where, parent

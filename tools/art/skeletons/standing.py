@@ -206,9 +206,7 @@ def shadow_part(spec):
 
 def build(spec):
     rig = Rig(spec.name)
-    rig.bone("root", None, (0, 0))
-    rig.bone("shadow", "root", (0, -2))
-    rig.bone("hop", "root", (0, 0))
+    rig.ground()
     sx, sy = shoulder(spec)
     fx = -17 * spec.width
     rig.bone("foot_l", "hop", (fx, -spec.legs - 4 if spec.legs else -6))
