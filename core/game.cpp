@@ -18,6 +18,7 @@
 #include "popups/adventure/adventure_finish_controller.h"
 #include "popups/adventure/adventure_return_controller.h"
 #include "popups/adventure/adventure_start_controller.h"
+#include "popups/adventure/animal_animation.h"
 #include "popups/adventure/animal_animation_controller.h"
 #include "popups/adventure/cat_animation.h"
 #include "popups/grow/bird_controller.h"
@@ -89,6 +90,7 @@ void RegisterGameComponents() {
   engine::ComponentRegistry::Register<GetFertilizerAfterController>("GetFertilizerAfterController");
   engine::ComponentRegistry::Register<PlainSceneManager>("PlainSceneManager");
   engine::ComponentRegistry::Register<EndingAnimation>("EndingAnimation");
+  engine::ComponentRegistry::Register<AnimalAnimation>("AnimalAnimation");
 }
 
 void StartGame(engine::World& world) {

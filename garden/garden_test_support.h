@@ -12,6 +12,7 @@
 #include "engine/scene/loader.h"
 #include "engine/scene/world.h"
 #include "garden/game_manager.h"
+#include "popups/adventure/animal_animation.h"
 #include "popups/adventure/animal_animation_controller.h"
 
 namespace mirumoa {
@@ -75,7 +76,11 @@ class GardenTest : public ::testing::Test {
   std::string AnimalState(int p) const {
     auto* display = garden_->GO->at("AnimalPlace" + std::to_string(p))
                         ->GetComponent<AnimalAnimationController>();
-    return display->ShownName() + "/" + display->ShownState();
+    // The animal shown ("Rabbit(Clone)") and the state it was given.
+    std::string name;
+    for (const auto& child : display->gameObject().Children())
+      if (!child->IsDestroyed()) name = child->Name().substr(0, child->Name().find("(Clone)"));
+    return name + "/" + (display->animalA && !name.empty() ? display->animalA->status : "");
   }
   // The atlas folder the picture comes from.
   std::string Atlas(const std::string& name) const {

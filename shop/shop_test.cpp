@@ -32,6 +32,7 @@ class ShopTest : public ::testing::Test {
     world_.SetSceneBuilder(engine::Loader::BuildScene);
     world_.LoadScene("ShopScene");
     Frames(3);
+    ASSERT_NE(world_.Find("Content"), nullptr) << "the shop did not open";
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) world_.Tick(1.0 / 60);

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/anim/skeleton_animation.h"
 #include "engine/app/application.h"
 #include "engine/device/app_events.h"
 #include "engine/device/log.h"
@@ -54,6 +55,14 @@ void Driver::RunFrames(int count) {
     for (auto& listener : frameListeners_) listener(kFrameSeconds);
     app_.Step(kFrameSeconds);
   }
+}
+
+GameObject* Driver::FindNamed(const std::string& name) const {
+  if (GameObject* shown = FindShown(name)) return shown;
+  GameObject* found = nullptr;
+  for (GameObject* any : app_.world().FindAll(name))
+    if (!any->IsDestroyed()) found = any;
+  return found;
 }
 
 GameObject* Driver::FindShown(const std::string& name) const {
@@ -181,15 +190,20 @@ void Driver::AddEngineCommands() {
   });
   commands_.Add("text", [this](const Arguments& a) {
     if (Reply r = NeedsArguments(1, a, "text NAME"); !r.ok) return r;
-    GameObject* o = FindShown(a[0]);
-    if (!o) {
-      for (GameObject* any : app_.world().FindAll(a[0]))
-        if (!any->IsDestroyed()) o = any;
-    }
+    GameObject* o = FindNamed(a[0]);
     if (!o) return Reply::Error("no object named " + Quote(a[0]));
     Label* label = o->GetComponent<Label>();
     if (!label) return Reply::Error(Quote(a[0]) + " has no text");
     return Reply::Ok(nlohmann::json(label->Text()).dump());
+  });
+  commands_.Add("anim", [this](const Arguments& a) {
+    if (Reply r = NeedsArguments(1, a, "anim NAME"); !r.ok) return r;
+    GameObject* o = FindNamed(a[0]);
+    if (!o) return Reply::Error("no object named " + Quote(a[0]));
+    anim::SkeletonAnimation* skeleton = anim::SkeletonAnimation::FindIn(*o);
+    if (!skeleton) return Reply::Error(Quote(a[0]) + " has no skeleton");
+    const anim::TrackEntry* playing = skeleton->Playing();
+    return Reply::Ok(playing ? playing->Name() : "none");
   });
   commands_.Add("log", [](const Arguments& a) {
     if (Reply r = NeedsArguments(0, a, "log"); !r.ok) return r;

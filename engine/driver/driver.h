@@ -31,6 +31,8 @@ class Driver {
 
   // The shown object of that name drawn on top, among the scene and the surviving objects.
   GameObject* FindShown(const std::string& name) const;
+  // The shown one, else the last of that name that is not being destroyed.
+  GameObject* FindNamed(const std::string& name) const;
 
  private:
   void AddEngineCommands();
