@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/user_data.h"
+#include "engine/anim/skeleton_animation.h"
 #include "engine/device/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -129,6 +130,14 @@ void BirdController::OnClickBird() {
 
 void BirdController::Play(const std::string& animation) {
   animation_ = animation;
+  if (!birdGO) return;
+  engine::anim::SkeletonAnimation* skeleton = engine::anim::SkeletonAnimation::FindIn(*birdGO);
+  if (!skeleton) return;
+  skeleton->ClearTracks();
+  if (animation.empty()) return;
+  // Perched, the bird only idles; its flights are motion the player should see smoothly.
+  if (engine::anim::TrackEntryPtr entry = skeleton->SetAnimation(0, animation, true))
+    entry->ambient = animation == "wait";
 }
 
 }  // namespace mirumoa
