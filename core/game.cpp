@@ -70,6 +70,7 @@ void RegisterGameComponents() {
   engine::ComponentRegistry::Register<GrowPlantTime2Controller>("GrowPlantTime2Controller");
   engine::ComponentRegistry::Register<AdventureTimeController>("AdventureTimeController");
   engine::ComponentRegistry::Register<TutorialController>("TutorialController");
+  engine::ComponentRegistry::Register<TutorialStep>("TutorialStep");
   engine::ComponentRegistry::Register<CoinController>("CoinController");
   engine::ComponentRegistry::Register<BirdController>("BirdController");
   engine::ComponentRegistry::Register<AdventureStartController>("AdventureStartController");
