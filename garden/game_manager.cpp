@@ -99,6 +99,14 @@ T* GameManager::ComponentOf(const std::string& name) const {
   return component;
 }
 
+TutorialController* GameManager::Tutorial() {
+  // Looked up when needed: the tutorial removes itself once it is over.
+  engine::GameObject* holder = gameObject().world().Find("Tutorial");
+  tutorialController =
+      holder && !holder->IsDestroyed() ? holder->GetComponent<TutorialController>() : nullptr;
+  return tutorialController;
+}
+
 void GameManager::SetShown(const std::string& name, bool shown) const {
   if (engine::GameObject* object = Object(name)) object->SetActive(shown);
 }
@@ -206,7 +214,7 @@ void GameManager::FindSceneObjects() {
   if (engine::GameObject* wrapper = Object("Wrapper")) moveTF = &wrapper->transform();
 
   popupController = ComponentOf<PopupController>("Popup");
-  tutorialController = ComponentOf<TutorialController>("Tutorial");
+  tutorialController = Tutorial();
   adventureTimeC = ComponentOf<AdventureTimeController>("AdventureTimeController");
   growPlantTime1C = ComponentOf<GrowPlantTime1Controller>("GrowPlant1Controller");
   growPlantTime2C = ComponentOf<GrowPlantTime2Controller>("GrowPlant2Controller");
@@ -546,7 +554,8 @@ void GameManager::RightMoveScreen() {
     if (open20 && UserData::screenNumber == 3) HideNewPlaceArrow();
   }
   MoveScreen();
-  if (UserData::tutorialStep == 29 && tutorialController) tutorialController->OnClickStep29();
+  if (UserData::tutorialStep == 29)
+    if (TutorialController* tutorial = Tutorial()) tutorial->OnClickStep29();
 }
 
 void GameManager::LeftMoveScreen() {
@@ -554,7 +563,8 @@ void GameManager::LeftMoveScreen() {
   if (UserData::isAnimation || UserData::showPopup) return;
   if (UserData::screenNumber > 1) --UserData::screenNumber;
   MoveScreen();
-  if (UserData::tutorialStep == 11 && tutorialController) tutorialController->OnClickStep11();
+  if (UserData::tutorialStep == 11)
+    if (TutorialController* tutorial = Tutorial()) tutorial->OnClickStep11();
 }
 
 void GameManager::MoveScreen() {
@@ -864,7 +874,7 @@ void GameManager::TutorialGrowStart() {
 void GameManager::TutorialAdventureStart() {
   SetText(adventuerTimeTM, "ネコが戻るまで\n3時間00分");
   UserData::SetInt("GetSeedNumber", GetSeedNumber(UserData::stageNumber, UserData::optionNumber));
-  if (tutorialController) tutorialController->ShowTutorial();
+  if (TutorialController* tutorial = Tutorial()) tutorial->ShowTutorial();
 }
 
 void GameManager::TutorialGetSeedAfter() {
@@ -904,7 +914,7 @@ void GameManager::TutorialHarvestAnimation() {
 }
 
 void GameManager::ShowTutorialStep34() {
-  if (tutorialController) tutorialController->ShowTutorial();
+  if (TutorialController* tutorial = Tutorial()) tutorial->ShowTutorial();
 }
 
 // ---------------------------------------------------------------------------------------------

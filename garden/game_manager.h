@@ -145,6 +145,7 @@ class GameManager : public LayoutController, public ScreenMover {
 
  private:
   engine::GameObject* Object(const std::string& name) const;
+  TutorialController* Tutorial();
   template <typename T>
   T* ComponentOf(const std::string& name) const;
   void SetShown(const std::string& name, bool shown) const;

@@ -290,6 +290,8 @@ TEST_F(GardenTest, ScrollingFollowsTheSecondPlaceAndTheTutorial) {
 
   // Before the tutorial's end, only its two moving steps scroll.
   UserData::SetFlag("TutorialEnd", false);
+  UserData::screenNumber = 3;
+  OpenGarden();
   for (int step : {1, 10, 12, 28, 30}) {
     UserData::tutorialStep = step;
     garden_->LeftMoveScreen();
@@ -304,6 +306,7 @@ TEST_F(GardenTest, ScrollingFollowsTheSecondPlaceAndTheTutorial) {
   UserData::tutorialStep = 29;
   garden_->RightMoveScreen();
   EXPECT_EQ(UserData::screenNumber, 3);
+  EXPECT_EQ(UserData::tutorialStep, 30);
 }
 
 TEST_F(GardenTest, TheArrowToTheNewPlaceShowsUntilThePlayerFirstGoesThere) {
