@@ -109,23 +109,41 @@ void BM_DrawGardenHeadless(benchmark::State& state) {
 BENCHMARK(BM_DrawGardenHeadless)->Unit(benchmark::kMillisecond);
 
 // A minute of a garden left alone: how many of its frames change what is drawn (the app draws
-// only those). The time texts change once a minute.
+// only those), and how many of those changes are lively (drawn at once) rather than ambient idle
+// motion (drawn at most every other frame). Arg 1: both places growing, animals idling; arg 0:
+// empty places and the cat away, where nothing moves at all.
 void BM_StillGardenChangedFrames(benchmark::State& state) {
   Devices devices;
   engine::Application app({.headless = true}, {mirumoa::StartGame, mirumoa::ForgetGameState});
   if (!OpenGarden(app, devices, state)) return;
-  int changed = 0;
+  if (state.range(0) == 0) {
+    for (const char* key : {"GrowPlantNumber1", "GrowPlantNumber2"})
+      mirumoa::UserData::SetInt(key, 0);
+    app.world().LoadScene("GameScene");
+    for (int i = 0; i < 40; ++i) {
+      devices.clock.Advance(kFrame);
+      app.Step(kFrame);
+    }
+  }
+  int changed = 0, lively = 0;
   for (auto _ : state) {
-    changed = 0;
+    changed = lively = 0;
     for (int i = 0; i < 3600; ++i) {
-      const uint64_t before = engine::VisualChangeCount();
+      const uint64_t before = engine::VisualChangeCount(),
+                     livelyBefore = engine::LivelyChangeCount();
       devices.clock.Advance(kFrame);
       app.Step(kFrame);
       if (engine::VisualChangeCount() != before) ++changed;
+      if (engine::LivelyChangeCount() != livelyBefore) ++lively;
     }
   }
   state.counters["changed_frames_per_minute"] = changed;
+  state.counters["lively_frames_per_minute"] = lively;
 }
-BENCHMARK(BM_StillGardenChangedFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_StillGardenChangedFrames)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
