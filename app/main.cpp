@@ -7,11 +7,13 @@
 #include "app/command_line.h"
 #include "content/content_rules.h"
 #include "core/game.h"
+#include "core/game_config.h"
+#include "engine/ads/house_ad_commands.h"
+#include "engine/ads/house_ads.h"
 #include "engine/app/application.h"
 #include "engine/audio/audio_commands.h"
 #include "engine/audio/null_audio_device.h"
 #include "engine/audio/sdl_audio_device.h"
-#include "engine/device/ads.h"
 #include "engine/device/analytics.h"
 #include "engine/device/app_events.h"
 #include "engine/device/asset_path.h"
@@ -85,13 +87,18 @@ int main(int argc, char** argv) {
     for (const std::string& f : faults) std::cerr << "mirumoa: content: " << f << "\n";
     return 2;
   }
+  if (std::optional<std::string> fault = mirumoa::GameConfig::Load()) {
+    std::cerr << "mirumoa: configuration: " << *fault << "\n";
+    return 2;
+  }
 
   engine::Services& device = engine::Device();
   engine::RealClock realClock;
   engine::FakeClock fakeClock;
   device.clock = o.drive ? static_cast<engine::Clock*>(&fakeClock) : &realClock;
   Save save(o);
-  engine::NoAdService ads;
+  // Our own house ads: no ad network is ever reached.
+  engine::HouseAds ads;
   engine::LoggingNotificationService notifications;
   engine::BrowserLinkOpener links;
   // Players' events go to a file beside their save; headless runs write them to the log.
@@ -102,6 +109,7 @@ int main(int argc, char** argv) {
     analytics = std::make_unique<engine::FileAnalytics>(engine::DefaultSavePath().parent_path() /
                                                         "events.log");
   device.ads = &ads;
+  device.spotAds = &ads;
   device.notifications = &notifications;
   device.links = &links;
   device.analytics = analytics.get();
@@ -144,6 +152,7 @@ int main(int argc, char** argv) {
   engine::RegisterClockCommands(driver.Commands(), fakeClock);
   engine::RegisterSaveCommands(driver.Commands(), save.Store());
   engine::RegisterAudioCommands(driver.Commands(), silentAudio);
+  engine::RegisterHouseAdCommands(driver.Commands(), ads);
   driver.AddFrameListener([&silentAudio](double seconds) { silentAudio.Advance(seconds); });
   mirumoa::RegisterGameCommands(driver.Commands());
   if (o.script) {

@@ -5,7 +5,7 @@
 namespace mirumoa {
 
 // The outside pages the menu, the ending and the review popup open. The addresses are build
-// configuration ("Config/links.json" among the assets), read once at start-up.
+// configuration (the game's configuration file, core/game_config.h), read once at start-up.
 struct Links {
   std::string androidStore;
   std::string iosStore;

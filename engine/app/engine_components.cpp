@@ -1,5 +1,6 @@
 #include "engine/app/engine_components.h"
 
+#include "engine/ads/house_ads.h"
 #include "engine/input/box_collider.h"
 #include "engine/input/button.h"
 #include "engine/input/flick_gesture.h"
@@ -17,6 +18,7 @@ void RegisterEngineComponents() {
   ComponentRegistry::Register<Button>("Button");
   ComponentRegistry::Register<BoxCollider>("BoxCollider");
   ComponentRegistry::Register<FlickGesture>("FlickGesture");
+  ComponentRegistry::Register<HouseAdLayer>("HouseAdLayer");
   RegisterScrollComponents();
 }
 
