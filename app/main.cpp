@@ -18,6 +18,7 @@
 #include "engine/device/app_events.h"
 #include "engine/device/asset_path.h"
 #include "engine/device/language.h"
+#include "engine/device/link_commands.h"
 #include "engine/device/links.h"
 #include "engine/device/log.h"
 #include "engine/device/notifications.h"
@@ -100,7 +101,9 @@ int main(int argc, char** argv) {
   // Our own house ads: no ad network is ever reached.
   engine::HouseAds ads;
   engine::LoggingNotificationService notifications;
-  engine::BrowserLinkOpener links;
+  // Headless runs open no browser: the driver's "links" answers what would have been opened.
+  engine::BrowserLinkOpener browser;
+  engine::RecordingLinkOpener recordedLinks;
   // Players' events go to a file beside their save; headless runs write them to the log.
   std::unique_ptr<engine::Analytics> analytics;
   if (o.drive)
@@ -111,7 +114,7 @@ int main(int argc, char** argv) {
   device.ads = &ads;
   device.spotAds = &ads;
   device.notifications = &notifications;
-  device.links = &links;
+  device.links = o.drive ? static_cast<engine::LinkOpener*>(&recordedLinks) : &browser;
   device.analytics = analytics.get();
   device.language = Language(o);
 
@@ -153,6 +156,7 @@ int main(int argc, char** argv) {
   engine::RegisterSaveCommands(driver.Commands(), save.Store());
   engine::RegisterAudioCommands(driver.Commands(), silentAudio);
   engine::RegisterHouseAdCommands(driver.Commands(), ads);
+  engine::RegisterLinkCommands(driver.Commands(), recordedLinks);
   driver.AddFrameListener([&silentAudio](double seconds) { silentAudio.Advance(seconds); });
   mirumoa::RegisterGameCommands(driver.Commands());
   if (o.script) {

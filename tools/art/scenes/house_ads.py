@@ -67,11 +67,11 @@ def write(root):
         doc.write(os.path.join(root, ADS), name)
         entries.append((ADS, name, doc.width, doc.height, purpose, *border))
 
-    put("BannerBottom", card("BannerBottom", 720, 112, 0, (0.9, 0.34), 150),
+    put("BannerBottom", card("BannerBottom", 720, 112, 0, (0.8, 0.34), 150),
         "adaptive bottom banner (full width): plant field x 0..150, words from x = 160")
-    put("BannerRectangle", card("BannerRectangle", 600, 500, 28, (0.8, 0.2), 300),
+    put("BannerRectangle", card("BannerRectangle", 600, 500, 28, (0.9, 0.12), 300),
         "300 x 250 medium rectangle at 2x: plant field centred (150, 300), words on the right")
-    put("BannerCompany", card("BannerCompany", 640, 100, 18, (0.9, 0.35), 130),
+    put("BannerCompany", card("BannerCompany", 640, 100, 18, (0.76, 0.35), 130),
         "the second network's 320 x 50 banner at 2x: plant field x 0..130")
     put("FullScreenCard", card("FullScreenCard", 600, 960, 44, (0.78, 0.14), 600),
         "the second network's full-screen card: plant centred near (300, 560)")
