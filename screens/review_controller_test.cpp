@@ -60,6 +60,23 @@ TEST_F(ReviewTest, TheGardenAsksAtSevenTwelveAndTwentyOneKinds) {
   }
 }
 
+TEST_F(ReviewTest, TheQuestionComes1Point2SecondsAfterTheHarvestThatMadeSeven) {
+  // A harvest handed over by the popup: plant 9 is the 7th kind.
+  UserData::SetFlag("TutorialEnd", true);
+  UserData::SetInt("PlantKindCount", 6);
+  UserData::SetInt("UseSeedNumber1", 4);
+  UserData::SetInt("UseAnimalNumber1", 5);
+  UserData::SetInt("GrowPlantNumber1", 9);
+  UserData::SetInt("PlantStep1", 4);
+  UserData::SetFlag("Hearvest1", true);
+  OpenGarden();  // the harvest runs in the garden's set-up, a frame after the load
+  Frames(68);
+  EXPECT_EQ(UserData::GetInt("PlantKindCount"), 7);
+  EXPECT_EQ(OpenPopup(), "none");
+  Frames(4);
+  EXPECT_EQ(OpenPopup(), popup::kReviewFirst);
+}
+
 TEST_F(ReviewTest, YesThenLaterKeepsTheQuestionForNextTime) {
   Answer(Open<ReviewController>(popup::kReviewFirst), &ReviewController::OnClickButtonYes);
   EXPECT_EQ(OpenPopup(), popup::kReviewYes);
