@@ -1,6 +1,7 @@
 #include "core/game_config.h"
 
 #include <fstream>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -59,39 +60,43 @@ struct Read {
   AdIdentifiers ads;
 };
 
-// A pair of texts under two names: {"Android": …, "iOS": …}.
-void Pair(Fields& parent, const std::string& key, const char* first, std::string& a,
-          const char* second, std::string& b) {
-  Fields pair = parent.Object(key);
-  a = pair.Text(first);
-  b = pair.Text(second);
-  pair.Done();
+// An object of texts, each into its member of `into`.
+template <typename T>
+void ReadTexts(Fields& parent, const std::string& key,
+               std::initializer_list<std::pair<const char*, std::string T::*>> fields, T& into) {
+  Fields object = parent.Object(key);
+  for (auto [name, member] : fields) into.*member = object.Text(name);
+  object.Done();
 }
 
 Read Parse(const json& file) {
   Read r;
   Fields root(file, "");
   Fields url = root.Object("URL");
-  Pair(url, "GetStoreURL", "Android", r.links.androidStore, "iOS", r.links.iosStore);
-  Pair(url, "OtherAppURL", "Android", r.links.androidDeveloper, "iOS", r.links.iosDeveloper);
+  ReadTexts<Links>(url, "GetStoreURL",
+                   {{"Android", &Links::androidStore}, {"iOS", &Links::iosStore}}, r.links);
+  ReadTexts<Links>(url, "OtherAppURL",
+                   {{"Android", &Links::androidDeveloper}, {"iOS", &Links::iosDeveloper}}, r.links);
   r.links.social = url.Text("GetTwitterURL");
-  Pair(url, "PrivacyPolicyURL", "Japanese", r.links.privacyPolicyJapanese, "other",
-       r.links.privacyPolicyOther);
+  ReadTexts<Links>(
+      url, "PrivacyPolicyURL",
+      {{"Japanese", &Links::privacyPolicyJapanese}, {"other", &Links::privacyPolicyOther}},
+      r.links);
   url.Done();
 
   Fields ads = root.Object("AdController");
-  Fields main = ads.Object("main");
-  r.ads.appId = main.Text("appId");
-  r.ads.bottomBanner = main.Text("bottomBanner");
-  r.ads.rectangleBanner = main.Text("rectangleBanner");
-  r.ads.rewardedVideo = main.Text("rewardedVideo");
-  main.Done();
-  Fields second = ads.Object("second");
-  r.ads.publisherId = second.Text("publisherId");
-  r.ads.mediaId = second.Text("mediaId");
-  r.ads.bannerSpotId = second.Text("bannerSpotId");
-  r.ads.fullScreenSpotId = second.Text("fullScreenSpotId");
-  second.Done();
+  ReadTexts<AdIdentifiers>(ads, "main",
+                           {{"appId", &AdIdentifiers::appId},
+                            {"bottomBanner", &AdIdentifiers::bottomBanner},
+                            {"rectangleBanner", &AdIdentifiers::rectangleBanner},
+                            {"rewardedVideo", &AdIdentifiers::rewardedVideo}},
+                           r.ads);
+  ReadTexts<AdIdentifiers>(ads, "second",
+                           {{"publisherId", &AdIdentifiers::publisherId},
+                            {"mediaId", &AdIdentifiers::mediaId},
+                            {"bannerSpotId", &AdIdentifiers::bannerSpotId},
+                            {"fullScreenSpotId", &AdIdentifiers::fullScreenSpotId}},
+                           r.ads);
   ads.Done();
   root.Done();
   return r;

@@ -71,6 +71,14 @@ GameObject* Driver::FindShown(const std::string& name) const {
   return found;
 }
 
+GameObject* Driver::FindShownOrAny(const std::string& name) const {
+  if (GameObject* shown = FindShown(name)) return shown;
+  GameObject* found = nullptr;
+  for (GameObject* any : app_.world().FindAll(name))
+    if (!any->IsDestroyed()) found = any;
+  return found;
+}
+
 void Driver::TouchAt(float x, float y) {
   // Canvas coordinates (720 × 1280, from the top left) to the screen's pixels.
   Vec2 screen = Screen::Size();
@@ -99,11 +107,7 @@ Reply Driver::Tap(const Arguments& args, int taps) {
 
 Reply Driver::ColorOf(const Arguments& args) const {
   if (args.size() != 1) return Reply::Error("usage: color NAME");
-  GameObject* object = FindShown(args[0]);
-  if (!object) {
-    for (GameObject* any : app_.world().FindAll(args[0]))
-      if (!any->IsDestroyed()) object = any;
-  }
+  GameObject* object = FindShownOrAny(args[0]);
   if (!object) return Reply::Error("no object named " + args[0]);
   // An image before a text, should an object carry both.
   Graphic* graphic = object->GetComponent<Image>();
@@ -182,11 +186,7 @@ void Driver::AddEngineCommands() {
   });
   commands_.Add("text", [this](const Arguments& a) {
     if (Reply r = NeedsArguments(1, a, "text NAME"); !r.ok) return r;
-    GameObject* o = FindShown(a[0]);
-    if (!o) {
-      for (GameObject* any : app_.world().FindAll(a[0]))
-        if (!any->IsDestroyed()) o = any;
-    }
+    GameObject* o = FindShownOrAny(a[0]);
     if (!o) return Reply::Error("no object named " + a[0]);
     Label* label = o->GetComponent<Label>();
     if (!label) return Reply::Error(a[0] + " has no text");

@@ -31,6 +31,8 @@ class Driver {
 
   // The shown object of that name drawn on top, among the scene and the surviving objects.
   GameObject* FindShown(const std::string& name) const;
+  // That, or else the last one of that name, shown or not (texts and colours of hidden objects).
+  GameObject* FindShownOrAny(const std::string& name) const;
 
  private:
   void AddEngineCommands();
