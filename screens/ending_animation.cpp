@@ -19,7 +19,7 @@ namespace {
 constexpr std::array<int, 8> kRowCounts = {9, 10, 9, 9, 9, 9, 10, 9};
 constexpr std::array<float, 8> kRowY = {130, 215, 300, 385, 890, 975, 1060, 1145};
 constexpr float kColumnStep = 70;
-constexpr float kPlantSize = 86;
+constexpr float kPlantSize = 90;
 constexpr float kRiseFrom = 46;  // how far below its place a plant starts
 
 void ForEachGraphic(engine::GameObject& object, const std::function<void(engine::Graphic&)>& f) {
@@ -63,7 +63,6 @@ void EndingAnimation::MakePlants() {
     plants_->SetSiblingIndex(background->SiblingIndex() + 1);
   for (int id = 1; id <= kPlants; ++id) {
     const PlantSettingBase plant = plants->GetPlantData(id);
-    const std::string atlas = id >= 50 ? "Images/Plant2Texture/" : "Images/Plant1Texture/";
     engine::GameObject& picture = world.CreateObject("EndingPlant" + std::to_string(id), plants_);
     engine::Transform& t = picture.transform();
     t.SetAnchors({0, 1}, {0, 1});
@@ -72,7 +71,8 @@ void EndingAnimation::MakePlants() {
     t.SetAnchoredPosition({place.position.x, -place.position.y});
     auto* image = picture.AddComponent<engine::Image>();
     image->SetRaycastTarget(false);
-    image->SetSprite(engine::SpriteLibrary::Load(atlas + "Plant" + (*plant.useImage)[4]));
+    // The small copies: the full pictures of all 74 would hold far more pixels than shown.
+    image->SetSprite(engine::SpriteLibrary::Load("Images/PlantSmall/Plant" + (*plant.useImage)[4]));
   }
 }
 

@@ -17,7 +17,7 @@ namespace mirumoa {
 // darkens, all 74 plants rise in a gentle wave from left to right in two bands around the
 // message, and only when they have risen may a tap on "EndingBackground" lead on to the ending
 // scene (SetFlag). The plants are made the first time, as "EndingPlant1" to "EndingPlant74",
-// from the plant table's grown pictures.
+// from the small copies of the plant table's grown pictures.
 class EndingAnimation : public engine::Component {
  public:
   static constexpr int kPlants = 74;
