@@ -13,14 +13,16 @@ ADS = "Images/HouseAds"
 EDGE = "#cbbcff"
 
 
-def card(name, w, h, r, moon_at, plant_room):
+def card(name, w, h, r, moon_at, plant_room, starry_left=False):
     """A night sky card with rounded corners; `plant_room` keeps the left part calm for a
-    plant picture, `moon_at` is the moon's centre as a share of the card."""
+    plant picture (its stars too, unless `starry_left`), `moon_at` is the moon's centre as a
+    share of the card."""
     doc = Doc(w, h)
     rng = night.seeded(name)
     clip = doc.clip(rect(2, 2, w - 4, h - 4, r))
     sky = night.sky(doc, 0, 0, w, h, ["#141641", "#221e58", "#3a2f72"])
-    stars = night.stars(rng, plant_room, 4, w - plant_room, h * 0.7, max(6, w * h // 6000),
+    star_x = 0 if starry_left else plant_room
+    stars = night.stars(rng, star_x, 4, w - star_x, h * 0.7, max(6, w * h // 6000),
                         twinkles=0.1)
     mx, my = moon_at
     mr = min(min(w, h) * 0.16, 40)
@@ -73,7 +75,7 @@ def write(root):
         "300 x 250 medium rectangle at 2x: plant field centred (150, 300), words on the right")
     put("BannerCompany", card("BannerCompany", 640, 100, 18, (0.76, 0.35), 130),
         "the second network's 320 x 50 banner at 2x: plant field x 0..130")
-    put("FullScreenCard", card("FullScreenCard", 600, 960, 44, (0.78, 0.14), 600),
+    put("FullScreenCard", card("FullScreenCard", 600, 960, 44, (0.8, 0.075), 600, starry_left=True),
         "the second network's full-screen card: plant centred near (300, 560)")
     put("AdTag", tag(96, 40), "plate of the small 広告 tag on every house ad")
     put("ProgressTrack", progress_track(600, 16),
