@@ -1,7 +1,7 @@
 // The garden with both places growing: its frame tick (the poll, the two place timers, the cat's
 // state; no drawing), drawing it headless, and how often a still garden changes what is drawn;
 // the same frame with the shortening popup open, a house video playing, or the all-plant overlay
-// rising, and drawing that overlay.
+// rising, and drawing the garden under that overlay.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -107,10 +107,32 @@ bool OpenGarden(engine::Application& app, Devices& devices, benchmark::State& st
   return true;
 }
 
+// What is over the garden while it ticks.
+enum Over { kNothing, kShorteningPopup, kVideo, kEndingOverlay };
+
+mirumoa::GameManager& Garden(engine::Application& app) {
+  return *app.world().Find("GameManager")->GetComponent<mirumoa::GameManager>();
+}
+
+void Cover(engine::Application& app, Devices& devices, Over over) {
+  if (over == kShorteningPopup) Garden(app).OnClickShowGrowShortened(1);
+  if (over == kVideo) {
+    devices.ads.SetNextVideo(engine::HouseAds::NextVideo::kClose);  // stays on screen
+    app.world()
+        .Find("AdController")
+        ->GetComponent<mirumoa::AdController>()
+        ->ShowMovieAdFor("grow1");
+  }
+  if (over == kEndingOverlay) Garden(app).StartEnding();
+  for (int i = 0; i < 3; ++i) app.Step(kFrame);
+}
+
 void BM_DrawGardenHeadless(benchmark::State& state) {
   Devices devices;
   engine::Application app({.headless = true}, {mirumoa::StartGame, mirumoa::ForgetGameState});
   if (!OpenGarden(app, devices, state)) return;
+  Cover(app, devices, static_cast<Over>(state.range(0)));
+  for (int i = 0; i < 300; ++i) app.Step(kFrame);  // an overlay has risen
   for (auto _ : state) {
     engine::MarkVisualChange();
     app.Draw();
@@ -118,7 +140,11 @@ void BM_DrawGardenHeadless(benchmark::State& state) {
   state.counters["fps"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_DrawGardenHeadless)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawGardenHeadless)
+    ->ArgName("over")
+    ->Arg(kNothing)
+    ->Arg(kEndingOverlay)
+    ->Unit(benchmark::kMillisecond);
 
 // A minute of a garden left alone: how many of its frames change what is drawn (the app draws
 // only those). The time texts change once a minute.
@@ -139,26 +165,6 @@ void BM_StillGardenChangedFrames(benchmark::State& state) {
   state.counters["changed_frames_per_minute"] = changed;
 }
 BENCHMARK(BM_StillGardenChangedFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-// What is over the garden while it ticks.
-enum Over { kNothing, kShorteningPopup, kVideo, kEndingOverlay };
-
-mirumoa::GameManager& Garden(engine::Application& app) {
-  return *app.world().Find("GameManager")->GetComponent<mirumoa::GameManager>();
-}
-
-void Cover(engine::Application& app, Devices& devices, Over over) {
-  if (over == kShorteningPopup) Garden(app).OnClickShowGrowShortened(1);
-  if (over == kVideo) {
-    devices.ads.SetNextVideo(engine::HouseAds::NextVideo::kClose);  // stays on screen
-    app.world()
-        .Find("AdController")
-        ->GetComponent<mirumoa::AdController>()
-        ->ShowMovieAdFor("grow1");
-  }
-  if (over == kEndingOverlay) Garden(app).StartEnding();
-  for (int i = 0; i < 3; ++i) app.Step(kFrame);
-}
 
 void BM_GardenAppFrameTick(benchmark::State& state) {
   const Over over = static_cast<Over>(state.range(0));
@@ -185,20 +191,5 @@ BENCHMARK(BM_GardenAppFrameTick)
     ->Arg(kVideo)
     ->Arg(kEndingOverlay)
     ->Unit(benchmark::kMicrosecond);
-
-void BM_DrawEndingOverlayHeadless(benchmark::State& state) {
-  Devices devices;
-  engine::Application app({.headless = true}, {mirumoa::StartGame, mirumoa::ForgetGameState});
-  if (!OpenGarden(app, devices, state)) return;
-  Cover(app, devices, kEndingOverlay);
-  for (int i = 0; i < 300; ++i) app.Step(kFrame);  // risen
-  for (auto _ : state) {
-    engine::MarkVisualChange();
-    app.Draw();
-  }
-  state.counters["fps"] =
-      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-}
-BENCHMARK(BM_DrawEndingOverlayHeadless)->Unit(benchmark::kMillisecond);
 
 }  // namespace
