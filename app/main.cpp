@@ -10,15 +10,18 @@
 #include "app/command_line.h"
 #include "content/content_rules.h"
 #include "core/game.h"
+#include "core/game_config.h"
+#include "engine/ads/house_ad_commands.h"
+#include "engine/ads/house_ads.h"
 #include "engine/app/application.h"
 #include "engine/audio/audio_commands.h"
 #include "engine/audio/null_audio_device.h"
 #include "engine/audio/sdl_audio_device.h"
-#include "engine/device/ads.h"
 #include "engine/device/analytics.h"
 #include "engine/device/app_events.h"
 #include "engine/device/asset_path.h"
 #include "engine/device/language.h"
+#include "engine/device/link_commands.h"
 #include "engine/device/links.h"
 #include "engine/device/log.h"
 #include "engine/device/notifications.h"
@@ -70,6 +73,21 @@ class Save {
   engine::PreferenceStore store_;
 };
 
+// The game's own files are missing or damaged. A window left black would say nothing: the
+// player is told why, and the launcher sees the failure in the exit status.
+int CannotStart(const std::string& problem, bool headless) {
+  std::cerr << "mirumoa: cannot start: " << problem << "\n";
+  if (!headless) {
+    const std::string message =
+        "ゲームのデータが見つからないか壊れているため、起動できません。\n\n"
+        "The game's files are missing or damaged, so it cannot start:\n" +
+        problem;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "ミルモア", message.c_str(), nullptr) != 0)
+      std::cerr << "mirumoa: cannot show the message: " << SDL_GetError() << "\n";
+  }
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -88,15 +106,20 @@ int main(int argc, char** argv) {
     for (const std::string& f : faults) std::cerr << "mirumoa: content: " << f << "\n";
     return 2;
   }
+  if (std::optional<std::string> fault = mirumoa::GameConfig::Load())
+    return CannotStart("configuration: " + *fault, o.drive);
 
   engine::Services& device = engine::Device();
   engine::RealClock realClock;
   engine::FakeClock fakeClock;
   device.clock = o.drive ? static_cast<engine::Clock*>(&fakeClock) : &realClock;
   Save save(o);
-  engine::NoAdService ads;
+  // Our own house ads: no ad network is ever reached.
+  engine::HouseAds ads;
   engine::LoggingNotificationService notifications;
-  engine::BrowserLinkOpener links;
+  // Headless runs open no browser: the driver's "links" answers what would have been opened.
+  engine::BrowserLinkOpener browser;
+  engine::RecordingLinkOpener recordedLinks;
   // Players' events go to a file beside their save; headless runs write them to the log.
   engine::LogAnalytics drivenAnalytics;
   std::unique_ptr<engine::Analytics> playerAnalytics;
@@ -104,8 +127,9 @@ int main(int argc, char** argv) {
     playerAnalytics = std::make_unique<engine::FileAnalytics>(
         engine::DefaultSavePath().parent_path() / "events.log");
   device.ads = &ads;
+  device.spotAds = &ads;
   device.notifications = &notifications;
-  device.links = &links;
+  device.links = o.drive ? static_cast<engine::LinkOpener*>(&recordedLinks) : &browser;
   device.analytics = o.drive ? &drivenAnalytics : playerAnalytics.get();
   device.language = Language(o);
 
@@ -137,20 +161,8 @@ int main(int argc, char** argv) {
       device.audio->ResumeAll();
   });
   app.Start();
-  if (std::optional<std::string> problem = mirumoa::StartProblem(app.world())) {
-    // A window left black would say nothing: the player is told why, and the launcher sees the
-    // failure in the exit status.
-    std::cerr << "mirumoa: cannot start: " << *problem << "\n";
-    if (!o.drive) {
-      const std::string message =
-          "ゲームのデータが見つからないか壊れているため、起動できません。\n\n"
-          "The game's files are missing or damaged, so it cannot start:\n" +
-          *problem;
-      if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "ミルモア", message.c_str(), nullptr) != 0)
-        std::cerr << "mirumoa: cannot show the message: " << SDL_GetError() << "\n";
-    }
-    return 1;
-  }
+  if (std::optional<std::string> problem = mirumoa::StartProblem(app.world()))
+    return CannotStart(*problem, o.drive);
 
   if (!o.drive) {
     app.Run();
@@ -160,6 +172,8 @@ int main(int argc, char** argv) {
   engine::RegisterClockCommands(driver.Commands(), fakeClock);
   engine::RegisterSaveCommands(driver.Commands(), save.Store());
   engine::RegisterAudioCommands(driver.Commands(), silentAudio);
+  engine::RegisterHouseAdCommands(driver.Commands(), ads);
+  engine::RegisterLinkCommands(driver.Commands(), recordedLinks);
   driver.AddFrameListener([&silentAudio](double seconds) { silentAudio.Advance(seconds); });
   mirumoa::RegisterGameCommands(driver.Commands());
   driver.Commands().Add("events", [&drivenAnalytics](const engine::driver::Arguments& a) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ads/house_ads.h"
 #include "engine/audio/null_audio_device.h"
 #include "engine/device/asset_path.h"
 #include "engine/device/services.h"
@@ -9,19 +10,23 @@
 namespace mirumoa {
 
 // For tests: the devices the game reaches, as fakes (a clock that stands still, a save in
-// memory, sound that only keeps time), wired in for as long as this lives, with the built
-// assets as the asset folder.
+// memory, sound that only keeps time, our own house ads), wired in for as long as this lives, with
+// the built assets as the asset folder.
 struct FakeDevices {
   FakeDevices() {
     engine::SetAssetRoot(MIRUMOA_ASSET_DIR);
     engine::Device().clock = &clock;
     engine::Device().preferences = &store;
     engine::Device().audio = &audio;
+    engine::Device().ads = &ads;
+    engine::Device().spotAds = &ads;
   }
   ~FakeDevices() {
     engine::Device().clock = nullptr;
     engine::Device().preferences = nullptr;
     engine::Device().audio = nullptr;
+    engine::Device().ads = nullptr;
+    engine::Device().spotAds = nullptr;
   }
   FakeDevices(const FakeDevices&) = delete;
   FakeDevices& operator=(const FakeDevices&) = delete;
@@ -29,6 +34,7 @@ struct FakeDevices {
   engine::FakeClock clock;
   engine::PreferenceStore store;
   engine::NullAudioDevice audio;
+  engine::HouseAds ads;
 };
 
 }  // namespace mirumoa

@@ -23,8 +23,11 @@
 #include "popups/adventure/cat_animation.h"
 #include "popups/grow/bird_controller.h"
 #include "popups/grow/coin_controller.h"
+#include "popups/grow/grow_shortened_controller.h"
+#include "popups/grow/notice_controller.h"
 #include "screens/ending_animation.h"
 #include "screens/plain_scene_manager.h"
+#include "screens/review_controller.h"
 #include "screens/title_manager.h"
 #include "screens/tutorial_controller.h"
 #include "screens/twinkle.h"
@@ -92,6 +95,10 @@ void RegisterGameComponents() {
   engine::ComponentRegistry::Register<PlainSceneManager>("PlainSceneManager");
   engine::ComponentRegistry::Register<EndingAnimation>("EndingAnimation");
   engine::ComponentRegistry::Register<AnimalAnimation>("AnimalAnimation");
+  engine::ComponentRegistry::Register<GrowShortenedController>("GrowShortenedController");
+  engine::ComponentRegistry::Register<NoMoneyController>("NoMoneyController");
+  engine::ComponentRegistry::Register<NoMovieController>("NoMovieController");
+  engine::ComponentRegistry::Register<ReviewController>("ReviewController");
 }
 
 void StartGame(engine::World& world) {

@@ -4,9 +4,8 @@
 
 namespace mirumoa {
 
-// The outside pages the menu, the ending and the review popup open. The addresses are
-// configuration: built in (URL::BuiltIn, placeholders on a reserved domain until the real pages
-// exist) until a configuration file among the assets replaces them through Configure.
+// The outside pages the menu, the ending and the review popup open. The addresses are build
+// configuration (the game's configuration file, core/game_config.h), read once at start-up.
 struct Links {
   std::string androidStore;
   std::string iosStore;

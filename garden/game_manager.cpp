@@ -936,6 +936,7 @@ void GameManager::MovieFinishAction() {
 }
 
 void GameManager::ShowReviewPopup() {
+  engine::Log("レビュー");
   if (UserData::GetFlag("NotShowReview")) return;
   const int count = UserData::GetInt("PlantKindCount");
   if ((count == 7 || count == 12 || count == 21) && popupController)

@@ -17,6 +17,7 @@
 #include "engine/scene/world.h"
 #include "garden/recovery_time.h"
 #include "popups/adventure/animal_animation_controller.h"
+#include "screens/ending_animation.h"
 #include "services/ad_controller.h"
 
 namespace mirumoa {
@@ -368,7 +369,7 @@ TEST_F(GardenTest, The74thNewPlantOpensTheEndingOverlay) {
   garden_->ShowEnding();
   Frames(1);
   EXPECT_EQ(world_.ActiveScene(), "GameScene");
-  Frames(130);
+  Frames(static_cast<int>(EndingAnimation::kSeconds * 60) + 1);
   EXPECT_FALSE(UserData::showPopup);
 }
 

@@ -4,6 +4,8 @@ cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/assets/Scenes)
 file(WRITE ${WORK}/assets/Scenes/Boot.json "{\"objects\": [")
+# The configuration is whole, so the broken boot scene is what the game must name.
+file(COPY ${ASSETS}/Config DESTINATION ${WORK}/assets)
 file(WRITE ${WORK}/script.txt "frames 3\nscene\n")
 
 function(expect_failure name expected)
@@ -21,5 +23,5 @@ endfunction()
 
 expect_failure(drive "Scenes/Boot.json: not valid JSON"
   --script ${WORK}/script.txt --assets ${WORK}/assets)
-expect_failure(window "Scenes/Boot.json: no such file among the assets"
+expect_failure(window "configuration: ${WORK}/missing/Config/game.json: cannot be read"
   --assets ${WORK}/missing --save ${WORK}/save.db)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -20,5 +21,15 @@ class BrowserLinkOpener : public LinkOpener {
 };
 
 bool IsWebLink(const std::string& url);
+
+// Opens nothing and remembers every link asked for: headless runs and tests.
+class RecordingLinkOpener : public LinkOpener {
+ public:
+  bool Open(const std::string& url) override {
+    opened.push_back(url);
+    return IsWebLink(url);
+  }
+  std::vector<std::string> opened;
+};
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -91,16 +92,37 @@ void Driver::TouchAt(float x, float y) {
   RunFrames(1);
 }
 
-Reply Driver::Tap(const Arguments& args) {
-  if (args.size() != 1) return Reply::Error("usage: tap NAME");
+Reply Driver::Tap(const Arguments& args, int taps) {
+  if (args.size() != 1)
+    return Reply::Error(taps == 1 ? "usage: tap NAME" : "usage: double-tap NAME");
   GameObject* object = FindShown(args[0]);
   if (!object) return Reply::Error("no shown object named " + Quote(args[0]));
   std::optional<Vec2> centre = ScreenCentre(*object);
   if (!centre) return Reply::Error(Quote(args[0]) + " is not on a canvas");
   Vec2 screen = Screen::Size();
-  TouchAt(centre->x * Canvas::kReferenceResolution.x / screen.x,
-          centre->y * Canvas::kReferenceResolution.y / screen.y);
+  // Where the object was at the first touch: the first tap may move or remove it.
+  for (int i = 0; i < taps; ++i)
+    TouchAt(centre->x * Canvas::kReferenceResolution.x / screen.x,
+            centre->y * Canvas::kReferenceResolution.y / screen.y);
   return Reply::Ok();
+}
+
+Reply Driver::ColorOf(const Arguments& args) const {
+  if (args.size() != 1) return Reply::Error("usage: color NAME");
+  GameObject* object = FindNamed(args[0]);
+  if (!object) return Reply::Error("no object named " + args[0]);
+  // An image before a text, should an object carry both.
+  Graphic* graphic = object->GetComponent<Image>();
+  if (!graphic) graphic = object->GetComponent<Label>();
+  if (!graphic) return Reply::Error(args[0] + " has no image or text");
+  const Color c = graphic->GetColor();
+  char text[10];
+  auto channel = [](float v) {
+    return static_cast<unsigned>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
+  };
+  std::snprintf(text, sizeof text, "#%02x%02x%02x%02x", channel(c.r), channel(c.g), channel(c.b),
+                channel(c.a));
+  return Reply::Ok(text);
 }
 
 Reply Driver::TapAt(const Arguments& args) {
@@ -170,7 +192,9 @@ void Driver::AddEngineCommands() {
     RunFrames(static_cast<int>(std::lround(*s / kFrameSeconds)));
     return Reply::Ok();
   });
-  commands_.Add("tap", [this](const Arguments& a) { return Tap(a); });
+  commands_.Add("tap", [this](const Arguments& a) { return Tap(a, 1); });
+  commands_.Add("double-tap", [this](const Arguments& a) { return Tap(a, 2); });
+  commands_.Add("color", [this](const Arguments& a) { return ColorOf(a); });
   commands_.Add("tap-at", [this](const Arguments& a) { return TapAt(a); });
   commands_.Add("flick", [this](const Arguments& a) { return Flick(a); });
   commands_.Add("drag", [this](const Arguments& a) { return Drag(a); });

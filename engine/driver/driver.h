@@ -36,7 +36,9 @@ class Driver {
 
  private:
   void AddEngineCommands();
-  driver::Reply Tap(const driver::Arguments& args);
+  // `taps` taps on the named object, each a press and a release on consecutive frames.
+  driver::Reply Tap(const driver::Arguments& args, int taps);
+  driver::Reply ColorOf(const driver::Arguments& args) const;
   driver::Reply TapAt(const driver::Arguments& args);
   driver::Reply Flick(const driver::Arguments& args);
   driver::Reply Drag(const driver::Arguments& args);
