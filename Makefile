@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 
-.PHONY: run test deps build asan bench format
+.PHONY: run test deps build asan bench bench-start bench-idle format
 
 deps:
 	@bash scripts/install-deps.sh
@@ -25,6 +25,13 @@ test: build asan
 
 bench: build
 	./$(BUILD)/benchmarks/mirumoa_bench
+
+# Cold start and idle-screen cost, side by side with their yardsticks (see benchmarks/README.md).
+bench-start: build
+	python3 benchmarks/start_up.py --build $(BUILD)
+
+bench-idle: build
+	python3 benchmarks/idle_cpu.py --build $(BUILD)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -1,26 +1,31 @@
 // ミルモア: the game's entry point. It wires the real devices (or the driver's fakes) into the
 // engine and starts the game.
+#include <SDL.h>
+
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "app/command_line.h"
 #include "content/content_rules.h"
 #include "core/game.h"
 #include "core/game_config.h"
+#include "engine/ads/house_ad_commands.h"
+#include "engine/ads/house_ads.h"
 #include "engine/app/application.h"
 #include "engine/audio/audio_commands.h"
 #include "engine/audio/null_audio_device.h"
 #include "engine/audio/sdl_audio_device.h"
-#include "engine/device/ads.h"
 #include "engine/device/analytics.h"
 #include "engine/device/app_events.h"
 #include "engine/device/asset_path.h"
-#include "engine/device/device_commands.h"
 #include "engine/device/language.h"
+#include "engine/device/link_commands.h"
 #include "engine/device/links.h"
 #include "engine/device/log.h"
 #include "engine/device/notification_bus.h"
+#include "engine/device/notification_commands.h"
 #include "engine/device/notification_handover.h"
 #include "engine/device/notifications.h"
 #include "engine/device/services.h"
@@ -97,6 +102,21 @@ class Save {
   engine::PreferenceStore store_;
 };
 
+// The game's own files are missing or damaged. A window left black would say nothing: the
+// player is told why, and the launcher sees the failure in the exit status.
+int CannotStart(const std::string& problem, bool headless) {
+  std::cerr << "mirumoa: cannot start: " << problem << "\n";
+  if (!headless) {
+    const std::string message =
+        "ゲームのデータが見つからないか壊れているため、起動できません。\n\n"
+        "The game's files are missing or damaged, so it cannot start:\n" +
+        problem;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "ミルモア", message.c_str(), nullptr) != 0)
+      std::cerr << "mirumoa: cannot show the message: " << SDL_GetError() << "\n";
+  }
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -116,30 +136,30 @@ int main(int argc, char** argv) {
     for (const std::string& f : faults) std::cerr << "mirumoa: content: " << f << "\n";
     return 2;
   }
-  if (std::optional<std::string> error = mirumoa::LoadGameConfig()) {
-    std::cerr << "mirumoa: " << *error << "\n";
-    return 2;
-  }
+  if (std::optional<std::string> fault = mirumoa::GameConfig::Load())
+    return CannotStart("configuration: " + *fault, o.drive);
 
   engine::Services& device = engine::Device();
   engine::RealClock realClock;
   engine::FakeClock fakeClock;
   device.clock = o.drive ? static_cast<engine::Clock*>(&fakeClock) : &realClock;
   Save save(o);
-  engine::NoAdService ads;
-  // Headless runs open no pages and show no notifications: they keep them for the driver.
-  engine::RecordingLinkOpener recordedLinks;
+  // Our own house ads: no ad network is ever reached.
+  engine::HouseAds ads;
+  // Headless runs open no browser and show no notifications: the driver's "links" and
+  // "notifications" answer what would have been opened and scheduled.
   engine::BrowserLinkOpener browser;
-  engine::LogAnalytics loggedEvents;
-  std::unique_ptr<engine::Analytics> eventFile;
+  engine::RecordingLinkOpener recordedLinks;
+  // Players' events go to a file beside their save; headless runs write them to the log.
+  engine::LogAnalytics drivenAnalytics;
+  std::unique_ptr<engine::Analytics> playerAnalytics;
   std::unique_ptr<engine::ReminderHandOver> handOver;
   std::unique_ptr<engine::NotificationService> notifications;
   if (o.drive) {
     notifications = std::make_unique<engine::RecordingNotificationService>(fakeClock);
   } else {
-    // Players' events go to a file beside their save.
-    eventFile = std::make_unique<engine::FileAnalytics>(engine::DefaultSavePath().parent_path() /
-                                                        "events.log");
+    playerAnalytics = std::make_unique<engine::FileAnalytics>(
+        engine::DefaultSavePath().parent_path() / "events.log");
     // Reminders still to come when the game ends are left with the user's service manager,
     // which runs this program's --notify at their time; the next start takes them back.
     handOver = std::make_unique<engine::ReminderHandOver>(
@@ -151,9 +171,10 @@ int main(int argc, char** argv) {
         handOver.get());
   }
   device.ads = &ads;
+  device.spotAds = &ads;
   device.notifications = notifications.get();
   device.links = o.drive ? static_cast<engine::LinkOpener*>(&recordedLinks) : &browser;
-  device.analytics = o.drive ? static_cast<engine::Analytics*>(&loggedEvents) : eventFile.get();
+  device.analytics = o.drive ? &drivenAnalytics : playerAnalytics.get();
   device.language = Language(o);
 
   // Sound outlives the application, whose objects stop their sounds as they go. Headless runs
@@ -184,6 +205,8 @@ int main(int argc, char** argv) {
       device.audio->ResumeAll();
   });
   app.Start();
+  if (std::optional<std::string> problem = mirumoa::StartProblem(app.world()))
+    return CannotStart(*problem, o.drive);
 
   if (!o.drive) {
     app.Run();
@@ -193,9 +216,15 @@ int main(int argc, char** argv) {
   engine::RegisterClockCommands(driver.Commands(), fakeClock);
   engine::RegisterSaveCommands(driver.Commands(), save.Store());
   engine::RegisterAudioCommands(driver.Commands(), silentAudio);
-  engine::RegisterDeviceCommands(driver.Commands(), recordedLinks, loggedEvents, *notifications);
+  engine::RegisterHouseAdCommands(driver.Commands(), ads);
+  engine::RegisterLinkCommands(driver.Commands(), recordedLinks);
+  engine::RegisterNotificationCommands(driver.Commands(), *notifications);
   driver.AddFrameListener([&silentAudio](double seconds) { silentAudio.Advance(seconds); });
   mirumoa::RegisterGameCommands(driver.Commands());
+  driver.Commands().Add("events", [&drivenAnalytics](const engine::driver::Arguments& a) {
+    if (!a.empty()) return engine::driver::Reply::Error("usage: events");
+    return engine::driver::Reply::Ok(nlohmann::json(drivenAnalytics.Sent()).dump());
+  });
   if (o.script) {
     std::ifstream script(*o.script);
     if (!script) {

@@ -1,11 +1,14 @@
 // The garden with both places growing: its frame tick (the poll, the two place timers, the cat's
-// state; no drawing), drawing it headless, and how often a still garden changes what is drawn.
+// state; no drawing), drawing it headless, and how often a still garden changes what is drawn;
+// the same frame with the shortening popup open, a house video playing, or the all-plant overlay
+// rising, and drawing the garden under that overlay.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 
 #include "core/game.h"
 #include "core/user_data.h"
+#include "engine/ads/house_ads.h"
 #include "engine/app/application.h"
 #include "engine/audio/null_audio_device.h"
 #include "engine/device/asset_path.h"
@@ -15,6 +18,8 @@
 #include "engine/scene/loader.h"
 #include "engine/scene/world.h"
 #include "engine/time/fake_clock.h"
+#include "garden/game_manager.h"
+#include "services/ad_controller.h"
 
 namespace {
 
@@ -50,12 +55,19 @@ struct Devices {
     engine::Device().clock = &clock;
     engine::Device().preferences = &store;
     engine::Device().audio = &audio;
+    engine::Device().ads = &ads;
+    engine::Device().spotAds = &ads;
     mirumoa::RegisterGameComponents();
   }
-  ~Devices() { mirumoa::ForgetGameState(); }
+  ~Devices() {
+    mirumoa::ForgetGameState();
+    engine::Device().ads = nullptr;
+    engine::Device().spotAds = nullptr;
+  }
   engine::FakeClock clock;
   engine::PreferenceStore store;
   engine::NullAudioDevice audio;
+  engine::HouseAds ads;
 };
 
 void BM_GardenFrameTick(benchmark::State& state) {
@@ -95,10 +107,32 @@ bool OpenGarden(engine::Application& app, Devices& devices, benchmark::State& st
   return true;
 }
 
+// What is over the garden while it ticks.
+enum Over { kNothing, kShorteningPopup, kVideo, kEndingOverlay };
+
+mirumoa::GameManager& Garden(engine::Application& app) {
+  return *app.world().Find("GameManager")->GetComponent<mirumoa::GameManager>();
+}
+
+void Cover(engine::Application& app, Devices& devices, Over over) {
+  if (over == kShorteningPopup) Garden(app).OnClickShowGrowShortened(1);
+  if (over == kVideo) {
+    devices.ads.SetNextVideo(engine::HouseAds::NextVideo::kClose);  // stays on screen
+    app.world()
+        .Find("AdController")
+        ->GetComponent<mirumoa::AdController>()
+        ->ShowMovieAdFor("grow1");
+  }
+  if (over == kEndingOverlay) Garden(app).StartEnding();
+  for (int i = 0; i < 3; ++i) app.Step(kFrame);
+}
+
 void BM_DrawGardenHeadless(benchmark::State& state) {
   Devices devices;
   engine::Application app({.headless = true}, {mirumoa::StartGame, mirumoa::ForgetGameState});
   if (!OpenGarden(app, devices, state)) return;
+  Cover(app, devices, static_cast<Over>(state.range(0)));
+  for (int i = 0; i < 300; ++i) app.Step(kFrame);  // an overlay has risen
   for (auto _ : state) {
     engine::MarkVisualChange();
     app.Draw();
@@ -106,26 +140,74 @@ void BM_DrawGardenHeadless(benchmark::State& state) {
   state.counters["fps"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_DrawGardenHeadless)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawGardenHeadless)
+    ->ArgName("over")
+    ->Arg(kNothing)
+    ->Arg(kEndingOverlay)
+    ->Unit(benchmark::kMillisecond);
 
 // A minute of a garden left alone: how many of its frames change what is drawn (the app draws
-// only those). The time texts change once a minute.
+// only those), and how many of those changes are lively (drawn at once) rather than ambient idle
+// motion (drawn at most every other frame). Arg 1: both places growing, animals idling; arg 0:
+// empty places and the cat away, where nothing moves at all.
 void BM_StillGardenChangedFrames(benchmark::State& state) {
   Devices devices;
   engine::Application app({.headless = true}, {mirumoa::StartGame, mirumoa::ForgetGameState});
   if (!OpenGarden(app, devices, state)) return;
-  int changed = 0;
+  if (state.range(0) == 0) {
+    for (const char* key : {"GrowPlantNumber1", "GrowPlantNumber2"})
+      mirumoa::UserData::SetInt(key, 0);
+    app.world().LoadScene("GameScene");
+    for (int i = 0; i < 40; ++i) {
+      devices.clock.Advance(kFrame);
+      app.Step(kFrame);
+    }
+  }
+  int changed = 0, lively = 0;
   for (auto _ : state) {
-    changed = 0;
+    changed = lively = 0;
     for (int i = 0; i < 3600; ++i) {
-      const uint64_t before = engine::VisualChangeCount();
+      const uint64_t before = engine::VisualChangeCount(),
+                     livelyBefore = engine::LivelyChangeCount();
       devices.clock.Advance(kFrame);
       app.Step(kFrame);
       if (engine::VisualChangeCount() != before) ++changed;
+      if (engine::LivelyChangeCount() != livelyBefore) ++lively;
     }
   }
   state.counters["changed_frames_per_minute"] = changed;
+  state.counters["lively_frames_per_minute"] = lively;
 }
-BENCHMARK(BM_StillGardenChangedFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_StillGardenChangedFrames)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+void BM_GardenAppFrameTick(benchmark::State& state) {
+  const Over over = static_cast<Over>(state.range(0));
+  Devices devices;
+  engine::Application app({.headless = true}, {mirumoa::StartGame, mirumoa::ForgetGameState});
+  if (!OpenGarden(app, devices, state)) return;
+  Cover(app, devices, over);
+  engine::GameObject* overlay = app.world().Find("AllPlantAnimation");
+  int frame = 0;
+  for (auto _ : state) {
+    // The overlay is measured while its plants rise: shown afresh before they have all risen.
+    if (over == kEndingOverlay && ++frame % 200 == 0) {
+      overlay->SetActive(false);
+      overlay->SetActive(true);
+    }
+    devices.clock.Advance(kFrame);
+    app.Step(kFrame);
+  }
+}
+BENCHMARK(BM_GardenAppFrameTick)
+    ->ArgName("over")
+    ->Arg(kNothing)
+    ->Arg(kShorteningPopup)
+    ->Arg(kVideo)
+    ->Arg(kEndingOverlay)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

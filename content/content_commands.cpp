@@ -10,6 +10,7 @@
 #include "content/item_setting.h"
 #include "content/plant_setting.h"
 #include "content/seed_setting.h"
+#include "engine/text/quote.h"
 
 namespace mirumoa {
 namespace {
@@ -84,7 +85,8 @@ void RegisterContentCommands(engine::driver::CommandTable& commands) {
     if (args.size() != 2) return Reply::Error("usage: record seed|animal|item|plant ID");
     const std::string& kind = args[0];
     const std::optional<int> id = ParseId(args[1]);
-    if (!id) return Reply::Error("record: ID must be a whole number, got " + args[1]);
+    if (!id)
+      return Reply::Error("record: ID must be a whole number, got " + engine::Quote(args[1]));
     std::optional<Json> record;
     if (kind == "seed") {
       record = Find(tables->seeds.seedSettingData(), *id);
@@ -95,7 +97,8 @@ void RegisterContentCommands(engine::driver::CommandTable& commands) {
     } else if (kind == "plant") {
       record = Find(tables->plants.plantSettingData(), *id);
     } else {
-      return Reply::Error("record: KIND must be seed, animal, item or plant, got " + kind);
+      return Reply::Error("record: KIND must be seed, animal, item or plant, got " +
+                          engine::Quote(kind));
     }
     if (!record) return Reply::Error("record: no " + kind + " " + args[1]);
     return Reply::Ok(record->dump());

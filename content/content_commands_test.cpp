@@ -71,8 +71,8 @@ TEST_F(RecordCommand, RefusesWhatTheTablesDoNotHold) {
       {"record item 23", "error record: no item 23"},
       {"record plant 75", "error record: no plant 75"},
       {"record plant -1", "error record: no plant -1"},
-      {"record plant 7x", "error record: ID must be a whole number, got 7x"},
-      {"record fruit 1", "error record: KIND must be seed, animal, item or plant, got fruit"},
+      {"record plant 7x", R"(error record: ID must be a whole number, got "7x")"},
+      {"record fruit 1", R"(error record: KIND must be seed, animal, item or plant, got "fruit")"},
       {"record seed", "error usage: record seed|animal|item|plant ID"},
       {"record seed 1 2", "error usage: record seed|animal|item|plant ID"},
   };

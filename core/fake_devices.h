@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ads/house_ads.h"
 #include "engine/audio/null_audio_device.h"
 #include "engine/device/analytics.h"
 #include "engine/device/asset_path.h"
@@ -12,8 +13,8 @@
 namespace mirumoa {
 
 // For tests: the devices the game reaches, as fakes (a clock that stands still, a save in
-// memory, sound that only keeps time, links, events and notifications that are only kept),
-// wired in for as long as this lives, with the built assets as the asset folder.
+// memory, sound that only keeps time, our own house ads, and links, events and notifications that
+// are only kept), wired in for as long as this lives, with the built assets as the asset folder.
 struct FakeDevices {
   FakeDevices() {
     engine::SetAssetRoot(MIRUMOA_ASSET_DIR);
@@ -23,6 +24,8 @@ struct FakeDevices {
     engine::Device().links = &links;
     engine::Device().analytics = &analytics;
     engine::Device().notifications = &notifications;
+    engine::Device().ads = &ads;
+    engine::Device().spotAds = &ads;
   }
   ~FakeDevices() {
     engine::Device().clock = nullptr;
@@ -31,6 +34,8 @@ struct FakeDevices {
     engine::Device().links = nullptr;
     engine::Device().analytics = nullptr;
     engine::Device().notifications = nullptr;
+    engine::Device().ads = nullptr;
+    engine::Device().spotAds = nullptr;
   }
   FakeDevices(const FakeDevices&) = delete;
   FakeDevices& operator=(const FakeDevices&) = delete;
@@ -41,6 +46,7 @@ struct FakeDevices {
   engine::RecordingLinkOpener links;
   engine::LogAnalytics analytics;
   engine::RecordingNotificationService notifications{clock};
+  engine::HouseAds ads;
 };
 
 }  // namespace mirumoa

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 namespace engine {
 class World;
 namespace driver {
@@ -14,6 +17,10 @@ void RegisterGameComponents();
 
 // Starts the game in a fresh world: from the boot scene, as the app does when it launches.
 void StartGame(engine::World& world);
+
+// Why the game cannot start from its assets (the boot scene will not load), or nothing. The
+// world is left as it was.
+std::optional<std::string> StartProblem(engine::World& world);
 
 // Puts the class-wide state of the game back as a new process finds it.
 void ForgetGameState();

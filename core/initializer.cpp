@@ -1,5 +1,6 @@
 #include "core/initializer.h"
 
+#include "core/game_config.h"
 #include "engine/device/ads.h"
 #include "engine/device/log.h"
 #include "engine/device/services.h"
@@ -18,7 +19,7 @@ void Initializer::Awake() {
   world.SetTimeScale(1);
   InitializerState::language = engine::Device().language;
   engine::Log("言語:" + InitializerState::language);
-  if (auto* ads = engine::Device().ads) ads->Initialize([](bool) {});
+  if (auto* ads = engine::Device().ads) ads->Initialize(GameConfig::Ads().appId, [](bool) {});
   LocalPushNotificationController::RegisterChannel("mirumoa", "ミルモア", "癒やしの植物育成ゲーム");
   InitializerState::isInitialized = true;
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/user_data.h"
+#include "engine/text/quote.h"
 
 namespace mirumoa {
 namespace {
@@ -45,7 +46,8 @@ void RegisterStateCommand(engine::driver::CommandTable& table) {
     if (args.size() != 1) return engine::driver::Reply::Error("usage: state FIELD");
     const Fields& fields = RegisteredFields();
     auto it = fields.find(args[0]);
-    if (it == fields.end()) return engine::driver::Reply::Error("unknown state field: " + args[0]);
+    if (it == fields.end())
+      return engine::driver::Reply::Error("unknown state field: " + engine::Quote(args[0]));
     return engine::driver::Reply::Ok(it->second());
   });
 }

@@ -29,7 +29,7 @@ TEST(StateCommand, AnswersSharedStateAndRegisteredFields) {
       {"state itemType", R"(ok "")"},
       {"state watchMovie", "ok false"},
       {"state label", R"(ok "言\"葉")"},
-      {"state animalList", "error unknown state field: animalList"},
+      {"state animalList", R"(error unknown state field: "animalList")"},
       {"state", "error usage: state FIELD"},
   };
   for (const auto& c : cases) EXPECT_EQ(table.Run(c.line).Line(), c.reply) << c.line;

@@ -8,54 +8,20 @@ namespace mirumoa {
 namespace {
 
 Links& Stored() {
-  static Links links;
+  static Links links = URL::BuiltIn();
   return links;
 }
 
-struct Field {
-  const char* name;
-  std::string Links::*member;
-};
-
-constexpr Field kFields[] = {
-    {"androidStore", &Links::androidStore},
-    {"iosStore", &Links::iosStore},
-    {"androidDeveloper", &Links::androidDeveloper},
-    {"iosDeveloper", &Links::iosDeveloper},
-    {"social", &Links::social},
-    {"privacyPolicyJapanese", &Links::privacyPolicyJapanese},
-    {"privacyPolicyOther", &Links::privacyPolicyOther},
-};
-
 }  // namespace
 
-URL::Parsed URL::FromConfig(const nlohmann::json& section) {
-  Parsed parsed;
-  if (!section.is_object()) {
-    parsed.error = ": must be an object";
-    return parsed;
-  }
-  for (const auto& [key, value] : section.items()) {
-    bool known = false;
-    for (const Field& f : kFields) known |= key == f.name;
-    if (!known) {
-      parsed.error = ": unknown field \"" + key + "\"";
-      return parsed;
-    }
-  }
-  for (const Field& f : kFields) {
-    auto it = section.find(f.name);
-    if (it == section.end()) {
-      parsed.error = std::string(".") + f.name + ": missing";
-      return parsed;
-    }
-    if (!it->is_string() || !engine::IsWebLink(it->get<std::string>())) {
-      parsed.error = std::string(".") + f.name + ": not a web link (http or https)";
-      return parsed;
-    }
-    parsed.links.*f.member = it->get<std::string>();
-  }
-  return parsed;
+Links URL::BuiltIn() {
+  return {.androidStore = "https://mirumoa.example/store/android",
+          .iosStore = "https://mirumoa.example/store/ios",
+          .androidDeveloper = "https://mirumoa.example/apps/android",
+          .iosDeveloper = "https://mirumoa.example/apps/ios",
+          .social = "https://mirumoa.example/social",
+          .privacyPolicyJapanese = "https://mirumoa.example/privacy/ja",
+          .privacyPolicyOther = "https://mirumoa.example/privacy/en"};
 }
 
 void URL::Configure(Links links) {

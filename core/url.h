@@ -1,12 +1,11 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
 #include <string>
 
 namespace mirumoa {
 
 // The outside pages the menu, the ending and the review popup open. The addresses are build
-// configuration (the "links" section of the game's configuration file), read once at start-up.
+// configuration (the game's configuration file, core/game_config.h), read once at start-up.
 struct Links {
   std::string androidStore;
   std::string iosStore;
@@ -19,13 +18,7 @@ struct Links {
 
 class URL {
  public:
-  // The "links" section: every field given, each a web link; the error names the field
-  // (".social: not a web link"), empty when the section is good.
-  struct Parsed {
-    Links links;
-    std::string error;
-  };
-  static Parsed FromConfig(const nlohmann::json& section);
+  static Links BuiltIn();
   static void Configure(Links links);
   static const Links& Configured();
 

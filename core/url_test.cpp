@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/fake_devices.h"
-#include "core/game_config.h"
+#include <algorithm>
+
 #include "core/initializer_state.h"
+#include "engine/device/links.h"
 
 namespace mirumoa {
 namespace {
@@ -35,43 +36,14 @@ TEST_F(URLTest, AndroidBuildUsesAndroidStorePages) {
   EXPECT_EQ(URL::GetTwitterURL(), "social");
 }
 
-TEST(GameConfig, TheShippedFileGivesEveryLinkAsAWebPage) {
-  FakeDevices devices;
-  ASSERT_EQ(LoadGameConfig(), std::nullopt);
-  for (const std::string& link : {URL::GetStoreURL(), URL::OtherAppURL(), URL::GetTwitterURL(),
-                                  URL::PrivacyPolicyURL()})
-    EXPECT_EQ(link.rfind("https://", 0), 0u) << link;
-}
-
-TEST(GameConfig, AFaultNamesTheFileAndTheField) {
-  nlohmann::json good = {{"links",
-                          {{"androidStore", "https://a"},
-                           {"iosStore", "https://b"},
-                           {"androidDeveloper", "https://c"},
-                           {"iosDeveloper", "https://d"},
-                           {"social", "https://e"},
-                           {"privacyPolicyJapanese", "https://f"},
-                           {"privacyPolicyOther", "https://g"}}}};
-  EXPECT_EQ(ApplyGameConfig(good, "cfg.json"), std::nullopt);
-  struct Case {
-    void (*spoil)(nlohmann::json&);
-    const char* named;
-  } const cases[] = {
-      {[](nlohmann::json& c) { c["links"].erase("social"); }, "cfg.json: links.social: missing"},
-      {[](nlohmann::json& c) { c["links"]["social"] = "javascript:alert(1)"; },
-       "links.social: not a web link"},
-      {[](nlohmann::json& c) { c["links"]["social"] = 7; }, "links.social: not a web link"},
-      {[](nlohmann::json& c) { c["links"]["shop"] = "https://x"; }, "unknown field \"shop\""},
-      {[](nlohmann::json& c) { c["sounds"] = nlohmann::json::object(); },
-       "unknown section \"sounds\""},
-      {[](nlohmann::json& c) { c.erase("links"); }, "no \"links\" section"},
-  };
-  for (const Case& c : cases) {
-    nlohmann::json config = good;
-    c.spoil(config);
-    std::optional<std::string> error = ApplyGameConfig(config, "cfg.json");
-    ASSERT_TRUE(error) << c.named;
-    EXPECT_NE(error->find(c.named), std::string::npos) << *error;
+TEST(URLBuiltIn, EveryLinkIsAWebPageOfItsOwn) {
+  const Links links = URL::BuiltIn();
+  const std::string all[] = {links.androidStore,      links.iosStore, links.androidDeveloper,
+                             links.iosDeveloper,      links.social,   links.privacyPolicyJapanese,
+                             links.privacyPolicyOther};
+  for (const std::string& link : all) {
+    EXPECT_TRUE(engine::IsWebLink(link)) << link;
+    EXPECT_EQ(std::count(std::begin(all), std::end(all), link), 1) << link;
   }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/device/log.h"
 #include "engine/device/services.h"
 #include "engine/save/preference_store.h"
+#include "engine/text/quote.h"
 #include "engine/time/clock.h"
 
 namespace mirumoa {
@@ -76,6 +77,46 @@ void UserData::Reset() {
   store.DeleteAll();
   store.SetText("dummy", "");
   engine::Log("全ての保存データを削除しました");
+}
+
+std::optional<std::string> UserData::ShowsPlayBeyondTutorial() {
+  const engine::PreferenceStore& store = Store();
+  std::string signs;
+  auto add = [&signs](const std::string& sign) { signs += (signs.empty() ? "" : ", ") + sign; };
+  for (const char* key : {"PlantKindCount", "GoAdventureCount"}) {
+    if (const int count = GetInt(key); count > 1)
+      add(std::string(key) + " " + std::to_string(count));
+  }
+  if (std::optional<engine::PreferenceValue> flag = store.Get("TutorialEnd")) {
+    const int32_t* number = std::get_if<int32_t>(&*flag);
+    add("TutorialEnd " +
+        (number ? std::to_string(*number) : "text " + engine::Quote(std::get<std::string>(*flag))));
+  }
+  if (signs.empty()) return std::nullopt;
+  return signs;
+}
+
+void UserData::ResetUnfinishedTutorial() {
+  engine::PreferenceStore& store = Store();
+  // A save kept only in memory is gone with the session anyway.
+  if (store.HasFile()) {
+    if (std::optional<std::string> signs = ShowsPlayBeyondTutorial()) {
+      std::string error;
+      std::optional<std::filesystem::path> copy = store.KeepCopyAside(".before-wipe", error);
+      if (!copy) {
+        engine::LogError(
+            "save: the tutorial is not marked finished but the save shows play "
+            "beyond it (" +
+            *signs + "); no copy could be kept (" + error + "), so it is left as it is");
+        return;
+      }
+      engine::LogWarning(
+          "save: the tutorial is not marked finished but the save shows play "
+          "beyond it (" +
+          *signs + "); kept a copy at " + copy->string() + " before starting over");
+    }
+  }
+  Reset();
 }
 
 void UserData::ResetSharedState() {

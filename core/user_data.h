@@ -64,6 +64,14 @@ class UserData {
   static void SetPlayCount();
   // Deletes every key, then writes "dummy" = "".
   static void Reset();
+  // The title's Reset while the tutorial is unfinished, losing nothing: a save that shows play
+  // beyond the tutorial (ShowsPlayBeyondTutorial) is first copied aside beside its file under a
+  // dated name, and is left as it is when no copy can be made.
+  static void ResetUnfinishedTutorial();
+  // The tutorial harvests one plant, sends the cat out once and stores "TutorialEnd" only as 1 at
+  // its last step; more plants or trips than that, or a "TutorialEnd" holding anything else (a
+  // damaged flag), mean the save holds a player's progress. Names the signs, or nothing.
+  static std::optional<std::string> ShowsPlayBeyondTutorial();
 
 #define MIRUMOA_DECLARE_SHARED_FIELD(type, name, initial) static inline type name = initial;
   MIRUMOA_SHARED_STATE_FIELDS(MIRUMOA_DECLARE_SHARED_FIELD)

@@ -1,5 +1,6 @@
 #include "garden/game_manager.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -88,14 +89,22 @@ engine::GameObject* GameManager::Object(const std::string& name) const {
 
 template <typename T>
 T* GameManager::ComponentOf(const std::string& name) const {
-  engine::GameObject* object = gameObject().world().Find(name);
-  if (!object) {
-    if (GO)
-      if (auto found = GO->find(name); found != GO->end()) object = found->second;
-  }
+  // The indexed canvases first, then the scripts beside them.
+  engine::GameObject* object = nullptr;
+  if (GO)
+    if (auto found = GO->find(name); found != GO->end()) object = found->second;
+  if (!object) object = gameObject().world().Find(name);
   T* component = object ? object->GetComponent<T>() : nullptr;
-  if (!component) engine::LogError("GameManager: no " + name + " with its script in the garden");
+  if (!component) engine::LogError("GameManager: the garden has no " + name + " with its script");
   return component;
+}
+
+TutorialController* GameManager::Tutorial() {
+  // Looked up when needed: the tutorial removes itself once it is over.
+  engine::GameObject* holder = gameObject().world().Find("Tutorial");
+  tutorialController =
+      holder && !holder->IsDestroyed() ? holder->GetComponent<TutorialController>() : nullptr;
+  return tutorialController;
 }
 
 void GameManager::SetShown(const std::string& name, bool shown) const {
@@ -120,6 +129,16 @@ engine::Label* GameManager::GrowTimeText(int place) const {
 
 std::string GameManager::AdventureState() const {
   return UserData::GetString("AdventerState");
+}
+
+std::string GameManager::CheckedAdventureState() const {
+  std::string state = AdventureState();
+  if (KnownAdventureState(state)) return state;
+  // A save that never had a trip has no state; anything else unknown is damage.
+  if (!state.empty())
+    engine::LogError("garden: unknown AdventerState \"" + state + "\", the cat is at home");
+  UserData::SetString("AdventerState", "Wait");
+  return "Wait";
 }
 
 void GameManager::Later(float seconds, void (GameManager::*step)(), bool realTime) {
@@ -178,36 +197,24 @@ void GameManager::FindSceneObjects() {
   plant1AS = std::make_unique<AtlasSprite>("Images/Plant1Texture");
   plant2AS = std::make_unique<AtlasSprite>("Images/Plant2Texture");
 
-  auto image = [this](const char* name) {
-    engine::GameObject* o = Object(name);
-    return o ? o->GetComponent<engine::Image>() : nullptr;
-  };
-  shopIM = image("ShopBack");
-  harvest1IM = image("Harvest1");
-  harvest2IM = image("Harvest2");
-  listItemIM = image("ButtonListItem");
-  listPlantIM = image("ButtonListPlant");
-  menuIM = image("ButtonMenu");
-  auto button = [this](const char* name) {
-    engine::GameObject* o = Object(name);
-    return o ? o->GetComponent<engine::Button>() : nullptr;
-  };
-  birdET = button("Bird");
-  catET = button("Cat");
-
-  auto label = [this](const char* name) {
-    engine::GameObject* o = Object(name);
-    return o ? o->GetComponent<engine::Label>() : nullptr;
-  };
-  coinCountTM = label("CoinCountText");
-  adventuerTimeTM = label("AdventuerTimeText");
-  growTime1TM = label("GrowTime1Text");
-  growTime2TM = label("GrowTime2Text");
-  placeNumberTM = label("PlaceNumberText");
+  shopIM = ComponentOf<engine::Image>("ShopBack");
+  harvest1IM = ComponentOf<engine::Image>("Harvest1");
+  harvest2IM = ComponentOf<engine::Image>("Harvest2");
+  listItemIM = ComponentOf<engine::Image>("ButtonListItem");
+  listPlantIM = ComponentOf<engine::Image>("ButtonListPlant");
+  menuIM = ComponentOf<engine::Image>("ButtonMenu");
+  catET = ComponentOf<engine::Button>("Cat");
+  // The bird takes taps once its visits are built; until then it has no button.
+  if (engine::GameObject* bird = Object("Bird")) birdET = bird->GetComponent<engine::Button>();
+  coinCountTM = ComponentOf<engine::Label>("CoinCountText");
+  adventuerTimeTM = ComponentOf<engine::Label>("AdventuerTimeText");
+  growTime1TM = ComponentOf<engine::Label>("GrowTime1Text");
+  growTime2TM = ComponentOf<engine::Label>("GrowTime2Text");
+  placeNumberTM = ComponentOf<engine::Label>("PlaceNumberText");
   if (engine::GameObject* wrapper = Object("Wrapper")) moveTF = &wrapper->transform();
 
   popupController = ComponentOf<PopupController>("Popup");
-  tutorialController = ComponentOf<TutorialController>("Tutorial");
+  tutorialController = Tutorial();
   adventureTimeC = ComponentOf<AdventureTimeController>("AdventureTimeController");
   growPlantTime1C = ComponentOf<GrowPlantTime1Controller>("GrowPlant1Controller");
   growPlantTime2C = ComponentOf<GrowPlantTime2Controller>("GrowPlant2Controller");
@@ -234,17 +241,14 @@ void GameManager::DefaultValue() {
 }
 
 void GameManager::SetUpCat() {
-  std::string state = AdventureState();
-  if (!KnownAdventureState(state)) {
-    engine::LogError("garden: unknown AdventerState \"" + state + "\", the cat is at home");
-    state = "Wait";
-    UserData::SetString("AdventerState", state);
-  }
+  const std::string state = CheckedAdventureState();
   if (state == "Now") {
     std::optional<engine::DateTime> start = UserData::GetTime("AdventureStartTime");
     if (!start) {
-      engine::LogError("garden: the cat's trip has no start time; it is counted from now");
-      start = LocalNow();
+      // With no start the time left is unknown: the trip ends at once rather than strand the cat.
+      engine::LogError("garden: the cat's trip has no start time; the cat comes home");
+      start = LocalNow().PlusSeconds(
+          -(std::max(UserData::GetInt("AdventureRecoveryUnitSeconds"), 0) + 1.0));
       UserData::SetTime("AdventureStartTime", *start);
     }
     adventureStartDT = *start;
@@ -258,6 +262,8 @@ void GameManager::SetUpCat() {
     AdventureFinishAnimation();
   } else if (state == "ShowFinishAnimation") {
     if (catA) catA->Happy();
+    // The balloon is what tells the player the cat brought something home.
+    SetShown("CatFukidashi", true);
   } else if (state == "Wait") {
     if (catA) catA->Wait();
   }
@@ -447,12 +453,7 @@ void GameManager::PollPlace(int p) {
 }
 
 void GameManager::HandleAdventureState() {
-  std::string state = AdventureState();
-  if (!KnownAdventureState(state)) {
-    engine::LogError("garden: unknown AdventerState \"" + state + "\", the cat is at home");
-    state = "Wait";
-    UserData::SetString("AdventerState", state);
-  }
+  const std::string state = CheckedAdventureState();
   if (state == "Ready" && !UserData::GetFlag("UpdateAdventerReady")) {
     UserData::SetFlag("UpdateAdventerReady", true);
     AdventureStartAnimation();
@@ -553,7 +554,8 @@ void GameManager::RightMoveScreen() {
     if (open20 && UserData::screenNumber == 3) HideNewPlaceArrow();
   }
   MoveScreen();
-  if (UserData::tutorialStep == 29 && tutorialController) tutorialController->OnClickStep29();
+  if (UserData::tutorialStep == 29)
+    if (TutorialController* tutorial = Tutorial()) tutorial->OnClickStep29();
 }
 
 void GameManager::LeftMoveScreen() {
@@ -561,7 +563,8 @@ void GameManager::LeftMoveScreen() {
   if (UserData::isAnimation || UserData::showPopup) return;
   if (UserData::screenNumber > 1) --UserData::screenNumber;
   MoveScreen();
-  if (UserData::tutorialStep == 11 && tutorialController) tutorialController->OnClickStep11();
+  if (UserData::tutorialStep == 11)
+    if (TutorialController* tutorial = Tutorial()) tutorial->OnClickStep11();
 }
 
 void GameManager::MoveScreen() {
@@ -639,19 +642,29 @@ void GameManager::PlantSetImage(int p) {
   if (plant < 1 || plant > kPlantCount || !plantSetting) return;
   const int step = UserData::GetInt(Place("PlantStep", p));
   if (step == 0) return;
-  engine::GameObject* picture = Object(Place("Plant", p));
-  if (!picture) return;
   if (step == 10) {
-    picture->SetActive(false);
+    SetShown(Place("Plant", p), false);
     return;
   }
   if (step < 1 || step > 4) return;
+  ShowPlantPicture(p, plant, step, (plant >= 50 && step == 4) ? plant2AS.get() : plant1AS.get());
+}
+
+void GameManager::ShowPlantPicture(int p, int plant, int step, const AtlasSprite* atlas) {
+  engine::GameObject* picture = Object(Place("Plant", p));
+  if (!picture || !plantSetting || !atlas) return;
   if (plantData.id != plant) plantData = plantSetting->GetPlantData(plant);
   picture->SetActive(true);
-  const AtlasSprite* atlas = (plant >= 50 && step == 4) ? plant2AS.get() : plant1AS.get();
-  if (auto* image = picture->GetComponent<engine::Image>(); image && atlas) {
+  if (auto* image = picture->GetComponent<engine::Image>()) {
     if (engine::SpritePtr sprite = atlas->GetSprite("Plant" + (*plantData.useImage)[step]))
       image->SetSprite(std::move(sprite));
+  }
+}
+
+void GameManager::ShowAnimalOn(int p, const std::string& skeletonName, const std::string& anim) {
+  if (AnimalAnimationController* display = Animal(p)) {
+    display->gameObject().SetActive(true);
+    display->ShowAnimal(skeletonName, anim);
   }
 }
 
@@ -712,8 +725,7 @@ void GameManager::ChangeCharacter(int p, const std::string& anim) {
   const int animal = UserData::GetInt(Place("UseAnimalNumber", p));
   if (animal < 1 || animal > kAnimalCount) return;
   animalData = animalSetting->GetAnimalData(animal);
-  display->gameObject().SetActive(true);
-  display->ShowAnimal(animalData.skeletonName, anim);
+  ShowAnimalOn(p, animalData.skeletonName, anim);
 }
 
 void GameManager::HideCharacter(int p) {
@@ -751,7 +763,10 @@ void GameManager::AdventureStart() {
     adventureTimeC->Init(adventureStartDT, UserData::GetInt("AdventureRecoveryUnitSeconds"));
     adventureTimeC->readWait = true;
   }
-  UserData::SetInt("GetSeedNumber", GetSeedNumber(UserData::stageNumber, UserData::optionNumber));
+  // The start popup stored the seed too; a game closed before this tick knows no destination
+  // any more, and must not overwrite it.
+  if (UserData::stageNumber != 0)
+    UserData::SetInt("GetSeedNumber", GetSeedNumber(UserData::stageNumber, UserData::optionNumber));
 }
 
 void GameManager::ShowAdventureStartObject() {
@@ -769,18 +784,20 @@ void GameManager::ShowAdventureFinishObject() {
   UserData::SetString("AdventerState", "ShowFinishAnimation");
 }
 
-int GameManager::GetSeedNumber(int _placeNumber, int _optionNumber) {
+int GameManager::TripSeed(int destination, int food) {
   // Destination d (maps 2-7) brings seed d + 1, with its cheaper food (item d + 6) seed d + 7,
   // with its dearer food (item d + 12) seed d + 13.
-  const int d = _placeNumber;
-  if (d >= 2 && d <= 7) {
-    if (_optionNumber == 0)
-      seedNumber = d + 1;
-    else if (_optionNumber == d + 6)
-      seedNumber = d + 7;
-    else if (_optionNumber == d + 12)
-      seedNumber = d + 13;
-  }
+  const int d = destination;
+  if (d < 2 || d > 7) return 0;
+  if (food == 0) return d + 1;
+  if (food == d + 6) return d + 7;
+  if (food == d + 12) return d + 13;
+  return 0;
+}
+
+int GameManager::GetSeedNumber(int _placeNumber, int _optionNumber) {
+  // A pair the start popup never offers keeps the seed last decided.
+  if (int seed = TripSeed(_placeNumber, _optionNumber)) seedNumber = seed;
   return seedNumber;
 }
 
@@ -823,26 +840,23 @@ void GameManager::GetFertilizerSeed() {
 // Tutorial requests
 
 void GameManager::TutorialRequests() {
-  if (UserData::tutorialGrowStart) {
-    TutorialGrowStart();
-    UserData::tutorialGrowStart = false;
-  }
-  if (UserData::tutorialAdventureStart) {
-    AdventureStartAnimation();
-    UserData::tutorialAdventureStart = false;
-  }
-  if (UserData::tutorialAdventureFinish) {
-    AdventureFinishAnimation();
-    UserData::tutorialAdventureFinish = false;
-  }
-  if (UserData::tutorialGetSeed) TutorialGetSeedAfter();
-  if (UserData::tutorialGrowFinish) {
-    TutorialGrowFinish();
-    UserData::tutorialGrowFinish = false;
-  }
-  if (UserData::tutorialHarvest) {
-    TutorialHarvestAnimation();
-    UserData::tutorialHarvest = false;
+  // In this order; each handled request is cleared.
+  struct Request {
+    bool* flag;
+    void (GameManager::*handle)();
+  };
+  static const Request requests[] = {
+      {&UserData::tutorialGrowStart, &GameManager::TutorialGrowStart},
+      {&UserData::tutorialAdventureStart, &GameManager::AdventureStartAnimation},
+      {&UserData::tutorialAdventureFinish, &GameManager::AdventureFinishAnimation},
+      {&UserData::tutorialGetSeed, &GameManager::TutorialGetSeedAfter},
+      {&UserData::tutorialGrowFinish, &GameManager::TutorialGrowFinish},
+      {&UserData::tutorialHarvest, &GameManager::TutorialHarvestAnimation},
+  };
+  for (const Request& r : requests) {
+    if (!*r.flag) continue;
+    (this->*r.handle)();
+    *r.flag = false;
   }
 }
 
@@ -853,23 +867,14 @@ void GameManager::TutorialGrowStart() {
   SetText(growTime1TM, "植物完成まで\n0時間15分");
   SetShown("Grow1", false);
   animalData = animalSetting->GetAnimalData(1);
-  if (animal1AC) {
-    animal1AC->gameObject().SetActive(true);
-    animal1AC->ShowAnimal(animalData.skeletonName, "Grow");
-  }
-  plantData = plantSetting->GetPlantData(1);
-  if (engine::GameObject* picture = Object("Plant1")) {
-    picture->SetActive(true);
-    if (auto* image = picture->GetComponent<engine::Image>())
-      if (auto sprite = plant1AS->GetSprite("Plant" + (*plantData.useImage)[1]))
-        image->SetSprite(std::move(sprite));
-  }
+  ShowAnimalOn(1, animalData.skeletonName, "Grow");
+  ShowPlantPicture(1, 1, 1, plant1AS.get());
 }
 
 void GameManager::TutorialAdventureStart() {
   SetText(adventuerTimeTM, "ネコが戻るまで\n3時間00分");
   UserData::SetInt("GetSeedNumber", GetSeedNumber(UserData::stageNumber, UserData::optionNumber));
-  if (tutorialController) tutorialController->ShowTutorial();
+  if (TutorialController* tutorial = Tutorial()) tutorial->ShowTutorial();
 }
 
 void GameManager::TutorialGetSeedAfter() {
@@ -883,20 +888,10 @@ void GameManager::TutorialGrowFinish() {
   if (!animalSetting || !plantSetting) return;
   SetShown("PlantFukidashi1", false);
   SetShown("Harvest1", true);
-  if (animal1AC) {
-    animal1AC->gameObject().SetActive(true);
-    animal1AC->ShowAnimal(animalData.skeletonName.empty()
-                              ? animalSetting->GetAnimalData(1).skeletonName
-                              : animalData.skeletonName,
-                          "Happy");
-  }
-  plantData = plantSetting->GetPlantData(1);
-  if (engine::GameObject* picture = Object("Plant1")) {
-    picture->SetActive(true);
-    if (auto* image = picture->GetComponent<engine::Image>())
-      if (auto sprite = plant1AS->GetSprite("Plant" + (*plantData.useImage)[4]))
-        image->SetSprite(std::move(sprite));
-  }
+  // The animal of the staged growth, also when the garden was reloaded since it was shown.
+  if (animalData.id == 0) animalData = animalSetting->GetAnimalData(1);
+  ShowAnimalOn(1, animalData.skeletonName, "Happy");
+  ShowPlantPicture(1, 1, 4, plant1AS.get());
 }
 
 void GameManager::TutorialHarvestAnimation() {
@@ -919,7 +914,7 @@ void GameManager::TutorialHarvestAnimation() {
 }
 
 void GameManager::ShowTutorialStep34() {
-  if (tutorialController) tutorialController->ShowTutorial();
+  if (TutorialController* tutorial = Tutorial()) tutorial->ShowTutorial();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -941,6 +936,7 @@ void GameManager::MovieFinishAction() {
 }
 
 void GameManager::ShowReviewPopup() {
+  engine::Log("レビュー");
   if (UserData::GetFlag("NotShowReview")) return;
   const int count = UserData::GetInt("PlantKindCount");
   if ((count == 7 || count == 12 || count == 21) && popupController)

@@ -122,6 +122,8 @@ class GameManager : public LayoutController, public ScreenMover {
   void ShowAdventureFinishObject();
   void AdventureFinish();
   int GetSeedNumber(int _placeNumber, int _optionNumber);
+  // The seed a trip to this destination with this food brings; 0 for a pair no trip makes.
+  static int TripSeed(int destination, int food);
   void GetSeedCount();
   void GetGoldSeed();
   void GetFertilizerSeed();
@@ -143,6 +145,7 @@ class GameManager : public LayoutController, public ScreenMover {
 
  private:
   engine::GameObject* Object(const std::string& name) const;
+  TutorialController* Tutorial();
   template <typename T>
   T* ComponentOf(const std::string& name) const;
   void SetShown(const std::string& name, bool shown) const;
@@ -169,7 +172,11 @@ class GameManager : public LayoutController, public ScreenMover {
   void ShowNewPlaceArrow();
   void HideNewPlaceArrow();
   void DropCoins(int place);
+  void ShowPlantPicture(int place, int plant, int step, const AtlasSprite* atlas);
+  void ShowAnimalOn(int place, const std::string& skeletonName, const std::string& anim);
   std::string AdventureState() const;
+  // The stored state, an unknown one read (and stored) as "Wait".
+  std::string CheckedAdventureState() const;
   void Later(float seconds, void (GameManager::*step)(), bool realTime = false);
 };
 

@@ -1,5 +1,7 @@
 #include "garden/game_manager.h"
 
+#include "garden/garden_test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,11 +11,13 @@
 #include "core/game.h"
 #include "core/user_data.h"
 #include "engine/device/log.h"
+#include "engine/device/random.h"
 #include "engine/render/graphic.h"
 #include "engine/scene/loader.h"
 #include "engine/scene/world.h"
 #include "garden/recovery_time.h"
 #include "popups/adventure/animal_animation_controller.h"
+#include "screens/ending_animation.h"
 #include "services/ad_controller.h"
 
 namespace mirumoa {
@@ -44,84 +48,6 @@ TEST_F(DefaultValueTest, AWipedSaveGetsThemAgain) {
   GameManager::DefaultValue();
   EXPECT_EQ(UserData::GetInt("Coin"), 100);
 }
-
-// The shipped garden scene, headless, on fake devices.
-class GardenTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    RegisterGameComponents();
-    ForgetGameState();
-    engine::TakeLogLines();
-    UserData::SetFlag("TutorialEnd", true);
-    UserData::SetFlag("DefaultValue", true);
-  }
-  void TearDown() override { ForgetGameState(); }
-
-  void OpenGarden() {
-    world_.SetSceneBuilder(engine::Loader::BuildScene);
-    world_.LoadScene("GameScene");
-    Frames(3);
-    engine::GameObject* holder = world_.Find("GameManager");
-    ASSERT_NE(holder, nullptr);
-    garden_ = holder->GetComponent<GameManager>();
-    ASSERT_TRUE(garden_->isRead);
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      devices_.clock.Advance(1.0 / 60);
-      world_.Tick(1.0 / 60);
-    }
-  }
-  // A growth at place p as the grow start popup leaves it and the garden's tick records it,
-  // started `ago` seconds before now.
-  void StoreGrowth(int p, int seed, int animal, int plant, int growSeconds, double ago) {
-    const std::string n = std::to_string(p);
-    UserData::SetInt("UseSeedNumber" + n, seed);
-    UserData::SetInt("UseAnimalNumber" + n, animal);
-    UserData::SetInt("GrowPlantNumber" + n, plant);
-    UserData::SetInt("GrowSeconds" + n, growSeconds);
-    UserData::SetInt("PlantStep" + n, 1);
-    UserData::SetFlag("GrowCultivating" + n, true);
-    UserData::SetTime("GrowStartDT" + n, *devices_.clock.Now().PlusSeconds(-ago));
-  }
-  // What the harvest popup does before the garden's tick takes over.
-  void HarvestByPopup(int p) {
-    const std::string n = std::to_string(p);
-    for (const char* f : {"GrowCultivating", "GrowFinish", "UpdateGrowFinish", "UseCoinGrow"})
-      UserData::SetFlag(f + n, false);
-    UserData::SetInt("ShortTime" + n, 0);
-    UserData::selectPlaceNumber = p;
-    UserData::SetFlag("Hearvest" + n, true);
-  }
-  bool Shown(const std::string& name) const { return garden_->GO->at(name)->ActiveSelf(); }
-  std::string Text(const std::string& name) const {
-    return garden_->GO->at(name)->GetComponent<engine::Label>()->Text();
-  }
-  std::string Sprite(const std::string& name) const {
-    const engine::SpritePtr& s = garden_->GO->at(name)->GetComponent<engine::Image>()->GetSprite();
-    return s ? s->Name() : "";
-  }
-  std::string AnimalState(int p) const {
-    auto* display = garden_->GO->at("AnimalPlace" + std::to_string(p))
-                        ->GetComponent<AnimalAnimationController>();
-    return display->ShownName() + "/" + display->ShownState();
-  }
-  // The atlas folder the picture comes from.
-  std::string Atlas(const std::string& name) const {
-    const engine::SpritePtr& s = garden_->GO->at(name)->GetComponent<engine::Image>()->GetSprite();
-    return s ? s->File().parent_path().filename().string() : "";
-  }
-  int CoinsUnder(const std::string& parent) const {
-    int coins = 0;
-    for (const auto& child : garden_->GO->at(parent)->Children())
-      if (!child->IsDestroyed() && child->Name().rfind("Coin", 0) == 0) ++coins;
-    return coins;
-  }
-
-  FakeDevices devices_;
-  engine::World world_;
-  GameManager* garden_ = nullptr;
-};
 
 TEST_F(GardenTest, AStoredGrowthRunsOnAcrossALoadCompletesAndIsHarvested) {
   // Seed 4 (7200 s) raised by animal 5, planted 1000 s before the garden opens.
@@ -365,6 +291,8 @@ TEST_F(GardenTest, ScrollingFollowsTheSecondPlaceAndTheTutorial) {
 
   // Before the tutorial's end, only its two moving steps scroll.
   UserData::SetFlag("TutorialEnd", false);
+  UserData::screenNumber = 3;
+  OpenGarden();
   for (int step : {1, 10, 12, 28, 30}) {
     UserData::tutorialStep = step;
     garden_->LeftMoveScreen();
@@ -379,6 +307,7 @@ TEST_F(GardenTest, ScrollingFollowsTheSecondPlaceAndTheTutorial) {
   UserData::tutorialStep = 29;
   garden_->RightMoveScreen();
   EXPECT_EQ(UserData::screenNumber, 3);
+  EXPECT_EQ(UserData::tutorialStep, 30);
 }
 
 TEST_F(GardenTest, TheArrowToTheNewPlaceShowsUntilThePlayerFirstGoesThere) {
@@ -440,8 +369,132 @@ TEST_F(GardenTest, The74thNewPlantOpensTheEndingOverlay) {
   garden_->ShowEnding();
   Frames(1);
   EXPECT_EQ(world_.ActiveScene(), "GameScene");
-  Frames(130);
+  Frames(static_cast<int>(EndingAnimation::kSeconds * 60) + 1);
   EXPECT_FALSE(UserData::showPopup);
+}
+
+}  // namespace
+}  // namespace mirumoa
+
+namespace mirumoa {
+namespace {
+
+TEST_F(GardenTest, TheCatsTripFromRequestToReward) {
+  UserData::SetString("AdventerState", "Wait");
+  OpenGarden();
+  // The start popup's hand-over: destination 4 with its dearer food.
+  UserData::stageNumber = 4;
+  UserData::optionNumber = 16;
+  UserData::SetString("AdventerState", "Ready");
+  Frames(1);
+  EXPECT_EQ(UserData::GetString("AdventerState"), "Now");
+  EXPECT_EQ(UserData::GetInt("GetSeedNumber"), 17);
+  EXPECT_EQ(UserData::GetInt("AdventureRecoveryUnitSeconds"), 10800);
+  Frames(130);
+  EXPECT_TRUE(Shown("ComeBackTime"));
+  EXPECT_EQ(Text("AdventuerTimeText"), "ネコが戻るまで\n03時間00分");
+
+  devices_.clock.Advance(10800);
+  Frames(2);
+  EXPECT_TRUE(UserData::GetFlag("UpdateAdventerFinish")) << "the trip is over: the cat walks back";
+  EXPECT_FALSE(Shown("ComeBackTime"));
+  Frames(130);
+  EXPECT_EQ(UserData::GetString("AdventerState"), "ShowFinishAnimation");
+  EXPECT_TRUE(Shown("CatFukidashi"));
+
+  // A reload while the reward waits keeps the balloon.
+  OpenGarden();
+  EXPECT_TRUE(Shown("CatFukidashi"));
+
+  // The finish popup pays out, clears the latches and hands back "GetReward".
+  for (const char* latch : {"UpdateAdventerReady", "UpdateAdventerFinish",
+                            "UpdateAdventerGetReward", "UpdateAdventerWait"})
+    UserData::SetFlag(latch, false);
+  UserData::SetString("AdventerState", "GetReward");
+  Frames(2);
+  EXPECT_EQ(UserData::GetString("AdventerState"), "Wait");
+  EXPECT_FALSE(Shown("CatFukidashi"));
+}
+
+TEST_F(GardenTest, EachTripBringsTheSeedOfItsDestinationAndFood) {
+  OpenGarden();
+  for (int d = 2; d <= 7; ++d) {
+    EXPECT_EQ(garden_->GetSeedNumber(d, 0), d + 1);
+    EXPECT_EQ(garden_->GetSeedNumber(d, d + 6), d + 7);
+    EXPECT_EQ(garden_->GetSeedNumber(d, d + 12), d + 13);
+  }
+  // A pair the start popup never offers keeps the seed last decided.
+  EXPECT_EQ(garden_->GetSeedNumber(2, 16), 20);
+  EXPECT_EQ(garden_->GetSeedNumber(9, 0), 20);
+}
+
+TEST_F(GardenTest, TheFirstFourRewardsAreFixedAndLaterOnesDrawn) {
+  OpenGarden();
+  struct {
+    int trip, seeds;
+    bool gold, fertilizer;
+  } const fixed[] = {
+      {1, 1, false, false}, {2, 1, true, false}, {3, 2, false, true}, {4, 1, false, false}};
+  for (const auto& f : fixed) {
+    UserData::getGoldSeed = UserData::getFertilizer = false;
+    UserData::SetInt("GoAdventureCount", f.trip);
+    garden_->AdventureFinish();
+    EXPECT_EQ(UserData::getSeedCount, f.seeds) << "trip " << f.trip;
+    EXPECT_EQ(UserData::getGoldSeed, f.gold) << "trip " << f.trip;
+    EXPECT_EQ(UserData::getFertilizer, f.fertilizer) << "trip " << f.trip;
+  }
+  // Later trips: two seeds three times in ten, each extra twice in ten.
+  UserData::SetInt("GoAdventureCount", 5);
+  int two = 0, gold = 0, fertilizer = 0;
+  engine::Random::Seed(7);
+  for (int i = 0; i < 3000; ++i) {
+    UserData::getGoldSeed = UserData::getFertilizer = false;
+    garden_->AdventureFinish();
+    two += UserData::getSeedCount == 2;
+    gold += UserData::getGoldSeed;
+    fertilizer += UserData::getFertilizer;
+  }
+  EXPECT_NEAR(two, 900, 120);
+  EXPECT_NEAR(gold, 600, 110);
+  EXPECT_NEAR(fertilizer, 600, 110);
+}
+
+}  // namespace
+}  // namespace mirumoa
+
+namespace mirumoa {
+namespace {
+
+TEST_F(GardenTest, TheTutorialsStagedGrowthAndHarvestWriteOnlyTheHarvest) {
+  UserData::SetFlag("TutorialEnd", false);
+  UserData::SetInt("Coin", 100);
+  OpenGarden();
+  UserData::tutorialGrowStart = true;
+  Frames(1);
+  EXPECT_FALSE(UserData::tutorialGrowStart);
+  EXPECT_TRUE(Shown("PlantFukidashi1"));
+  EXPECT_FALSE(Shown("Grow1"));
+  EXPECT_EQ(Text("GrowTime1Text"), "植物完成まで\n0時間15分");
+  EXPECT_EQ(Sprite("Plant1"), "Plant1_1");
+  EXPECT_EQ(AnimalState(1), "Rabbit/Grow");
+  EXPECT_EQ(UserData::GetInt("GrowPlantNumber1"), 0) << "the staged growth is not stored";
+
+  UserData::tutorialGrowFinish = true;
+  Frames(1);
+  EXPECT_TRUE(Shown("Harvest1"));
+  EXPECT_EQ(Sprite("Plant1"), "Plant4_1");
+  EXPECT_EQ(AnimalState(1), "Rabbit/Happy");
+
+  UserData::tutorialHarvest = true;
+  const int step = UserData::tutorialStep;
+  Frames(1);
+  EXPECT_EQ(UserData::GetInt("Coin"), 110);
+  EXPECT_EQ(Text("CoinCountText"), "110");
+  EXPECT_TRUE(UserData::GetFlag("OpenPlant1"));
+  EXPECT_EQ(UserData::GetInt("PlantKindCount"), 1);
+  EXPECT_EQ(CoinsUnder("CoinParent1"), 10);
+  Frames(121);
+  EXPECT_EQ(UserData::tutorialStep, step + 1) << "the next step shows 2 s after the harvest";
 }
 
 }  // namespace

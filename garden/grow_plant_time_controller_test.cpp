@@ -83,6 +83,23 @@ TEST_F(PlaceTimerTest, CoinsOrAVideoOnAShortGrowthCompleteIt) {
   }
 }
 
+TEST_F(PlaceTimerTest, AVideoCompletesAGrowthOfUpTo3605SecondsAndHalvesALongerOne) {
+  struct {
+    int growSeconds;
+    int leftAfterVideo;  // 0: complete
+  } const cases[] = {{3600, 0}, {3605, 0}, {3606, 3606 - 1800}, {7200, 3600}, {14400, 7200}};
+  for (const auto& c : cases) {
+    UserData::Reset();
+    Start(c.growSeconds, c.growSeconds);
+    UserData::SetFlag("ShowMovieGrowShortened2", true);
+    StepAfter(0);
+    EXPECT_EQ(UserData::GetFlag("GrowFinish2"), c.leftAfterVideo == 0) << c.growSeconds;
+    if (c.leftAfterVideo != 0) {
+      EXPECT_EQ(UserData::GetInt("GrowRemainingTime2"), c.leftAfterVideo) << c.growSeconds;
+    }
+  }
+}
+
 TEST_F(PlaceTimerTest, TheClockMovedBackLengthensTheGrowthAndForwardEndsIt) {
   Start(900, 900);
   EXPECT_EQ(StepAfter(400), 2);

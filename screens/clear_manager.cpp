@@ -36,7 +36,8 @@ engine::Routine ClearManager::OnActiveLayout() {
     adController = ads->GetComponent<AdController>();
   cat_ = Named("Cat");
   catSA = EndingSkeleton(cat_);
-  signBoardSA = EndingSkeleton(Named("SignBoard"));
+  signBoard_ = Named("SignBoard");
+  signBoardSA = EndingSkeleton(signBoard_);
   endAnim_ = Named("EndAnim");
   endA = endAnim_ ? endAnim_->GetComponent<engine::Animator>() : nullptr;
   SetAnimation();
@@ -65,6 +66,8 @@ void ClearManager::SetAnimation() {
       .InsertCallback(kSignBoard,
                       [this] {
                         catSA.SetAnimation(0, "wait", true);
+                        // The signboard stands in the scene from the moment it grows.
+                        if (signBoard_) signBoard_->SetActive(true);
                         signBoardSA.SetAnimation(1, "grow", false);
                       })
       .Insert(kSurprise, move({-130, -140, -10}, kSurpriseMoveSeconds))

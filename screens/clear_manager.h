@@ -44,6 +44,7 @@ class ClearManager : public LayoutController {
   engine::GameObject* Named(const char* name) const;
 
   engine::GameObject* cat_ = nullptr;
+  engine::GameObject* signBoard_ = nullptr;
   engine::GameObject* endAnim_ = nullptr;
 };
 

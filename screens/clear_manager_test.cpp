@@ -48,7 +48,7 @@ TEST_F(EndingTest, TheCatAndTheSignboardFollowTheTimelineAtItsCueTimes) {
     EXPECT_EQ(Clear().signBoardSA.Playing(), c.sign) << "at " << c.at << " s";
     EXPECT_EQ(Shown("EndAnim"), c.endAnim) << "at " << c.at << " s";
     if (c.at == 3.9) {
-      EXPECT_LT(cat.LocalPosition().x, startX);
+      EXPECT_GT(cat.LocalPosition().x, startX) << "it walks in from the left";
     }
     if (c.at == 4.1 || c.at == 16.4) {
       EXPECT_NEAR(cat.LocalPosition().x, -20, 1e-3);
@@ -81,7 +81,7 @@ TEST_F(EndingTest, TheLinkButtonsTapAndTheTopButtonLeavesSilently) {
     const size_t events = devices_.analytics.Sent().size();
     (Clear().*c.press)();
     EXPECT_EQ(Taps(), 1) << c.page;
-    EXPECT_EQ(devices_.links.Opened().back(), c.page);
+    EXPECT_EQ(devices_.links.opened.back(), c.page);
     EXPECT_EQ(devices_.analytics.Sent().size(), events + (c.event ? 1 : 0));
     if (c.event) {
       EXPECT_EQ(devices_.analytics.Sent().back(), c.event);

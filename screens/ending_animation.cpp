@@ -1,14 +1,26 @@
 #include "screens/ending_animation.h"
 
+#include <array>
+#include <cmath>
 #include <functional>
+#include <string>
 
+#include "content/plant_setting.h"
 #include "core/user_data.h"
+#include "engine/device/log.h"
 #include "engine/render/graphic.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 
 namespace mirumoa {
 namespace {
+
+// Two bands of four rows, above and below the message, 37 plants each.
+constexpr std::array<int, 8> kRowCounts = {9, 10, 9, 9, 9, 9, 10, 9};
+constexpr std::array<float, 8> kRowY = {130, 215, 300, 385, 890, 975, 1060, 1145};
+constexpr float kColumnStep = 70;
+constexpr float kPlantSize = 90;
+constexpr float kRiseFrom = 46;  // how far below its place a plant starts
 
 void ForEachGraphic(engine::GameObject& object, const std::function<void(engine::Graphic&)>& f) {
   for (const auto& c : object.Components())
@@ -18,20 +30,56 @@ void ForEachGraphic(engine::GameObject& object, const std::function<void(engine:
 
 }  // namespace
 
-EndingAnimation::EndingAnimation() {
-  // A cue the all-plant animation calls by name when it has played.
-  AddHandler("SetFlag", [this](const std::string&) { SetFlag(); });
+EndingAnimation::Place EndingAnimation::PlantPlace(int index) {
+  int row = 0;
+  while (row + 1 < static_cast<int>(kRowCounts.size()) && index >= kRowCounts[row])
+    index -= kRowCounts[row++];
+  const int count = kRowCounts[row];
+  const float x = 360 + (static_cast<float>(index) - (count - 1) / 2.0f) * kColumnStep;
+  // A soft swell along each row, so the bands read as a meadow rather than a grid.
+  const float y = kRowY[row] + 12 * std::sin(x / 720 * 6.2832f + static_cast<float>(row));
+  const float delay = kBackgroundSeconds * 0.5f + (x - 45) / 630 * (kWaveSeconds - 0.35f) +
+                      static_cast<float>(row % 4) * 0.1f;
+  return {{x, y}, delay};
 }
 
 void EndingAnimation::SetFlag() {
   UserData::showPopup = false;
 }
 
-void EndingAnimation::OnEnable() {
+void EndingAnimation::MakePlants() {
+  engine::World& world = gameObject().world();
+  engine::GameObject* table = world.Find("PlantSetting");
+  PlantSetting* plants = table ? table->GetComponent<PlantSetting>() : nullptr;
+  if (!plants) {
+    engine::LogError("EndingAnimation: no PlantSetting in the scene; the plants stay away");
+    return;
+  }
+  plants_ = &world.CreateObject("AllPlants", &gameObject());
+  plants_->transform().SetAnchors({0, 0}, {1, 1});
+  plants_->transform().SetSizeDelta({0, 0});
+  // Over the darkened night, under the message.
+  if (engine::GameObject* background = gameObject().Find("EndingBackground"))
+    plants_->SetSiblingIndex(background->SiblingIndex() + 1);
+  for (int id = 1; id <= kPlants; ++id) {
+    const PlantSettingBase plant = plants->GetPlantData(id);
+    engine::GameObject& picture = world.CreateObject("EndingPlant" + std::to_string(id), plants_);
+    engine::Transform& t = picture.transform();
+    t.SetAnchors({0, 1}, {0, 1});
+    t.SetSizeDelta({kPlantSize, kPlantSize});
+    const Place place = PlantPlace(id - 1);
+    t.SetAnchoredPosition({place.position.x, -place.position.y});
+    auto* image = picture.AddComponent<engine::Image>();
+    image->SetRaycastTarget(false);
+    // The small copies: the full pictures of all 74 would hold far more pixels than shown.
+    image->SetSprite(engine::SpriteLibrary::Load("Images/PlantSmall/Plant" + (*plant.useImage)[4]));
+  }
+}
+
+void EndingAnimation::FadeIn(engine::GameObject& object, float delay, float seconds) {
   engine::tween::TweenEngine& tweens = gameObject().world().Tweens();
-  // Every picture and text of the overlay fades in from clear to its own alpha.
-  ForEachGraphic(gameObject(), [&](engine::Graphic& g) {
-    const float alpha = g.GetColor().a;
+  ForEachGraphic(object, [&](engine::Graphic& g) {
+    const float alpha = alpha_.try_emplace(&g, g.GetColor().a).first->second;
     engine::Color clear = g.GetColor();
     clear.a = 0;
     g.SetColor(clear);
@@ -42,10 +90,58 @@ void EndingAnimation::OnEnable() {
               c.a = a;
               g.SetColor(c);
             },
-            alpha, kFadeSeconds)
+            alpha, seconds)
+        .SetDelay(delay)
         .SetOwner(g.gameObject().Id());
   });
-  tweens.DelayedCall(kFadeSeconds, [this] { SetFlag(); }).SetOwner(gameObject().Id());
+}
+
+void EndingAnimation::Rise(engine::GameObject& plant, const Place& place) {
+  engine::Transform& t = plant.transform();
+  const engine::Vec2 home{place.position.x, -place.position.y};
+  t.SetAnchoredPosition({home.x, home.y - kRiseFrom});
+  t.SetLocalScale({0.55f, 0.55f, 1});
+  engine::tween::TweenEngine& tweens = gameObject().world().Tweens();
+  tweens
+      .To([&t] { return t.AnchoredPosition(); }, [&t](engine::Vec2 p) { t.SetAnchoredPosition(p); },
+          home, kRiseSeconds)
+      .SetDelay(place.delay)
+      .SetEase(engine::tween::Ease::OutCubic)
+      .SetOwner(plant.Id());
+  tweens
+      .To([&t] { return t.LocalScale(); }, [&t](engine::Vec3 s) { t.SetLocalScale(s); },
+          engine::Vec3{1, 1, 1}, kRiseSeconds)
+      .SetDelay(place.delay)
+      .SetEase(engine::tween::Ease::OutBack)
+      .SetOwner(plant.Id());
+  FadeIn(plant, place.delay, kRiseSeconds * 0.6f);
+}
+
+void EndingAnimation::OnEnable() {
+  if (!plants_) MakePlants();
+  for (const auto& child : gameObject().Children()) {
+    engine::GameObject& part = *child;
+    gameObject().world().Tweens().KillOwner(part.Id());
+    if (&part == plants_) continue;
+    if (part.Name() == "EndingBackground")
+      FadeIn(part, 0, kBackgroundSeconds);
+    else if (part.Name() == "EndingHint")
+      FadeIn(part, kSeconds, kHintSeconds);
+    else
+      FadeIn(part, kMessageAt, kMessageSeconds);
+  }
+  if (plants_) {
+    int index = 0;
+    for (const auto& plant : plants_->Children()) {
+      gameObject().world().Tweens().KillOwner(plant->Id());
+      Rise(*plant, PlantPlace(index++));
+    }
+  }
+  gameObject()
+      .world()
+      .Tweens()
+      .DelayedCall(kSeconds, [this] { SetFlag(); })
+      .SetOwner(gameObject().Id());
 }
 
 }  // namespace mirumoa

@@ -1,22 +1,57 @@
 #pragma once
 
+#include <map>
+#include <vector>
+
+#include "engine/math/vec.h"
 #include "engine/scene/component.h"
+
+namespace engine {
+class GameObject;
+class Graphic;
+}  // namespace engine
 
 namespace mirumoa {
 
-// The garden's all-plant overlay: each time it is shown it fades in with its message, and only
-// when that has played may a tap lead on to the ending scene.
+// The garden's all-plant overlay ("AllPlantAnimation"): each time it is shown the night
+// darkens, all 74 plants rise in a gentle wave from left to right in two bands around the
+// message, and only when they have risen may a tap on "EndingBackground" lead on to the ending
+// scene (SetFlag). The plants are made the first time, as "EndingPlant1" to "EndingPlant74",
+// from the small copies of the plant table's grown pictures.
 class EndingAnimation : public engine::Component {
  public:
-  static constexpr float kFadeSeconds = 2.0f;
+  static constexpr int kPlants = 74;
+  static constexpr float kBackgroundSeconds = 0.8f;
+  // From the first plant starting to rise to the last one.
+  static constexpr float kWaveSeconds = 2.2f;
+  static constexpr float kRiseSeconds = 1.2f;
+  static constexpr float kMessageAt = 2.4f;
+  static constexpr float kMessageSeconds = 1.0f;
+  // The animation has played: taps are taken from here on, and the hint appears.
+  static constexpr float kSeconds = 3.9f;
+  static constexpr float kHintSeconds = 0.6f;
 
-  EndingAnimation();
+  // Where plant `index` (0 to 73) stands on the 720 x 1280 canvas, and when it starts to rise.
+  struct Place {
+    engine::Vec2 position;
+    float delay = 0;
+  };
+  static Place PlantPlace(int index);
 
   // The animation has played: the garden's ending background may take its tap.
   void SetFlag();
 
  protected:
   void OnEnable() override;
+
+ private:
+  void MakePlants();
+  void FadeIn(engine::GameObject& object, float delay, float seconds);
+  void Rise(engine::GameObject& plant, const Place& place);
+
+  engine::GameObject* plants_ = nullptr;
+  // Every graphic's own alpha, read the first time the overlay shows.
+  std::map<engine::Graphic*, float> alpha_;
 };
 
 }  // namespace mirumoa

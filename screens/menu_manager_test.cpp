@@ -80,8 +80,8 @@ TEST_F(MenuTest, OutsidePagesAndThePrivacyPolicyByTheSystemLanguage) {
   for (const Case& c : cases) {
     InitializerState::language = c.language;
     (Menu().*c.press)();
-    ASSERT_FALSE(devices_.links.Opened().empty());
-    EXPECT_EQ(devices_.links.Opened().back(), c.page) << c.language;
+    ASSERT_FALSE(devices_.links.opened.empty());
+    EXPECT_EQ(devices_.links.opened.back(), c.page) << c.language;
     EXPECT_EQ(Taps(), 1) << c.page;
   }
 }

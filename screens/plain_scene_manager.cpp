@@ -1,5 +1,9 @@
 #include "screens/plain_scene_manager.h"
 
+#include "core/user_data.h"
+#include "engine/scene/properties.h"
+#include "engine/scene/world.h"
+#include "services/ad_controller.h"
 #include "ui/black_out_controller.h"
 #include "ui/sound.h"
 
@@ -9,10 +13,30 @@ PlainSceneManager::PlainSceneManager() {
   AddHandler("OnClickButtonBack", [this](const std::string&) { OnClickButtonBack(); });
 }
 
+void PlainSceneManager::Configure(engine::Properties& p) {
+  rectangleBanner = p.Bool("rectangleBanner").value_or(rectangleBanner);
+  backScene = p.String("backScene").value_or(backScene);
+  setFlag = p.String("setFlag").value_or(setFlag);
+}
+
+engine::Routine PlainSceneManager::OnActiveLayout() {
+  if (!setFlag.empty()) UserData::SetFlag(setFlag, true);
+  engine::GameObject* holder = gameObject().world().Find("AdController");
+  if (AdController* ads = holder ? holder->GetComponent<AdController>() : nullptr) {
+    ads->HideBottomBanner();
+    ads->HideCompanyBanner();
+    if (rectangleBanner)
+      ads->ShowRectangleBanner();
+    else
+      ads->HideRectangleBanner();
+  }
+  co_return;
+}
+
 void PlainSceneManager::OnClickButtonBack() {
   if (BlackOutController::isBlackOuting) return;
   Sound::PlaySE("tap", 1);
-  ChangeScene("GameScene");
+  ChangeScene(backScene);
 }
 
 }  // namespace mirumoa

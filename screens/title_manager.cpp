@@ -41,7 +41,7 @@ engine::Routine TitleManager::OnActiveLayout() {
     adController = ads->GetComponent<AdController>();
   StartButtonPulse();
   if (!UserData::GetFlag("TutorialEnd")) {
-    UserData::Reset();
+    UserData::ResetUnfinishedTutorial();
     UserData::tutorialStep = 1;
     UserData::screenNumber = 2;
   }
@@ -70,6 +70,7 @@ void TitleManager::StartButtonPulse() {
       .Append(tweens.To(get, set, 0.f, kPulseHalfSeconds))
       .Append(tweens.To(get, set, 1.f, kPulseHalfSeconds))
       .SetLoops(-1)
+      .SetAmbient()
       .SetOwner(found->second->Id());
 }
 

@@ -1,19 +1,294 @@
 #include "screens/tutorial_controller.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "core/user_data.h"
+#include "engine/device/log.h"
+#include "engine/render/canvas.h"
+#include "engine/scene/properties.h"
+#include "engine/scene/world.h"
+#include "shop/shop_list_controller.h"
+#include "shop/shop_manager.h"
+#include "ui/popup_controller.h"
+#include "ui/popup_names.h"
+#include "ui/sound.h"
 
 namespace mirumoa {
+namespace {
+
+// Steps the garden or a flick performs: they have no button and play no sound.
+bool Silent(int step) {
+  return step == 11 || step == 29;
+}
+
+std::string StepName(int step) {
+  return "Step" + std::to_string(step);
+}
+
+// The step pieces that follow the target, and how far around it the spotlight reaches.
+constexpr float kSpotMargin = 24;
+constexpr float kButtonMargin = 8;
+
+}  // namespace
+
+void TutorialStep::Configure(engine::Properties& p) {
+  target = p.String("target").value_or(target);
+}
+
+TutorialController::TutorialController() {
+  for (int step = 1; step <= kSteps; ++step)
+    AddHandler("OnClickStep" + std::to_string(step),
+               [this, step](const std::string&) { OnClickStep(step); });
+}
+
+engine::Routine TutorialController::OnActiveLayout() {
+  ObjectController::GetAllObjects(gameObject());
+  GO = ObjectController::ObjectGO;
+  engine::World& world = gameObject().world();
+  if (engine::GameObject* host = world.Find("Popup"))
+    popupController = host->GetComponent<PopupController>();
+  if (world.ActiveScene() == "GameScene" && UserData::tutorialStep == 15)
+    UserData::tutorialStep = 16;
+  if (world.ActiveScene() == "ShopScene") UserData::tutorialStep = 13;
+  if (UserData::GetFlag("TutorialEnd")) {
+    Destroy();
+    co_return;
+  }
+  Hide();
+  if (engine::GameObject* overlay = Overlay(UserData::tutorialStep)) overlay->SetActive(true);
+  isRead = true;
+  co_await engine::NextFrame();
+}
+
+void TutorialController::Update() {
+  if (!isRead) return;
+  // The overlay follows what it points at: popups lay themselves out a frame after they open,
+  // and list rows move as lists are built.
+  if (engine::GameObject* overlay = Overlay(UserData::tutorialStep);
+      overlay && overlay->ActiveSelf())
+    PlaceOnTarget(*overlay);
+}
 
 void TutorialController::ShowTutorial() {
+  Hide();
   ++UserData::tutorialStep;
+  if (engine::GameObject* overlay = Overlay(UserData::tutorialStep)) {
+    overlay->SetActive(true);
+    PlaceOnTarget(*overlay);
+  }
 }
 
-void TutorialController::OnClickStep11() {
+void TutorialController::Hide() {
+  UserData::showPopup = false;
+  for (const auto& child : gameObject().Children()) child->SetActive(false);
+}
+
+void TutorialController::Destroy() {
+  isRead = false;
+  gameObject().Destroy();
+}
+
+engine::GameObject* TutorialController::Overlay(int step) const {
+  if (step < 1 || step > kSteps) return nullptr;
+  engine::GameObject* overlay = gameObject().Find(StepName(step));
+  if (!overlay) engine::LogError("TutorialController: no overlay " + StepName(step));
+  return overlay;
+}
+
+bool TutorialController::Refused(int step) const {
+  if (step != UserData::tutorialStep) return true;  // an overlay left over from another step
+  if (step == 20 && UserData::stageNumber == 0) return true;
+  if ((step == 22 || step == 26) && UserData::isAnimation) return true;
+  return false;
+}
+
+void TutorialController::OnClickStep(int step) {
+  if (!isRead || Refused(step)) return;
+  if (!Silent(step)) Sound::PlaySE("tap", 1);
+  Hide();
+  Perform(step);
+}
+
+void TutorialController::OpenPopup(const char* name) {
+  if (popupController) popupController->OpenPopup(name);
+}
+
+void TutorialController::ClosePopups() {
+  if (popupController) popupController->HidePopup();
+}
+
+void TutorialController::Perform(int step) {
+  switch (step) {
+    case 2:
+      UserData::selectPlaceNumber = 1;
+      OpenPopup(popup::kGrowStart);
+      break;
+    case 3:
+      OpenPopup(popup::kSelectSeed);
+      break;
+    case 4:
+      UserData::useSeedNumber = 1;
+      UserData::SetInt("UseSeedNumber1", 1);
+      popupSeedList = FindTarget("Seed1");
+      break;
+    case 5:
+    case 20:
+      OpenPopup(step == 5 ? popup::kGrowStart : popup::kAdventureStart);
+      break;
+    case 6:
+      OpenPopup(popup::kSelectAnimal);
+      break;
+    case 7:
+      popupAnimalList = FindTarget("Animal1");
+      break;
+    case 8:
+      UserData::useAnimalNumber = 1;
+      OpenPopup(popup::kGrowStart);
+      break;
+    case 9:
+      ClosePopups();
+      UserData::tutorialGrowStart = true;
+      UserData::showPopup = false;
+      UserData::useSeedNumber = 0;
+      UserData::useAnimalNumber = 0;
+      break;
+    case 12:
+      ChangeScene("ShopScene");
+      return;
+    case 13:
+      ClosePopups();
+      UserData::selectDetailNumber = 2;
+      OpenPopup(popup::kBuyItem);
+      break;
+    case 14: {
+      engine::World& world = gameObject().world();
+      if (engine::GameObject* o = world.Find("ShopManager"))
+        shopManager = o->GetComponent<ShopManager>();
+      if (engine::GameObject* o = world.Find("Content"))
+        shopListController = o->GetComponent<ShopListController>();
+      UserData::SetFlag("OpenItem" + std::to_string(UserData::selectDetailNumber), true);
+      UserData::SetInt("Coin", UserData::GetInt("Coin") - 20);
+      if (shopListController) shopListController->SetList();
+      if (shopManager) shopManager->OverwriteCoinCount();
+      ClosePopups();
+      break;
+    }
+    case 15:
+      UserData::tutorialGrowStart = true;
+      ChangeScene("GameScene");
+      return;
+    case 16:
+      OpenPopup(popup::kAdventureStart);
+      break;
+    case 17:
+      UserData::itemType = "stage";
+      OpenPopup(popup::kSelectItem);
+      break;
+    case 19:
+      UserData::stageNumber = 2;
+      popupItemList = FindTarget("Item1");
+      break;
+    case 21:
+      UserData::tutorialAdventureStart = true;
+      UserData::getSeedCount = 2;
+      UserData::SetInt("GoAdventureCount", 1);
+      ClosePopups();
+      // The garden shows the next step once the cat has set off.
+      return;
+    case 22:
+      OpenPopup(popup::kAdventureReturn);
+      break;
+    case 25:
+      UserData::tutorialAdventureFinish = true;
+      ClosePopups();
+      break;
+    case 26:
+      OpenPopup(popup::kAdventureFinish);
+      break;
+    case 27:
+      UserData::tutorialGetSeed = true;
+      UserData::openAnimalNumber = 2;
+      UserData::stageNumber = 0;
+      UserData::SetInt("SeedCount3", UserData::getSeedCount);
+      UserData::SetFlag("OpenSeed3", true);
+      OpenPopup(popup::kOpenAnimal);
+      break;
+    case 28:
+      UserData::SetFlag("OpenAnimal2", true);
+      ClosePopups();
+      break;
+    case 30:
+      OpenPopup(popup::kGrowShortened);
+      break;
+    case 33:
+      UserData::tutorialGrowFinish = true;
+      ClosePopups();
+      break;
+    case 35:
+      UserData::tutorialHarvest = true;
+      // The garden harvests and shows the last step two seconds later.
+      return;
+    case 36:
+      UserData::SetFlag("TutorialEnd", true);
+      UserData::SetString("AdventerState", "Wait");
+      return;
+    default:
+      break;
+  }
   ShowTutorial();
 }
 
-void TutorialController::OnClickStep29() {
-  ShowTutorial();
+engine::GameObject* TutorialController::FindTarget(const std::string& path) const {
+  // The topmost shown object the path names, as a player sees it: each step of the path is the
+  // object itself or one of its ancestors, in order.
+  std::vector<std::string> names;
+  for (size_t start = 0;;) {
+    const size_t slash = path.find('/', start);
+    names.push_back(path.substr(start, slash - start));
+    if (slash == std::string::npos) break;
+    start = slash + 1;
+  }
+  auto matches = [&](const engine::GameObject& o) {
+    if (o.Name() != names.back()) return false;
+    size_t want = names.size() - 1;
+    for (const engine::GameObject* up = o.Parent(); up && want > 0; up = up->Parent())
+      if (up->Name() == names[want - 1]) --want;
+    return want == 0;
+  };
+  engine::GameObject* found = nullptr;
+  std::function<void(engine::GameObject&)> visit = [&](engine::GameObject& o) {
+    if (!o.ActiveSelf() || o.IsDestroyed() || &o == &gameObject()) return;
+    if (matches(o)) found = &o;
+    for (const auto& child : o.Children()) visit(*child);
+  };
+  for (engine::Canvas* canvas : engine::Canvas::InDrawingOrder(gameObject().world()))
+    visit(canvas->gameObject());
+  return found;
+}
+
+void TutorialController::PlaceOnTarget(engine::GameObject& overlay) {
+  auto* step = overlay.GetComponent<TutorialStep>();
+  if (!step || step->target.empty()) return;
+  engine::GameObject* target = FindTarget(step->target);
+  if (!target) return;
+  // The target's rectangle in the space the overlay's pieces are placed in.
+  const engine::Transform& t = target->transform();
+  const engine::Affine toOverlay = overlay.transform().WorldMatrix().Inverse() * t.WorldMatrix();
+  const engine::Vec2 a = toOverlay.Apply(t.RectMin());
+  const engine::Vec2 b = toOverlay.Apply(t.RectMin() + t.Size());
+  const engine::Vec2 centre{(a.x + b.x) / 2, (a.y + b.y) / 2};
+  const engine::Vec2 size{std::abs(b.x - a.x), std::abs(b.y - a.y)};
+  auto place = [&](const std::string& name, float margin, bool resize) {
+    engine::GameObject* piece = overlay.Find(name);
+    if (!piece) return;
+    piece->transform().SetLocalPosition({centre.x, centre.y, 0});
+    if (resize) piece->transform().SetSizeDelta({size.x + 2 * margin, size.y + 2 * margin});
+  };
+  place("Spot", kSpotMargin, true);
+  place(StepName(UserData::tutorialStep) + "Button", kButtonMargin, true);
+  if (engine::GameObject* hand = overlay.Find("HandPoint"))
+    hand->transform().SetLocalPosition({centre.x, centre.y - size.y / 2, 0});
 }
 
 }  // namespace mirumoa

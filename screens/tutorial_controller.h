@@ -1,19 +1,69 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
+#include "ui/layout_controller.h"
+#include "ui/object_controller.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace mirumoa {
 
-// The new player's walk through the garden, the shop and the first adventure, on the object
-// "Tutorial". What the garden asks of it is here; until the walk itself is written, these ask
-// nothing visible of the screen.
-class TutorialController : public engine::Component {
+class PopupController;
+class ShopListController;
+class ShopManager;
+
+// Where a tutorial step points: the object the player is asked to look at or tap. The step's
+// spotlight, hand and button follow that object on screen, so the overlay always sits on it.
+class TutorialStep : public engine::Component {
  public:
-  // Shows the overlay of the next step.
+  // A name or "Parent/Child" path of the shown object; empty for a step that only talks.
+  std::string target;
+
+  void Configure(engine::Properties& properties) override;
+};
+
+// A new player's first play, on the object "Tutorial" of the garden and of the shop: 36 steps,
+// each an overlay "Step" + n whose button performs the step for the player and shows the next.
+// Until the tutorial ends the screens' own buttons refuse taps, so the overlays drive the whole
+// first growth, purchase and adventure; the garden acts on the tutorial's requests.
+class TutorialController : public LayoutController {
+ public:
+  static constexpr int kSteps = 36;
+
+  TutorialController();
+
+  ObjectIndex GO;
+  PopupController* popupController = nullptr;
+  ShopManager* shopManager = nullptr;
+  ShopListController* shopListController = nullptr;
+  engine::GameObject *popupSeedList = nullptr, *popupAnimalList = nullptr, *popupItemList = nullptr;
+  bool isRead = false;
+
+  engine::Routine OnActiveLayout() override;
+  // Hides every overlay, then shows the next step's.
   void ShowTutorial();
-  // The garden's screen moved at the step that asks the player to move it.
-  void OnClickStep11();
-  void OnClickStep29();
+  void OnClickStep(int step);
+  // The garden's screen moved at the step that asks for it.
+  void OnClickStep11() { OnClickStep(11); }
+  void OnClickStep29() { OnClickStep(29); }
+
+ protected:
+  void Update() override;
+
+ private:
+  void Hide();
+  void Destroy();
+  void Perform(int step);
+  bool Refused(int step) const;
+  void OpenPopup(const char* name);
+  void ClosePopups();
+  void PlaceOnTarget(engine::GameObject& overlay);
+  engine::GameObject* Overlay(int step) const;
+  engine::GameObject* FindTarget(const std::string& path) const;
 };
 
 }  // namespace mirumoa

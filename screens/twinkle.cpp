@@ -30,6 +30,7 @@ void Twinkle::Start() {
       .Append(tweens.To(get, set, 1.f, half).SetEase(engine::tween::Ease::InOutSine))
       .Append(tweens.To(get, set, dim_, half).SetEase(engine::tween::Ease::InOutSine))
       .SetLoops(-1)
+      .SetAmbient()
       .SetDelay(engine::Random::Range(0.f, period_))
       .SetOwner(gameObject().Id());
 }

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config python3
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  libsqlite3-dev nlohmann-json3-dev libunibreak-dev libfontconfig-dev
+  libsqlite3-dev liblz4-dev nlohmann-json3-dev libunibreak-dev libfontconfig-dev
   libsystemd-dev dbus-daemon libvpx-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-motoya-l-maruberi fonts-noto-cjk

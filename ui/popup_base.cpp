@@ -4,6 +4,7 @@
 
 #include "core/user_data.h"
 #include "engine/render/graphic.h"
+#include "engine/scene/properties.h"
 #include "engine/scene/world.h"
 #include "ui/popup_controller.h"
 #include "ui/sound.h"
@@ -53,6 +54,15 @@ void PopupBase::SetShown(const std::string& name, bool shown) const {
   Object(name).SetActive(shown);
 }
 
+void PopupBase::Tint(engine::Graphic& graphic, const std::string& html) {
+  if (std::optional<engine::Color> colour = engine::ParseHexColor(html)) graphic.SetColor(*colour);
+}
+
+void PopupBase::LookEnabled(engine::Image& button, engine::Label& label, bool enabled) {
+  Tint(button, enabled ? kEnabledButton : kDisabledButton);
+  label.SetColor({1, 1, 1, enabled ? 1.f : 0.5f});
+}
+
 void PopupBase::PlayTap() {
   Sound::PlaySE("tap", 1);
 }
@@ -67,7 +77,11 @@ void PopupBase::Close() {
 }
 
 void PopupBase::CloseAtOnce() {
-  UserData::showPopup = false;
+  // A popup that opened another in its place leaves the flag to that one.
+  bool another = false;
+  for (const auto& child : Host().gameObject().Children())
+    another |= child.get() != &gameObject() && !child->IsDestroyed();
+  if (!another) UserData::showPopup = false;
   gameObject().Destroy();
 }
 

@@ -7,6 +7,7 @@
 #include "ui/layout_controller.h"
 
 namespace engine {
+class Graphic;
 class Image;
 class Label;
 }  // namespace engine
@@ -35,6 +36,11 @@ class PopupError : public std::runtime_error {
 //   };
 class PopupBase : public LayoutController {
  public:
+  static constexpr const char* kEnabledButton = "#4292a1ff";
+  static constexpr const char* kDisabledButton = "#646464ff";
+  static constexpr const char* kListRow = "#535382ff";
+  static constexpr const char* kDisabledSlot = "#2e2e47ff";
+
   // The host "Popup" of the scene; a PopupError when the scene has none.
   PopupController& Host() const;
 
@@ -54,6 +60,12 @@ class PopupBase : public LayoutController {
   void SetText(const std::string& name, const std::string& text) const;
   void SetShown(const std::string& name, bool shown) const;
 
+  // A colour of the palette ("#rrggbbaa"); a text that does not parse leaves the colour alone.
+  static void Tint(engine::Graphic& graphic, const std::string& html);
+  // A button that looks usable (the palette's teal, its label white) or not (grey, the label
+  // half transparent). It still takes taps: its handler applies the real rule.
+  static void LookEnabled(engine::Image& button, engine::Label& label, bool enabled);
+
   // The tap sound every accepted tap plays before it acts.
   static void PlayTap();
   // Replaces this popup by another (showPopup stays up).
@@ -61,7 +73,7 @@ class PopupBase : public LayoutController {
   // The standard close: showPopup is released half a second later, so the closing tap cannot
   // reach the screen behind; then the popup goes away.
   void Close();
-  // For the few popups that hand the screen back at once.
+  // For the few popups that hand the screen back at once (unless they opened another popup).
   void CloseAtOnce();
 
  private:

@@ -17,6 +17,8 @@ namespace engine {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
+// 0.1 s: beyond that, time lost to a stall is dropped rather than played at once.
+constexpr int kMaxCatchUpTicks = 6;
 constexpr float kPhoneAspect = 9.f / 16.f;
 
 void FlushSave() {
@@ -38,7 +40,6 @@ Application::~Application() {
   if (window_) SDL_DestroyWindow(window_);
   if (sdlOpen_) {
     SDL_SetEventFilter(nullptr, nullptr);
-    IMG_Quit();
     // Only what Open started: the audio device keeps its own part of SDL.
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   }
@@ -52,7 +53,6 @@ std::optional<std::string> Application::Open() {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     return std::string("cannot start SDL: ") + SDL_GetError();
   sdlOpen_ = true;
-  IMG_Init(IMG_INIT_PNG);
   SDL_SetEventFilter(&Application::FilterEvents, this);
   if (options_.headless) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -89,7 +89,7 @@ void Application::BuildWorld() {
   input_ = std::make_unique<InputSystem>(*world_);
   world_->AddEndOfFrameSystem(FlushSave);
   if (renderer_) renderer_->ForgetTextures();
-  drawnChanges_ = 0;
+  MarkVisualChange();  // a new world is drawn even before it has anything in it
 }
 
 void Application::Start() {
@@ -138,7 +138,7 @@ void Application::Draw() {
   Screen::SetSize({float(view.w), float(view.h)});
   renderer_->Draw(*world_, view);
   if (window_) SDL_RenderPresent(sdlRenderer_);
-  drawnChanges_ = VisualChangeCount();
+  pacer_.Presented();
 }
 
 std::optional<std::string> Application::SaveScreenshot(const std::filesystem::path& file) {
@@ -190,20 +190,25 @@ void Application::HandleEvent(const SDL_Event& e, bool& running) {
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
         mouseDown_ = true;
+        pointerEvent_ = true;
         input_->PointerDown(0, ToScreen(e.button.x, e.button.y));
       }
       break;
     case SDL_MOUSEMOTION:
-      if (e.motion.which != SDL_TOUCH_MOUSEID)
+      if (e.motion.which != SDL_TOUCH_MOUSEID) {
+        pointerEvent_ = pointerEvent_ || mouseDown_;
         input_->PointerMove(0, ToScreen(e.motion.x, e.motion.y));
+      }
       break;
     case SDL_MOUSEBUTTONUP:
       if (e.button.button == SDL_BUTTON_LEFT && mouseDown_ && e.button.which != SDL_TOUCH_MOUSEID) {
         mouseDown_ = false;
+        pointerEvent_ = true;
         input_->PointerUp(0, ToScreen(e.button.x, e.button.y));
       }
       break;
     case SDL_MOUSEWHEEL: {
+      pointerEvent_ = true;
       float dy = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY;
       input_->Wheel(ToScreen(e.wheel.mouseX, e.wheel.mouseY), dy);
       break;
@@ -211,6 +216,7 @@ void Application::HandleEvent(const SDL_Event& e, bool& running) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
+      pointerEvent_ = true;
       SDL_Rect view = Viewport();
       int ow = 1, oh = 1;
       SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
@@ -231,21 +237,31 @@ void Application::HandleEvent(const SDL_Event& e, bool& running) {
 
 void Application::Run() {
   bool running = true;
-  Uint64 frequency = SDL_GetPerformanceFrequency();
-  Uint64 last = SDL_GetPerformanceCounter();
+  const Uint64 frequency = SDL_GetPerformanceFrequency();
+  const Uint64 tick = std::max<Uint64>(1, static_cast<Uint64>(frequency * kFrameSeconds));
+  Uint64 due = SDL_GetPerformanceCounter();
   while (running) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event, running);
+    // Every tick is 1/60 s of game time. Ticks that fell behind are caught up before the next
+    // present, but a long stall (a dragged window, a debugger) is not made up.
     Uint64 now = SDL_GetPerformanceCounter();
-    // A long stall (a dragged window, a debugger) must not become one huge step.
-    double dt = std::min(0.1, double(now - last) / frequency);
-    last = now;
-    Step(dt);
-    if (VisualChangeCount() != drawnChanges_) Draw();
-    // Sleep until the next frame is due, but wake at once for input.
-    double spent = double(SDL_GetPerformanceCounter() - now) / frequency;
-    int waitMs = static_cast<int>((kFrameSeconds - spent) * 1000);
-    if (waitMs > 0 && SDL_WaitEventTimeout(&event, waitMs)) HandleEvent(event, running);
+    bool present = false;
+    for (int ticks = 0; now >= due && ticks < kMaxCatchUpTicks; ++ticks) {
+      Step(kFrameSeconds);
+      due += tick;
+      present = pacer_.Due(pointerEvent_ || input_->Touching());
+      pointerEvent_ = false;
+    }
+    if (now >= due) due = now + tick;
+    if (present) Draw();
+    // Sleep until the next tick is due (rounded up: waking early would only spin), but wake at
+    // once for input.
+    now = SDL_GetPerformanceCounter();
+    if (due > now) {
+      const int waitMs = static_cast<int>(((due - now) * 1000 + frequency - 1) / frequency);
+      if (SDL_WaitEventTimeout(&event, waitMs)) HandleEvent(event, running);
+    }
   }
 }
 

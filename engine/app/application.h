@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/app/frame_pacer.h"
 #include "engine/input/input_system.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
@@ -23,8 +24,9 @@ struct GameHooks {
 };
 
 // The running game: SDL, the world and its frame loop, drawing, input and tweens. In a window
-// it paces itself at 60 frames a second, waits for events when idle and draws only frames that
-// changed; headless it draws onto a software surface and frames are stepped by the driver.
+// it ticks 60 times a second, waits for events between ticks and presents only the frames its
+// FramePacer asks for (changed ones; at most 30 a second while only ambient motion moves);
+// headless it draws onto a software surface and frames are stepped by the driver.
 class Application {
  public:
   struct Options {
@@ -71,8 +73,9 @@ class Application {
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<World> world_;
   std::unique_ptr<InputSystem> input_;
-  uint64_t drawnChanges_ = 0;
+  FramePacer pacer_;
   bool mouseDown_ = false;
+  bool pointerEvent_ = false;  // since the last tick
   bool sdlOpen_ = false;
 };
 

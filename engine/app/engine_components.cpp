@@ -1,5 +1,7 @@
 #include "engine/app/engine_components.h"
 
+#include "engine/ads/house_ads.h"
+#include "engine/anim/skeleton_animation.h"
 #include "engine/input/box_collider.h"
 #include "engine/input/button.h"
 #include "engine/input/flick_gesture.h"
@@ -19,6 +21,8 @@ void RegisterEngineComponents() {
   ComponentRegistry::Register<Button>("Button");
   ComponentRegistry::Register<BoxCollider>("BoxCollider");
   ComponentRegistry::Register<FlickGesture>("FlickGesture");
+  ComponentRegistry::Register<anim::SkeletonAnimation>("SkeletonAnimation");
+  ComponentRegistry::Register<HouseAdLayer>("HouseAdLayer");
   ComponentRegistry::Register<ShowOnClick>("ShowOnClick");
   ComponentRegistry::Register<Animator>("Animator");
   RegisterScrollComponents();

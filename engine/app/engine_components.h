@@ -4,7 +4,8 @@ namespace engine {
 
 // Registers the engine's own component types under the names data files use: "Canvas",
 // "Image", "Text", "Button", "BoxCollider", "FlickGesture", "RectMask", "GridLayout",
-// "ScrollView".
+// "ScrollView",
+// "HouseAdLayer".
 void RegisterEngineComponents();
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include "engine/audio/wav_header.h"
 #include "engine/device/asset_path.h"
+#include "engine/device/log.h"
+#include "engine/text/quote.h"
 
 namespace engine {
 
@@ -9,9 +11,16 @@ ClipLoad ClipCatalogue::Load(std::string_view resourcePath) {
   if (auto known = byPath_.find(resourcePath); known != byPath_.end()) return {known->second, {}};
   // Failures are not remembered: a clip that appears later (a rebuilt asset) loads then.
   const auto file = ResolveAsset(resourcePath, {".wav"});
-  if (!file) return {{}, "no clip " + std::string(resourcePath)};
-  const auto header = ReadWavHeader(*file);
-  if (!header) return {{}, "not a WAV file: " + file->string()};
+  std::optional<WavHeader> header;
+  if (file) header = ReadWavHeader(*file);
+  if (!header) {
+    ClipLoad failed{{},
+                    "no clip " + Quote(resourcePath) + ": " +
+                        (file ? "not a readable WAV file" : "no such file among the assets")};
+    // Games ask for a clip each time they play it; one line says all there is to say.
+    if (reported_.emplace(resourcePath).second) LogWarning("sound: " + failed.error);
+    return failed;
+  }
   return {Insert({std::string(resourcePath), *file, header->Seconds()}), {}};
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,7 +12,8 @@
 namespace engine {
 
 // The clips an audio device has been asked for, one entry per resource path. Only the file's
-// header is read here; decoding is left to whoever plays the clip.
+// header is read here; decoding is left to whoever plays the clip. A clip that cannot be loaded
+// is logged the first time it is asked for.
 class ClipCatalogue {
  public:
   struct Entry {
@@ -32,6 +34,7 @@ class ClipCatalogue {
 
   std::vector<Entry> entries_;  // clip id - 1
   std::map<std::string, AudioClip, std::less<>> byPath_;
+  std::set<std::string, std::less<>> reported_;
 };
 
 }  // namespace engine

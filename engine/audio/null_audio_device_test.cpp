@@ -4,11 +4,12 @@
 
 #include "engine/audio/audio_commands.h"
 #include "engine/audio/audio_test_files.h"
+#include "engine/device/log.h"
 
 namespace engine {
 namespace {
 
-TEST(ClipLoading, LengthComesFromTheHeaderAndBadFilesAreErrors) {
+TEST(ClipLoading, LengthComesFromTheHeaderAndBadFilesAreErrorsLoggedOnce) {
   testing::TempSoundFolder folder;
   folder.WriteWav("Sounds/SE/half", 44100, 2, 22050);
   folder.WriteWav("Sounds/SE/mono", 22050, 1, 2205);
@@ -16,6 +17,7 @@ TEST(ClipLoading, LengthComesFromTheHeaderAndBadFilesAreErrors) {
   folder.WriteText("Sounds/SE/text.wav", "RIFF....not a wave file at all");
 
   NullAudioDevice audio;
+  TakeLogLines();
   struct Case {
     const char* path;
     double seconds;  // < 0: no clip
@@ -29,6 +31,7 @@ TEST(ClipLoading, LengthComesFromTheHeaderAndBadFilesAreErrors) {
       EXPECT_FALSE(load);
       EXPECT_FALSE(load.error.empty());
       EXPECT_FALSE(audio.Play(load.clip, 1, false).Valid());
+      EXPECT_EQ(audio.LoadClip(c.path).error, load.error);
     } else {
       ASSERT_TRUE(load) << load.error;
       EXPECT_DOUBLE_EQ(audio.ClipSeconds(load.clip), c.seconds);
@@ -36,6 +39,11 @@ TEST(ClipLoading, LengthComesFromTheHeaderAndBadFilesAreErrors) {
     }
   }
   EXPECT_TRUE(audio.TakeCalls().empty());
+  EXPECT_EQ(TakeLogLines(),
+            (std::vector<std::string>{
+                R"(sound: no clip "Sounds/SE/text": not a readable WAV file)",
+                R"(sound: no clip "Sounds/SE/none": no such file among the assets)",
+                R"(sound: no clip "../Sounds/SE/half": no such file among the assets)"}));
 }
 
 TEST(ClipCommand, AnswersTheLengthOrAnError) {
@@ -45,7 +53,8 @@ TEST(ClipCommand, AnswersTheLengthOrAnError) {
   driver::CommandTable table;
   RegisterAudioCommands(table, audio);
   EXPECT_EQ(table.Run("clip Sounds/BGM/game").Line(), "ok 1.500");
-  EXPECT_EQ(table.Run("clip Sounds/BGM/none").Line(), "error no clip Sounds/BGM/none");
+  EXPECT_EQ(table.Run("clip Sounds/BGM/none").Line(),
+            R"(error no clip "Sounds/BGM/none": no such file among the assets)");
   EXPECT_EQ(table.Run("clip").Line(), "error usage: clip PATH");
 }
 

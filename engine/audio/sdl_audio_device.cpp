@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/device/log.h"
+#include "engine/text/quote.h"
 
 namespace engine {
 namespace {
@@ -76,7 +77,8 @@ Mix_Chunk* SdlAudioDevice::Decoded(AudioClip clip) {
     chunks_[index].reset(Mix_LoadWAV(entry->file.string().c_str()));
     if (!chunks_[index]) {
       undecodable_[index] = true;
-      LogError("cannot decode " + entry->file.string() + ": " + Mix_GetError());
+      LogError("sound: cannot decode clip " + Quote(entry->resourcePath) + " (" +
+               entry->file.string() + "): " + Mix_GetError());
     }
   }
   return chunks_[index].get();

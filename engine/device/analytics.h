@@ -13,7 +13,8 @@ class Analytics {
   virtual void Event(const std::string& name) = 0;
 };
 
-// Appends one line per event ("2026-12-23T10:00:00Z Shop") to a local file.
+// Appends one line per event ("2026-12-23T10:00:00Z Shop") to a local file, readable by its
+// owner only.
 class FileAnalytics : public Analytics {
  public:
   explicit FileAnalytics(std::filesystem::path file) : file_(std::move(file)) {}
@@ -23,8 +24,8 @@ class FileAnalytics : public Analytics {
   std::filesystem::path file_;
 };
 
-// Writes each event to the debug log ("analytics: Shop") and keeps its name, for headless runs
-// and tests.
+// Writes each event to the debug log ("analytics: Shop") and keeps their names, for headless
+// runs and tests.
 class LogAnalytics : public Analytics {
  public:
   void Event(const std::string& name) override;

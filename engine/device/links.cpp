@@ -25,14 +25,4 @@ bool BrowserLinkOpener::Open(const std::string& url) {
   return true;
 }
 
-bool RecordingLinkOpener::Open(const std::string& url) {
-  if (!IsWebLink(url)) {
-    LogWarning("not a web link, not opened: " + url);
-    return false;
-  }
-  opened_.push_back(url);
-  Log("link opened: " + url);
-  return true;
-}
-
 }  // namespace engine

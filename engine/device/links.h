@@ -20,17 +20,16 @@ class BrowserLinkOpener : public LinkOpener {
   bool Open(const std::string& url) override;
 };
 
-// Opens nothing and keeps the links it was asked to open: headless runs and tests. Links that the
-// browser would refuse are refused here too, so a run shows what a player's would.
+bool IsWebLink(const std::string& url);
+
+// Opens nothing and remembers every link asked for: headless runs and tests.
 class RecordingLinkOpener : public LinkOpener {
  public:
-  bool Open(const std::string& url) override;
-  const std::vector<std::string>& Opened() const { return opened_; }
-
- private:
-  std::vector<std::string> opened_;
+  bool Open(const std::string& url) override {
+    opened.push_back(url);
+    return IsWebLink(url);
+  }
+  std::vector<std::string> opened;
 };
-
-bool IsWebLink(const std::string& url);
 
 }  // namespace engine

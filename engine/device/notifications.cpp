@@ -55,8 +55,8 @@ DesktopNotificationService::~DesktopNotificationService() {
   std::vector<PendingReminder> waiting;
   for (const Entry& e : entries_)
     if (!e.shown)
-      waiting.push_back({e.note.channelId, e.desktop.appName, e.note.title, e.note.text,
-                         e.note.badge, e.due});
+      waiting.push_back(
+          {e.note.channelId, e.desktop.appName, e.note.title, e.note.text, e.note.badge, e.due});
   if (waiting.empty()) return;
   if (handOver_)
     handOver_->HandOver(waiting);
@@ -130,10 +130,9 @@ void DesktopNotificationService::Work() {
       lock.lock();
       continue;
     }
-    auto next =
-        std::min_element(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
-          return !a.shown && (b.shown || a.due < b.due);
-        });
+    auto next = std::min_element(
+        entries_.begin(), entries_.end(),
+        [](const Entry& a, const Entry& b) { return !a.shown && (b.shown || a.due < b.due); });
     if (next == entries_.end() || next->shown) {
       wake_.wait(lock);
       continue;

@@ -10,8 +10,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 
 #include "engine/device/notification_bus.h"
@@ -153,8 +153,8 @@ TEST_F(DesktopNotificationsTest, RemindersStillToComeAtTheEndAreHandedOverAndTak
   handOver.TakeBack();
   handOver.TakeBack();
   ASSERT_EQ(ran.size(), 1u);
-  EXPECT_EQ(ran[0], (std::vector<std::string>{"systemctl", "--user", "stop",
-                                              "mirumoa-reminder-3.timer"}));
+  EXPECT_EQ(ran[0],
+            (std::vector<std::string>{"systemctl", "--user", "stop", "mirumoa-reminder-3.timer"}));
 
   // Without a user service manager nothing is left behind to take back.
   ran.clear();

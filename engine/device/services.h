@@ -8,6 +8,7 @@ class Clock;
 class PreferenceStore;
 class AudioDevice;
 class AdService;
+class SpotAdService;
 class NotificationService;
 class LinkOpener;
 class Analytics;
@@ -19,7 +20,8 @@ struct Services {
   Clock* clock = nullptr;
   PreferenceStore* preferences = nullptr;
   AudioDevice* audio = nullptr;
-  AdService* ads = nullptr;
+  AdService* ads = nullptr;          // the main ad network
+  SpotAdService* spotAds = nullptr;  // the second one
   NotificationService* notifications = nullptr;
   LinkOpener* links = nullptr;
   Analytics* analytics = nullptr;

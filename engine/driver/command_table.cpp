@@ -2,11 +2,20 @@
 
 #include <exception>
 
+#include "engine/text/quote.h"
+
 namespace engine::driver {
+namespace {
+
+constexpr size_t kErrorLimit = 1000;
+
+}  // namespace
 
 std::string Reply::Line() const {
   if (ok) return text.empty() ? "ok" : "ok " + text;
-  return "error " + (text.empty() ? std::string("failed") : text);
+  // Messages quote their input, but one that repeats a system's message (a path in it, say)
+  // must not break the one-line answer either.
+  return "error " + (text.empty() ? std::string("failed") : OneLine(text, kErrorLimit));
 }
 
 void CommandTable::Add(const std::string& name, Handler handler) {
@@ -52,11 +61,11 @@ std::optional<Arguments> CommandTable::Split(const std::string& line) {
 
 Reply CommandTable::Run(const std::string& line) const {
   std::optional<Arguments> words = Split(line);
-  if (!words) return Reply::Error("unterminated string in: " + line);
+  if (!words) return Reply::Error("unterminated string in: " + Quote(line));
   if (words->empty()) return Reply::Error("empty command");
   const std::string name = words->front();
   auto it = handlers_.find(name);
-  if (it == handlers_.end()) return Reply::Error("unknown command: " + name);
+  if (it == handlers_.end()) return Reply::Error("unknown command: " + Quote(name));
   words->erase(words->begin());
   try {
     return it->second(*words);

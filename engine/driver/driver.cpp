@@ -1,11 +1,14 @@
 #include "engine/driver/driver.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/anim/skeleton_animation.h"
 #include "engine/app/application.h"
 #include "engine/device/app_events.h"
 #include "engine/device/log.h"
@@ -14,6 +17,7 @@
 #include "engine/render/graphic.h"
 #include "engine/render/screen.h"
 #include "engine/render/screen_space.h"
+#include "engine/text/quote.h"
 #include "engine/time/fake_clock.h"
 
 namespace engine {
@@ -54,6 +58,14 @@ void Driver::RunFrames(int count) {
   }
 }
 
+GameObject* Driver::FindNamed(const std::string& name) const {
+  if (GameObject* shown = FindShown(name)) return shown;
+  GameObject* found = nullptr;
+  for (GameObject* any : app_.world().FindAll(name))
+    if (!any->IsDestroyed()) found = any;
+  return found;
+}
+
 GameObject* Driver::FindShown(const std::string& name) const {
   // Drawing order: objects off the canvases first, then the canvases as they are drawn; the
   // last match wins.
@@ -80,16 +92,37 @@ void Driver::TouchAt(float x, float y) {
   RunFrames(1);
 }
 
-Reply Driver::Tap(const Arguments& args) {
-  if (args.size() != 1) return Reply::Error("usage: tap NAME");
+Reply Driver::Tap(const Arguments& args, int taps) {
+  if (args.size() != 1)
+    return Reply::Error(taps == 1 ? "usage: tap NAME" : "usage: double-tap NAME");
   GameObject* object = FindShown(args[0]);
-  if (!object) return Reply::Error("no shown object named " + args[0]);
+  if (!object) return Reply::Error("no shown object named " + Quote(args[0]));
   std::optional<Vec2> centre = ScreenCentre(*object);
-  if (!centre) return Reply::Error(args[0] + " is not on a canvas");
+  if (!centre) return Reply::Error(Quote(args[0]) + " is not on a canvas");
   Vec2 screen = Screen::Size();
-  TouchAt(centre->x * Canvas::kReferenceResolution.x / screen.x,
-          centre->y * Canvas::kReferenceResolution.y / screen.y);
+  // Where the object was at the first touch: the first tap may move or remove it.
+  for (int i = 0; i < taps; ++i)
+    TouchAt(centre->x * Canvas::kReferenceResolution.x / screen.x,
+            centre->y * Canvas::kReferenceResolution.y / screen.y);
   return Reply::Ok();
+}
+
+Reply Driver::ColorOf(const Arguments& args) const {
+  if (args.size() != 1) return Reply::Error("usage: color NAME");
+  GameObject* object = FindNamed(args[0]);
+  if (!object) return Reply::Error("no object named " + args[0]);
+  // An image before a text, should an object carry both.
+  Graphic* graphic = object->GetComponent<Image>();
+  if (!graphic) graphic = object->GetComponent<Label>();
+  if (!graphic) return Reply::Error(args[0] + " has no image or text");
+  const Color c = graphic->GetColor();
+  char text[10];
+  auto channel = [](float v) {
+    return static_cast<unsigned>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
+  };
+  std::snprintf(text, sizeof text, "#%02x%02x%02x%02x", channel(c.r), channel(c.g), channel(c.b),
+                channel(c.a));
+  return Reply::Ok(text);
 }
 
 Reply Driver::TapAt(const Arguments& args) {
@@ -118,6 +151,31 @@ Reply Driver::Flick(const Arguments& args) {
   return Reply::Ok();
 }
 
+Reply Driver::Drag(const Arguments& args) {
+  if (args.size() != 5) return Reply::Error("usage: drag X1 Y1 X2 Y2 SECONDS");
+  std::optional<double> n[5];
+  for (int i = 0; i < 5; ++i)
+    if (!(n[i] = Number(args[i])))
+      return Reply::Error("drag takes five numbers: canvas points and seconds");
+  if (*n[4] < 0 || *n[4] > 60) return Reply::Error("drag takes 0 to 60 seconds");
+  // One finger pressed, moved evenly over the frames of that time, and lifted where it stopped.
+  Vec2 screen = Screen::Size();
+  auto at = [&](double x, double y) {
+    return Vec2{static_cast<float>(x * screen.x / Canvas::kReferenceResolution.x),
+                static_cast<float>(y * screen.y / Canvas::kReferenceResolution.y)};
+  };
+  const int frames = std::max(1, static_cast<int>(std::lround(*n[4] / kFrameSeconds)));
+  app_.input().PointerDown(1, at(*n[0], *n[1]));
+  for (int i = 1; i <= frames; ++i) {
+    RunFrames(1);
+    const double t = static_cast<double>(i) / frames;
+    app_.input().PointerMove(1, at(*n[0] + (*n[2] - *n[0]) * t, *n[1] + (*n[3] - *n[1]) * t));
+  }
+  app_.input().PointerUp(1, at(*n[2], *n[3]));
+  RunFrames(1);
+  return Reply::Ok();
+}
+
 void Driver::AddEngineCommands() {
   commands_.Add("frames", [this](const Arguments& a) {
     if (a.size() != 1) return Reply::Error("usage: frames N");
@@ -134,9 +192,12 @@ void Driver::AddEngineCommands() {
     RunFrames(static_cast<int>(std::lround(*s / kFrameSeconds)));
     return Reply::Ok();
   });
-  commands_.Add("tap", [this](const Arguments& a) { return Tap(a); });
+  commands_.Add("tap", [this](const Arguments& a) { return Tap(a, 1); });
+  commands_.Add("double-tap", [this](const Arguments& a) { return Tap(a, 2); });
+  commands_.Add("color", [this](const Arguments& a) { return ColorOf(a); });
   commands_.Add("tap-at", [this](const Arguments& a) { return TapAt(a); });
   commands_.Add("flick", [this](const Arguments& a) { return Flick(a); });
+  commands_.Add("drag", [this](const Arguments& a) { return Drag(a); });
   commands_.Add("scene", [this](const Arguments& a) {
     if (Reply r = NeedsArguments(0, a, "scene"); !r.ok) return r;
     return Reply::Ok(app_.world().ActiveScene());
@@ -153,15 +214,20 @@ void Driver::AddEngineCommands() {
   });
   commands_.Add("text", [this](const Arguments& a) {
     if (Reply r = NeedsArguments(1, a, "text NAME"); !r.ok) return r;
-    GameObject* o = FindShown(a[0]);
-    if (!o) {
-      for (GameObject* any : app_.world().FindAll(a[0]))
-        if (!any->IsDestroyed()) o = any;
-    }
-    if (!o) return Reply::Error("no object named " + a[0]);
+    GameObject* o = FindNamed(a[0]);
+    if (!o) return Reply::Error("no object named " + Quote(a[0]));
     Label* label = o->GetComponent<Label>();
-    if (!label) return Reply::Error(a[0] + " has no text");
+    if (!label) return Reply::Error(Quote(a[0]) + " has no text");
     return Reply::Ok(nlohmann::json(label->Text()).dump());
+  });
+  commands_.Add("anim", [this](const Arguments& a) {
+    if (Reply r = NeedsArguments(1, a, "anim NAME"); !r.ok) return r;
+    GameObject* o = FindNamed(a[0]);
+    if (!o) return Reply::Error("no object named " + Quote(a[0]));
+    anim::SkeletonAnimation* skeleton = anim::SkeletonAnimation::FindIn(*o);
+    if (!skeleton) return Reply::Error(Quote(a[0]) + " has no skeleton");
+    const anim::TrackEntry* playing = skeleton->Playing();
+    return Reply::Ok(playing ? playing->Name() : "none");
   });
   commands_.Add("log", [](const Arguments& a) {
     if (Reply r = NeedsArguments(0, a, "log"); !r.ok) return r;

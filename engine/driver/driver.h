@@ -31,12 +31,17 @@ class Driver {
 
   // The shown object of that name drawn on top, among the scene and the surviving objects.
   GameObject* FindShown(const std::string& name) const;
+  // The shown one, else the last of that name that is not being destroyed.
+  GameObject* FindNamed(const std::string& name) const;
 
  private:
   void AddEngineCommands();
-  driver::Reply Tap(const driver::Arguments& args);
+  // `taps` taps on the named object, each a press and a release on consecutive frames.
+  driver::Reply Tap(const driver::Arguments& args, int taps);
+  driver::Reply ColorOf(const driver::Arguments& args) const;
   driver::Reply TapAt(const driver::Arguments& args);
   driver::Reply Flick(const driver::Arguments& args);
+  driver::Reply Drag(const driver::Arguments& args);
   void TouchAt(float x, float y);
 
   Application& app_;

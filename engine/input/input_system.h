@@ -39,6 +39,9 @@ class InputSystem {
   // How far, in canvas units, a finger moves before its press becomes a drag.
   static constexpr float kDragThreshold = 12;
 
+  // A finger (or the mouse button) is down.
+  bool Touching() const { return !presses_.empty(); }
+
   // The topmost object receiving touches at a screen point.
   GameObject* Raycast(Vec2 screenPosition) const;
 

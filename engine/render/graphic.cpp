@@ -48,8 +48,7 @@ void Image::Configure(Properties& p) {
 }
 
 std::optional<std::string> Image::Validate() {
-  if (!missingSprite_.empty())
-    return "Image: no picture " + missingSprite_ + ".png among the assets";
+  if (!missingSprite_.empty()) return "Image: no picture " + missingSprite_ + " among the assets";
   return std::nullopt;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/device/log.h"
 #include "engine/render/canvas.h"
 #include "engine/render/moving_picture.h"
+#include "engine/render/quad_source.h"
 #include "engine/render/rect_mask.h"
 #include "engine/render/screen_space.h"
 #include "engine/scene/world.h"
@@ -86,6 +87,8 @@ void Renderer::DrawObject(GameObject& object, const Affine& parentToPixels, floa
       DrawLabel(*label, m);
     else if (auto* moving = dynamic_cast<MovingPicture*>(component.get()))
       DrawMoving(*moving, m);
+    else if (auto* source = dynamic_cast<QuadSource*>(component.get()))
+      DrawQuads(*source, m, scale);
   }
   DrawChildren(object, m, scale);
 }
@@ -126,9 +129,7 @@ SDL_Texture* Renderer::SpriteTexture(const Sprite& sprite, float scale) {
       texture = SDL_CreateTextureFromSurface(renderer_, resized);
       SDL_FreeSurface(resized);
     }
-    if (texture)
-      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    else
+    if (!texture)
       LogWarning("cannot make a texture of " + sprite.File().string() + ": " + SDL_GetError());
   }
   spriteTextures_[key] = texture;
@@ -167,12 +168,22 @@ void Renderer::DrawQuad(SDL_Texture* texture, SDL_Rect source, const Affine& m, 
   float v0 = source.y / float(th), v1 = (source.y + source.h) / float(th);
   SDL_Color c{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
   // Texture rows run downwards while local y runs up: the bottom corners take v1.
-  SDL_Vertex vertices[4] = {{{p00.x, p00.y}, c, {u0, v1}},
+  Vec2 mid = (p00 + p11) * 0.5f;
+  SDL_Vertex vertices[5] = {{{p00.x, p00.y}, c, {u0, v1}},
                             {{p10.x, p10.y}, c, {u1, v1}},
                             {{p01.x, p01.y}, c, {u0, v0}},
-                            {{p11.x, p11.y}, c, {u1, v0}}};
-  const int indices[6] = {0, 1, 2, 2, 1, 3};
-  SDL_RenderGeometry(renderer_, texture, vertices, 4, indices, 6);
+                            {{p11.x, p11.y}, c, {u1, v0}},
+                            {{mid.x, mid.y}, c, {(u0 + u1) / 2, (v0 + v1) / 2}}};
+  if (std::fabs(m.a) > 1e-4f || std::fabs(m.d) > 1e-4f) {
+    const int indices[6] = {0, 1, 2, 2, 1, 3};
+    SDL_RenderGeometry(renderer_, texture, vertices, 4, indices, 6);
+    return;
+  }
+  // A quarter turn lands on the pixel grid, where SDL draws two triangles as a turned copy of
+  // the texture and loses a mirroring on the way; four triangles about the middle it draws as
+  // they are.
+  const int fan[12] = {0, 1, 4, 1, 3, 4, 3, 2, 4, 2, 0, 4};
+  SDL_RenderGeometry(renderer_, texture, vertices, 5, fan, 12);
 }
 
 void Renderer::DrawImage(const Image& image, const Affine& m, float scale) {
@@ -196,6 +207,10 @@ void Renderer::DrawImage(const Image& image, const Affine& m, float scale) {
     min = min + (size - drawn) * 0.5f;
     max = min + drawn;
   }
+  // An opaque picture drawn at full strength hides what is under it: copying it is enough, and
+  // in software that is several times cheaper than blending a full-screen backdrop.
+  SDL_SetTextureBlendMode(
+      texture, sprite->Opaque() && color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   const Image::Border& b = image.SliceBorder();
   if (!b.Any() || !AxisAligned(m)) {
     DrawQuad(texture, {0, 0, tw, th}, m, min, max, color);
@@ -215,6 +230,18 @@ void Renderer::DrawImage(const Image& image, const Affine& m, float scale) {
       if (src.w <= 0 || src.h <= 0) continue;
       DrawQuad(texture, src, m, {xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, color);
     }
+}
+
+void Renderer::DrawQuads(QuadSource& source, const Affine& m, float scale) {
+  source.CollectQuads(quads_);
+  for (const TexturedQuad& q : quads_) {
+    if (!q.sprite) continue;
+    SDL_Texture* texture = SpriteTexture(*q.sprite, scale);
+    if (!texture) continue;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    DrawQuad(texture, {0, 0, tw, th}, m * q.toLocal, q.min, q.max, q.color);
+  }
 }
 
 void Renderer::DrawLabel(const Label& label, const Affine& m) {

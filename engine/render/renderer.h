@@ -7,8 +7,10 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/render/graphic.h"
+#include "engine/render/quad_source.h"
 #include "engine/scene/affine.h"
 
 namespace engine {
@@ -58,6 +60,7 @@ class Renderer {
   void DrawImage(const Image& image, const Affine& m, float scale);
   void DrawLabel(const Label& label, const Affine& m);
   void DrawMoving(const MovingPicture& picture, const Affine& m);
+  void DrawQuads(QuadSource& source, const Affine& m, float scale);
   SDL_Texture* SpriteTexture(const Sprite& sprite, float scale);
   void DrawQuad(SDL_Texture* texture, SDL_Rect source, const Affine& m, Vec2 min, Vec2 max,
                 Color color);
@@ -73,7 +76,8 @@ class Renderer {
   };
   std::map<const MovingPicture*, MovingTexture> movingTextures_;
   uint64_t drawCount_ = 0;
-  std::optional<SDL_Rect> clip_;  // the masks' pixels, intersected down the tree
+  std::vector<TexturedQuad> quads_;  // reused for every quad source
+  std::optional<SDL_Rect> clip_;     // the masks' pixels, intersected down the tree
 };
 
 }  // namespace engine

@@ -1,32 +1,20 @@
 #include "engine/render/sprite.h"
 
-#include <SDL_image.h>
-
-#include <array>
-#include <fstream>
+#include <algorithm>
 #include <optional>
 
 #include "engine/device/asset_path.h"
 #include "engine/device/log.h"
+#include "engine/render/picture_file.h"
 
 namespace engine {
 namespace {
 
-// The size from a PNG's header, without decoding it.
-std::optional<std::pair<int, int>> PngSize(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::array<unsigned char, 24> head{};
-  if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return std::nullopt;
-  static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  for (int i = 0; i < 8; ++i)
-    if (head[i] != kSignature[i]) return std::nullopt;
-  auto be32 = [&](int at) {
-    return static_cast<int>((head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) |
-                            head[at + 3]);
-  };
-  int w = be32(16), h = be32(20);
-  if (w <= 0 || h <= 0) return std::nullopt;
-  return std::pair{w, h};
+// Both kinds, the faster first.
+constexpr std::string_view kExtensions[] = {kPackedPictureExtension, ".png"};
+
+bool IsPicture(const std::filesystem::path& file) {
+  return std::ranges::find(kExtensions, file.extension().string()) != std::end(kExtensions);
 }
 
 std::map<std::string, SpritePtr>& Cache() {
@@ -37,24 +25,26 @@ std::map<std::string, SpritePtr>& Cache() {
 SpritePtr FromFile(const std::string& resourcePath, const std::filesystem::path& file) {
   auto& cache = Cache();
   if (auto it = cache.find(resourcePath); it != cache.end()) return it->second;
-  auto size = PngSize(file);
-  if (!size) {
-    LogWarning("not a PNG picture: " + file.string());
+  std::optional<PictureHeader> header = ReadPictureHeader(file);
+  if (!header) {
+    LogWarning("not a picture: " + file.string());
     return nullptr;
   }
-  auto sprite =
-      std::make_shared<const Sprite>(file.stem().string(), file, size->first, size->second);
+  auto sprite = std::make_shared<const Sprite>(file.stem().string(), file, header->width,
+                                               header->height, header->opaque);
   cache[resourcePath] = sprite;
   return sprite;
 }
 
 }  // namespace
 
-Sprite::Sprite(std::string name, std::filesystem::path file, int pixelWidth, int pixelHeight)
+Sprite::Sprite(std::string name, std::filesystem::path file, int pixelWidth, int pixelHeight,
+               bool opaque)
     : name_(std::move(name)),
       file_(std::move(file)),
       pixelWidth_(pixelWidth),
-      pixelHeight_(pixelHeight) {}
+      pixelHeight_(pixelHeight),
+      opaque_(opaque) {}
 
 Sprite::~Sprite() {
   if (full_.surface) SDL_FreeSurface(full_.surface);
@@ -63,14 +53,14 @@ Sprite::~Sprite() {
 
 SDL_Surface* Sprite::Decode(Decoded& slot, const std::filesystem::path& file) const {
   if (slot.surface || slot.failed) return slot.surface;
-  SDL_Surface* loaded = IMG_Load(file.c_str());
-  if (loaded) {
-    slot.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-  }
+  bool opaque = false;
+  std::string error;
+  slot.surface = DecodePicture(file, opaque, error);
   if (!slot.surface) {
     slot.failed = true;
-    LogWarning("cannot decode picture " + file.string() + ": " + SDL_GetError());
+    LogWarning("cannot decode picture " + file.string() + ": " + error);
+  } else if (opaque) {
+    opaque_ = true;
   }
   return slot.surface;
 }
@@ -82,7 +72,7 @@ SDL_Surface* Sprite::Pixels() const {
 SDL_Surface* Sprite::PixelsFor(float scale) const {
   if (scale <= 1.0f + 1e-3f && !small_.failed) {
     std::filesystem::path small = file_;
-    small.replace_filename(file_.stem().string() + "@1x.png");
+    small.replace_filename(file_.stem().string() + "@1x" + file_.extension().string());
     std::error_code error;
     if (small_.surface || std::filesystem::is_regular_file(small, error)) {
       if (SDL_Surface* pixels = Decode(small_, small)) return pixels;
@@ -96,7 +86,8 @@ SDL_Surface* Sprite::PixelsFor(float scale) const {
 SpritePtr SpriteLibrary::Load(const std::string& resourcePath) {
   auto& cache = Cache();
   if (auto it = cache.find(resourcePath); it != cache.end()) return it->second;
-  std::optional<std::filesystem::path> file = ResolveAsset(resourcePath, {".png"});
+  std::optional<std::filesystem::path> file =
+      ResolveAsset(resourcePath, {kExtensions[0], kExtensions[1]});
   if (!file) return nullptr;
   return FromFile(resourcePath, *file);
 }
@@ -105,14 +96,18 @@ std::map<std::string, SpritePtr> SpriteLibrary::LoadFolder(const std::string& re
   std::map<std::string, SpritePtr> sprites;
   std::optional<std::filesystem::path> folder = ResolveAssetFolder(resourcePath);
   if (!folder) return sprites;
+  // One file a name, the packed one where there are both.
+  std::map<std::string, std::filesystem::path> files;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(*folder, error)) {
-    if (entry.path().extension() != ".png") continue;
+    if (!IsPicture(entry.path())) continue;
     std::string name = entry.path().stem().string();
     if (name.ends_with("@1x")) continue;
-    if (SpritePtr sprite = FromFile(resourcePath + "/" + name, entry.path()))
-      sprites[name] = sprite;
+    auto [it, added] = files.emplace(name, entry.path());
+    if (!added && entry.path().extension() == kPackedPictureExtension) it->second = entry.path();
   }
+  for (const auto& [name, file] : files)
+    if (SpritePtr sprite = FromFile(resourcePath + "/" + name, file)) sprites[name] = sprite;
   return sprites;
 }
 

@@ -11,13 +11,15 @@
 
 namespace engine {
 
-// A picture among the assets. Pictures are drawn at twice their size on the canvas, so the
-// native size (canvas units) is half the file's pixel size; most have a copy at the canvas size
-// beside them ("<name>@1x.png") for screens that need no more. The pixels are decoded only when
-// the sprite is first drawn: listing a folder of sprites reads just their headers.
+// A picture among the assets (packed pixels or PNG, see picture_file.h). Pictures are drawn at
+// twice their size on the canvas, so the native size (canvas units) is half the file's pixel
+// size; most have a copy at the canvas size beside them ("<name>@1x.pixels") for screens that
+// need no more. The pixels are decoded only when the sprite is first drawn: listing a folder of
+// sprites reads just their headers.
 class Sprite {
  public:
-  Sprite(std::string name, std::filesystem::path file, int pixelWidth, int pixelHeight);
+  Sprite(std::string name, std::filesystem::path file, int pixelWidth, int pixelHeight,
+         bool opaque = false);
   ~Sprite();
   Sprite(const Sprite&) = delete;
   Sprite& operator=(const Sprite&) = delete;
@@ -27,6 +29,9 @@ class Sprite {
   Vec2 NativeSize() const { return {pixelWidth_ / kPixelsPerUnit, pixelHeight_ / kPixelsPerUnit}; }
   int PixelWidth() const { return pixelWidth_; }
   int PixelHeight() const { return pixelHeight_; }
+  // Known to have no transparent pixel, so it may be copied rather than blended. Known from a
+  // packed file's header, and for a PNG once it is decoded.
+  bool Opaque() const { return opaque_; }
 
   // The decoded pixels (ARGB8888) at twice the native size, or nullptr when the file cannot be
   // decoded (logged once).
@@ -41,6 +46,7 @@ class Sprite {
   std::string name_;
   std::filesystem::path file_;
   int pixelWidth_, pixelHeight_;
+  mutable bool opaque_;
   struct Decoded {
     SDL_Surface* surface = nullptr;
     bool failed = false;
@@ -55,9 +61,10 @@ using SpritePtr = std::shared_ptr<const Sprite>;
 // Sprites by resource path, shared by everyone who asks for the same one.
 class SpriteLibrary {
  public:
-  // "Images/Scenes/Title/TitleBackdrop" → that PNG; nullptr when there is none.
+  // "Images/Scenes/Title/TitleBackdrop" → that picture (packed rather than PNG when there are
+  // both); nullptr when there is none.
   static SpritePtr Load(const std::string& resourcePath);
-  // Every PNG directly under the resource path, by name without extension (the canvas-size
+  // Every picture directly under the resource path, by name without extension (the canvas-size
   // copies are not sprites of their own).
   static std::map<std::string, SpritePtr> LoadFolder(const std::string& resourcePath);
   static void Forget();

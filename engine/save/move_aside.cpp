@@ -1,5 +1,10 @@
 #include "engine/save/move_aside.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 
 namespace engine {
@@ -23,22 +28,29 @@ bool Exists(const std::filesystem::path& path) {
   return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
 }
 
-}  // namespace
-
-std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path,
-                                               std::string& error) {
-  const std::string base = ".damaged-" + LocalStamp();
+// The first dated name beside path that is free, together with its write-ahead log's name.
+std::filesystem::path FreeName(const std::filesystem::path& path, std::string_view label) {
+  const std::string base = std::string(label) + "-" + LocalStamp();
   std::filesystem::path target = WithSuffix(path, base);
   for (int n = 2; Exists(target) || Exists(WithSuffix(target, "-wal")); ++n) {
     target = WithSuffix(path, base + "-" + std::to_string(n));
   }
+  return target;
+}
 
+}  // namespace
+
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path,
+                                               std::string& error) {
+  const std::filesystem::path target = FreeName(path, ".damaged");
   std::error_code ec;
   std::filesystem::rename(path, target, ec);
   if (ec) {
     error = "could not move " + path.string() + " to " + target.string() + ": " + ec.message();
     return std::nullopt;
   }
+  std::string ignored;
+  KeepPrivate(target, ignored);
   const std::filesystem::path log = WithSuffix(path, "-wal");
   if (Exists(log)) {
     std::filesystem::rename(log, WithSuffix(target, "-wal"), ec);
@@ -53,6 +65,37 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path
   // The shared-memory index only describes the old log; SQLite rebuilds it.
   std::filesystem::remove(WithSuffix(path, "-shm"), ec);
   return target;
+}
+
+std::optional<std::filesystem::path> CreateAside(const std::filesystem::path& path,
+                                                 std::string_view label, std::string& error) {
+  const std::filesystem::path target = FreeName(path, label);
+  // Exclusive, so a name taken since it was chosen is never written over.
+  const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    error = "could not create " + target.string() + ": " + std::strerror(errno);
+    return std::nullopt;
+  }
+  ::close(fd);
+  return target;
+}
+
+bool KeepPrivate(const std::filesystem::path& path, std::string& error) {
+  using std::filesystem::perms;
+  std::error_code ec;
+  const perms now = std::filesystem::status(path, ec).permissions();
+  if (ec) {
+    error = "cannot reach " + path.string() + ": " + ec.message();
+    return false;
+  }
+  const perms shared = perms::group_all | perms::others_all;
+  if ((now & shared) == perms::none) return true;
+  std::filesystem::permissions(path, shared, std::filesystem::perm_options::remove, ec);
+  if (ec) {
+    error = "cannot make " + path.string() + " private: " + ec.message();
+    return false;
+  }
+  return true;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -12,5 +13,15 @@ namespace engine {
 // new path, or no value with error set when the file could not be moved.
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path,
                                                std::string& error);
+
+// Makes a new, empty file for a copy of the save, named like a damaged one but with its own
+// label ("<name><label>-YYYYMMDD-HHMMSS", never an existing name), readable by its owner only.
+// Answers its path, or no value with error set.
+std::optional<std::filesystem::path> CreateAside(const std::filesystem::path& path,
+                                                 std::string_view label, std::string& error);
+
+// Takes the group's and others' access away from a file or folder of the save, which holds the
+// player's own data; its contents stay as they are. False when that failed.
+bool KeepPrivate(const std::filesystem::path& path, std::string& error);
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/device/log.h"
 #include "engine/save/move_aside.h"
 #include "engine/save/save_file.h"
+#include "engine/text/quote.h"
 
 namespace engine {
 
@@ -21,6 +22,8 @@ OpenResult PreferenceStore::Open(const std::filesystem::path& path) {
   dirty_.clear();
   deleteAllPending_ = false;
   lastWriteFailed_ = false;
+  wrongKindReported_.clear();
+  path_ = path;
 
   SaveFileOpen opened = SaveFile::Open(path);
   OpenResult result;
@@ -62,19 +65,28 @@ bool PreferenceStore::HasFile() const {
   return file_ != nullptr;
 }
 
+template <typename T>
+const T* PreferenceStore::Find(std::string_view key, const char* kindWanted) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return nullptr;
+  const T* value = std::get_if<T>(&it->second);
+  if (value == nullptr && wrongKindReported_.emplace(key).second) {
+    LogWarning("save: " + Quote(key) + " holds " +
+               (std::holds_alternative<int32_t>(it->second) ? "a whole number" : "a text") +
+               " where " + kindWanted + " is expected; it reads as its default");
+  }
+  return value;
+}
+
 int32_t PreferenceStore::GetInt(std::string_view key, int32_t fallback) const {
   std::lock_guard lock(mutex_);
-  auto it = values_.find(key);
-  if (it == values_.end()) return fallback;
-  const auto* number = std::get_if<int32_t>(&it->second);
+  const int32_t* number = Find<int32_t>(key, "a whole number");
   return number != nullptr ? *number : fallback;
 }
 
 std::string PreferenceStore::GetText(std::string_view key, std::string_view fallback) const {
   std::lock_guard lock(mutex_);
-  auto it = values_.find(key);
-  if (it == values_.end()) return std::string(fallback);
-  const auto* text = std::get_if<std::string>(&it->second);
+  const std::string* text = Find<std::string>(key, "a text");
   return text != nullptr ? *text : std::string(fallback);
 }
 
@@ -131,6 +143,29 @@ void PreferenceStore::DeleteAll() {
   values_.clear();
   dirty_.clear();
   deleteAllPending_ = true;
+}
+
+std::optional<std::filesystem::path> PreferenceStore::KeepCopyAside(std::string_view label,
+                                                                    std::string& error) {
+  std::lock_guard lock(mutex_);
+  if (!file_) {
+    error = "the save has no file this session";
+    return std::nullopt;
+  }
+  if (!FlushLocked()) {
+    error = "the last changes could not be written";
+    return std::nullopt;
+  }
+  std::optional<std::filesystem::path> target = CreateAside(path_, label, error);
+  if (!target) return std::nullopt;
+  std::string copyError;
+  if (!file_->CopyTo(*target, copyError)) {
+    error = "could not copy " + path_.string() + " to " + target->string() + ": " + copyError;
+    std::error_code ec;
+    std::filesystem::remove(*target, ec);
+    return std::nullopt;
+  }
+  return target;
 }
 
 bool PreferenceStore::HasUnflushedChanges() const {

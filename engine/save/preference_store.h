@@ -50,7 +50,8 @@ class PreferenceStore {
   OpenResult Open(const std::filesystem::path& path);
   bool HasFile() const;
 
-  // A key of the other kind reads like an absent one: the fallback.
+  // A key of the other kind reads like an absent one, the fallback; the first such read of a key
+  // is logged, as it means the save holds something the game never wrote.
   int32_t GetInt(std::string_view key, int32_t fallback = 0) const;
   std::string GetText(std::string_view key, std::string_view fallback = {}) const;
   std::optional<PreferenceValue> Get(std::string_view key) const;
@@ -63,6 +64,11 @@ class PreferenceStore {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
+  // Writes what is pending, then keeps a copy of the save file beside it under a dated name, as
+  // a damaged save is moved aside ("<name><label>-YYYYMMDD-HHMMSS"), readable by its owner only.
+  // Answers the copy's path, or no value with error set (also when the store has no file).
+  std::optional<std::filesystem::path> KeepCopyAside(std::string_view label, std::string& error);
+
   bool HasUnflushedChanges() const;
   // Writes the pending changes. False when the file refused them; they stay pending and the next
   // Flush tries again. Without a file, pending changes are simply dropped from the list.
@@ -71,12 +77,17 @@ class PreferenceStore {
  private:
   void Set(std::string_view key, PreferenceValue value);
   bool FlushLocked();
+  // The value of key when it is of kind T; a value of the other kind is logged once.
+  template <typename T>
+  const T* Find(std::string_view key, const char* kindWanted) const;
 
   mutable std::mutex mutex_;
   PreferenceMap values_;
   std::set<std::string, std::less<>> dirty_;
   bool deleteAllPending_ = false;
   bool lastWriteFailed_ = false;
+  mutable std::set<std::string, std::less<>> wrongKindReported_;
+  std::filesystem::path path_;
   std::unique_ptr<SaveFile> file_;
 };
 

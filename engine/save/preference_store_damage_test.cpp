@@ -93,6 +93,35 @@ TEST(PreferenceStoreDamage, UnreadableSavesAreMovedAsideAndAFreshOneStarts) {
   }
 }
 
+TEST(PreferenceStoreDamage, AValueThatDoesNotFitItsKindReadsAsTheDefaultAndKeepsTheRest) {
+  TestFolder folder;
+  const auto path = folder / "save.db";
+  {
+    PreferenceStore store;
+    store.Open(path);
+    store.SetInt("Coin", 5);
+    store.SetText("TutorialEnd", "1");
+  }
+  WriteForeignDatabase(path, "INSERT INTO preferences VALUES ('Big', 4294967296);");
+  TakeLogLines();
+  PreferenceStore store;
+  const OpenResult opened = store.Open(path);
+  EXPECT_EQ(opened.status, OpenStatus::kOpened) << opened.message;
+  EXPECT_EQ(store.GetInt("Coin"), 5);
+  EXPECT_EQ(store.GetInt("Big", 7), 7);
+  // The game reads the flag as a number: a text there is its default, said once.
+  EXPECT_EQ(store.GetInt("TutorialEnd", 0), 0);
+  EXPECT_EQ(store.GetInt("TutorialEnd", 0), 0);
+  EXPECT_EQ(
+      TakeLogLines(),
+      (std::vector<std::string>{
+          R"(save: "Big" holds 4294967296, beyond 32 bits; it reads as its default)",
+          R"(save: "TutorialEnd" holds a text where a whole number is expected; it reads as its default)"}));
+  EXPECT_TRUE(std::filesystem::exists(path));
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+    EXPECT_EQ(entry.path().string().find("damaged"), std::string::npos) << entry.path();
+}
+
 TEST(PreferenceStoreDamage, ASecondDamagedSaveNeverReplacesTheFirst) {
   TestFolder folder;
   const auto path = folder / "save.db";

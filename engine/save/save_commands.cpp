@@ -3,6 +3,8 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
+#include "engine/text/quote.h"
+
 namespace engine {
 namespace {
 
@@ -43,14 +45,15 @@ void RegisterSaveCommands(driver::CommandTable& table, PreferenceStore& store) {
   table.Add("set-int", [&store](const Arguments& args) {
     if (args.size() != 2) return Reply::Error("usage: set-int KEY N");
     const std::optional<int32_t> value = ParseInt(args[1]);
-    if (!value) return Reply::Error("set-int: not a 32-bit integer: " + args[1]);
+    if (!value) return Reply::Error("set-int: not a 32-bit integer: " + Quote(args[1]));
     store.SetInt(args[0], *value);
     return Reply::Ok();
   });
   table.Add("set-text", [&store](const Arguments& args) {
     if (args.size() != 2) return Reply::Error("usage: set-text KEY \"TEXT\"");
     const std::optional<std::string> value = ParseJsonString(args[1]);
-    if (!value) return Reply::Error("set-text: expected a JSON string in quotes: " + args[1]);
+    if (!value)
+      return Reply::Error("set-text: expected a JSON string in quotes: " + Quote(args[1]));
     store.SetText(args[0], *value);
     return Reply::Ok();
   });

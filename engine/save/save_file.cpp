@@ -1,11 +1,17 @@
 #include "engine/save/save_file.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <limits>
 #include <utility>
 
 #include "engine/device/log.h"
+#include "engine/save/move_aside.h"
+#include "engine/text/quote.h"
 
 namespace engine {
 namespace {
@@ -92,11 +98,16 @@ std::optional<int64_t> QueryInt(sqlite3* db, const char* sql, int& rc) {
   });
 }
 
-// Reads every row, refusing anything our writes could not have produced.
+// Reads every row, refusing anything our writes could not have produced. A value that does not
+// fit a key's kind (a number beyond 32 bits, say) is left out, so the key reads as its default:
+// one odd value must not cost the player the whole save.
 std::optional<std::string> LoadValues(sqlite3* db, PreferenceMap& values) {
   int rc = SQLITE_OK;
   Statement select = Prepare(db, "SELECT key, value FROM preferences", rc);
   if (rc != SQLITE_OK) return "reading the preferences: " + Describe(db, rc);
+  auto leaveOut = [](const std::string& key, const std::string& why) {
+    LogWarning("save: " + Quote(key) + " holds " + why + "; it reads as its default");
+  };
   while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
     if (sqlite3_column_type(select.get(), 0) != SQLITE_TEXT) return "a key that is not text";
     std::string key(reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0)),
@@ -106,7 +117,8 @@ std::optional<std::string> LoadValues(sqlite3* db, PreferenceMap& values) {
         const sqlite3_int64 number = sqlite3_column_int64(select.get(), 1);
         if (number < std::numeric_limits<int32_t>::min() ||
             number > std::numeric_limits<int32_t>::max()) {
-          return "the value of \"" + key + "\" is beyond 32 bits";
+          leaveOut(key, std::to_string(number) + ", beyond 32 bits");
+          break;
         }
         values.emplace(std::move(key), static_cast<int32_t>(number));
         break;
@@ -118,11 +130,23 @@ std::optional<std::string> LoadValues(sqlite3* db, PreferenceMap& values) {
                         static_cast<size_t>(sqlite3_column_bytes(select.get(), 1))));
         break;
       default:
-        return "the value of \"" + key + "\" is neither integer nor text";
+        leaveOut(key, "a value that is neither a whole number nor a text");
+        break;
     }
   }
   if (rc != SQLITE_DONE) return "reading the preferences: " + Describe(db, rc);
   return std::nullopt;
+}
+
+// The save and the files SQLite keeps beside it hold the player's data: theirs alone.
+void KeepFilesPrivate(const std::filesystem::path& path) {
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    const std::filesystem::path file(path.string() + suffix);
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) continue;
+    std::string error;
+    if (!KeepPrivate(file, error)) LogWarning("save: " + error);
+  }
 }
 
 int Execute(sqlite3* db, const char* sql) {
@@ -168,8 +192,18 @@ SaveFileOpen SaveFile::Open(const std::filesystem::path& path) {
     return Failed(Failure::kUnavailable, "not a regular file");
   }
 
+  if (!exists) {
+    // Made here rather than by SQLite, which would let every user of the machine read it; an
+    // empty file is what SQLite itself starts from.
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0 && errno != EEXIST) {
+      return Failed(Failure::kUnavailable, std::string("creating it: ") + std::strerror(errno));
+    }
+    if (fd >= 0) ::close(fd);
+  }
+
   sqlite3* raw = nullptr;
-  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (exists ? 0 : SQLITE_OPEN_CREATE);
+  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
   int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
   Db db(raw);
   if (rc != SQLITE_OK) return FailedBy(db.get(), rc, "opening");
@@ -201,6 +235,7 @@ SaveFileOpen SaveFile::Open(const std::filesystem::path& path) {
     }
   }
 
+  KeepFilesPrivate(path);
   rc = ChooseJournal(db.get());
   if (rc != SQLITE_OK) return FailedBy(db.get(), rc, "choosing the journal");
   if (result.created) {
@@ -231,6 +266,17 @@ SaveFile::~SaveFile() {
   sqlite3_finalize(remove_);
   sqlite3_finalize(removeAll_);
   sqlite3_close_v2(db_);
+}
+
+bool SaveFile::CopyTo(const std::filesystem::path& target, std::string& error) {
+  int rc = SQLITE_OK;
+  Statement vacuum = Prepare(db_, "VACUUM INTO ?1", rc);
+  if (rc == SQLITE_OK)
+    rc = sqlite3_bind_text(vacuum.get(), 1, target.c_str(), -1, SQLITE_TRANSIENT);
+  if (rc == SQLITE_OK) rc = sqlite3_step(vacuum.get());
+  if (rc == SQLITE_DONE) return true;
+  error = Describe(db_, rc);
+  return false;
 }
 
 bool SaveFile::Write(bool deleteAll, const std::vector<PreferenceChange>& changes,

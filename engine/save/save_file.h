@@ -37,13 +37,17 @@ struct SaveFileOpen {
 // The preferences' SQLite file: its schema, its checks on opening and its write transaction.
 class SaveFile {
  public:
-  // Opens the save at path, or creates it when nothing is there. Never alters a file it does not
-  // recognise.
+  // Opens the save at path, or creates it when nothing is there, readable by its owner only (an
+  // existing save of ours and its logs lose any access by others). Never alters a file it does
+  // not recognise.
   static SaveFileOpen Open(const std::filesystem::path& path);
 
   ~SaveFile();
   SaveFile(const SaveFile&) = delete;
   SaveFile& operator=(const SaveFile&) = delete;
+
+  // Writes the whole save, as of its last commit, into target, which must be missing or empty.
+  bool CopyTo(const std::filesystem::path& target, std::string& error);
 
   // Applies deleteAll (first) and the changes in one transaction: all of them or none.
   bool Write(bool deleteAll, const std::vector<PreferenceChange>& changes, std::string& error);

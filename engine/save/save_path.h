@@ -5,7 +5,8 @@
 namespace engine {
 
 // $XDG_DATA_HOME/mirumoa/save.db, or ~/.local/share/mirumoa/save.db when that is unset (or not an
-// absolute path, as the XDG rules ask). Creates the folder; a failure to do so is logged and left
+// absolute path, as the XDG rules ask). Creates the folders that are missing, for their owner
+// alone, and takes others' access away from the game's own folder; a failure is logged and left
 // for PreferenceStore::Open to report.
 std::filesystem::path DefaultSavePath();
 

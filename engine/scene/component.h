@@ -37,6 +37,12 @@ class Component {
   // Enabled and its object active in the hierarchy.
   bool IsActiveAndEnabled() const;
 
+  // Ambient motion (see engine/tween/tween_engine.h): what its Update and its routines change may
+  // wait for the idle frame rate while nothing lively moves. For components that animate on
+  // their own, such as an idle loop; set it in Awake, or whenever the motion changes kind.
+  void SetAmbient(bool ambient = true) { ambient_ = ambient; }
+  bool Ambient() const { return ambient_; }
+
   // Routines run their first step at once; later steps once per frame, from the next frame on
   // (a routine started by a tap or an Update does not step again before that frame is drawn).
   RoutineId StartRoutine(Routine routine);
@@ -83,6 +89,7 @@ class Component {
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
+  bool ambient_ = false;
   bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
   std::vector<RunningRoutine> routines_;
   std::map<std::string, Handler> handlers_;

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/device/asset_path.h"
+#include "engine/scene/data_file.h"
 #include "engine/scene/properties.h"
 #include "engine/scene/world.h"
 
@@ -44,9 +45,12 @@ std::shared_ptr<const json> ReadFile(const std::string& resourcePath) {
   std::ifstream in(*path);
   std::stringstream text;
   text << in.rdbuf();
-  json parsed = json::parse(text.str(), nullptr, false);
-  if (parsed.is_discarded()) throw DataError(resourcePath + ".json: not valid JSON");
-  auto shared = std::make_shared<const json>(std::move(parsed));
+  std::shared_ptr<const json> shared;
+  try {
+    shared = std::make_shared<const json>(ParseDataFile(text.str()));
+  } catch (const DataError& e) {
+    throw DataError(resourcePath + ".json: " + e.what());
+  }
   files[resourcePath] = shared;
   return shared;
 }
@@ -61,7 +65,11 @@ class Loader::Builder {
 
   std::unique_ptr<GameObject> Build(const json& data, GameObject* parent, int depth = 0) {
     if (depth > 64) throw DataError("objects nested too deeply (a template that contains itself?)");
-    if (!data.is_object()) throw DataError("an object should be a JSON object, not " + data.dump());
+    if (!data.is_object()) {
+      const std::string what = "an object should be a JSON object, not " + BriefJson(data);
+      // Under a parent, say which one; a root's file is named by the caller.
+      throw path_.empty() ? DataError(what) : Fault("a child: " + what);
+    }
     std::unique_ptr<GameObject> object;
     if (data.contains("template")) {
       if (!data["template"].is_string()) throw DataError("'template' should be a resource path");
@@ -190,9 +198,9 @@ bool ComponentRegistry::Has(const std::string& type) {
   return Factories().count(type) != 0;
 }
 
-std::optional<std::string> Loader::BuildScene(World& world, const std::string& sceneName) {
+std::optional<std::string> Loader::BuildRoots(World& world, const std::string& sceneName,
+                                              std::vector<std::unique_ptr<GameObject>>& roots) {
   const std::string path = "Scenes/" + sceneName;
-  std::vector<std::unique_ptr<GameObject>> roots;
   try {
     std::shared_ptr<const json> file = ReadFile(path);
     if (!file->contains("objects") || !(*file)["objects"].is_array())
@@ -209,8 +217,19 @@ std::optional<std::string> Loader::BuildScene(World& world, const std::string& s
       message = path + ".json: " + message;
     return message;
   }
+  return std::nullopt;
+}
+
+std::optional<std::string> Loader::BuildScene(World& world, const std::string& sceneName) {
+  std::vector<std::unique_ptr<GameObject>> roots;
+  if (std::optional<std::string> error = BuildRoots(world, sceneName, roots)) return error;
   for (auto& root : roots) world.Adopt(std::move(root), nullptr);
   return std::nullopt;
+}
+
+std::optional<std::string> Loader::CheckScene(World& world, const std::string& sceneName) {
+  std::vector<std::unique_ptr<GameObject>> roots;
+  return BuildRoots(world, sceneName, roots);
 }
 
 Loader::Instance Loader::Instantiate(World& world, const std::string& resourcePath,

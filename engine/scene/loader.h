@@ -39,6 +39,10 @@ class Loader {
   // fault; then nothing was added.
   static std::optional<std::string> BuildScene(World& world, const std::string& sceneName);
 
+  // Builds and checks the scene as BuildScene does, then throws it away: the error it would
+  // give, or nothing. The world is left as it was; nothing is woken.
+  static std::optional<std::string> CheckScene(World& world, const std::string& sceneName);
+
   // Instantiates the template at `resourcePath` under `parent`, named after its root plus
   // "(Clone)". Returns the object, or the error.
   struct Instance {
@@ -56,6 +60,9 @@ class Loader {
 
  private:
   class Builder;
+  // The scene's root objects, built and checked but not yet in the world, or the error.
+  static std::optional<std::string> BuildRoots(World& world, const std::string& sceneName,
+                                               std::vector<std::unique_ptr<GameObject>>& roots);
 };
 
 }  // namespace engine

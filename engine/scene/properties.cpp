@@ -5,8 +5,44 @@
 namespace engine {
 namespace {
 
+constexpr size_t kBriefLength = 60;
+
 DataError Wrong(const std::string& key, const char* expected, const nlohmann::json& value) {
-  return DataError("property '" + key + "' should be " + expected + ", not " + value.dump());
+  return DataError("property '" + key + "' should be " + expected + ", not " + BriefJson(value));
+}
+
+// Appends value's text to out until out holds limit bytes; each level it enters writes a
+// bracket first, so it never goes deeper than limit.
+void WriteBrief(const nlohmann::json& value, std::string& out, size_t limit) {
+  if (out.size() >= limit) return;
+  if (value.is_array() || value.is_object()) {
+    out += value.is_array() ? '[' : '{';
+    bool first = true;
+    for (auto it = value.begin(); it != value.end() && out.size() < limit; ++it) {
+      if (!first) out += ',';
+      first = false;
+      if (value.is_object()) {
+        WriteBrief(it.key(), out, limit);
+        out += ':';
+      }
+      WriteBrief(*it, out, limit);
+    }
+    out += value.is_array() ? ']' : '}';
+  } else if (value.is_string()) {
+    const std::string& text = value.get_ref<const std::string&>();
+    out += nlohmann::json(text.substr(0, limit))
+               .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  } else {
+    out += value.dump();
+  }
+}
+
+// The longest prefix of at most limit bytes that does not end inside a UTF-8 sequence.
+size_t Utf8Cut(const std::string& text, size_t limit) {
+  if (text.size() <= limit) return text.size();
+  size_t cut = limit;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return cut;
 }
 
 std::optional<float> AsFloat(const nlohmann::json& v) {
@@ -15,6 +51,14 @@ std::optional<float> AsFloat(const nlohmann::json& v) {
 }
 
 }  // namespace
+
+std::string BriefJson(const nlohmann::json& value) {
+  std::string out;
+  WriteBrief(value, out, kBriefLength + 1);
+  if (out.size() <= kBriefLength) return out;
+  out.resize(Utf8Cut(out, kBriefLength));
+  return out + "…";
+}
 
 const nlohmann::json* Properties::Take(const std::string& key) {
   auto it = values_.find(key);

@@ -17,6 +17,11 @@ class DataError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A value as a message shows it: its JSON text, cut to a few dozen characters with "…" after.
+// Reads no further into the value than the text it writes, so a value of any size or depth is
+// cheap and safe to describe.
+std::string BriefJson(const nlohmann::json& value);
+
 // The properties a data file gives one component. Getters throw DataError on a value of the
 // wrong shape; keys nobody read are reported by the loader as unknown properties.
 class Properties {

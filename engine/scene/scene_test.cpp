@@ -149,9 +149,34 @@ TEST_F(SceneTest, BadDataFilesAreErrorsThatNameTheFileAndKeepTheScene) {
   Write(
       "Scenes/UnknownHandler.json",
       R"({"objects": [{"name": "B", "components": [{"type": "Button", "onClick": "OnClickNowhere"}]}]})");
+  // Far deeper than any stack allows a walk through, and a value far too long to repeat.
+  const std::string deep = std::string(50'000, '[') + std::string(50'000, ']');
+  Write("Scenes/Deep.json", R"({"objects": [)" + deep + "]}");
+  const std::string nested = std::string(200, '[') + std::string(200, ']');
+  Write("Scenes/NotAnObject.json", R"({"objects": [{"name": "P", "children": [5]}]})");
+  Write("Scenes/DeepProperty.json",
+        R"({"objects": [{"name": "X", "components": [{"type": "Recorder", "tag": )" + nested +
+            "}]}]}");
+  std::string wide = "[0";
+  for (int i = 0; i < 100'000; ++i) wide += ",0";
+  Write("Scenes/WideProperty.json",
+        R"({"objects": [{"name": "X", "components": [{"type": "Recorder", "tag": )" + wide +
+            "]}]}]}");
+  const std::string deepMessage = "Scenes/DeepProperty.json: object X: Recorder: property 'tag' " +
+                                  std::string("should be a text, not ") + std::string(60, '[') +
+                                  "…";
+  std::string wideMessage =
+      "Scenes/WideProperty.json: object X: Recorder: property 'tag' should be a text, not [";
+  for (int i = 0; i < 29; ++i) wideMessage += "0,";
+  wideMessage += "0…";
   world_.LoadScene("Good");
   world_.Tick(1 / 60.0);
   const std::pair<const char*, const char*> cases[] = {
+      {"Deep", "Scenes/Deep.json: nested more than 256 levels deep, at /objects/0/0/0/0/0/0/0/…"},
+      {"DeepProperty", deepMessage.c_str()},
+      {"NotAnObject",
+       "Scenes/NotAnObject.json: object P: a child: an object should be a JSON object, not 5"},
+      {"WideProperty", wideMessage.c_str()},
       {"Malformed", "Scenes/Malformed.json: not valid JSON"},
       {"UnknownComponent", "Scenes/UnknownComponent.json: object X: unknown component 'Nope'"},
       {"UnknownProperty",
@@ -170,7 +195,11 @@ TEST_F(SceneTest, BadDataFilesAreErrorsThatNameTheFileAndKeepTheScene) {
     auto lines = TakeLogLines();
     ASSERT_FALSE(lines.empty()) << scene;
     EXPECT_EQ(lines.back(), std::string("scene load failed: ") + message);
+    EXPECT_EQ(Loader::CheckScene(world_, scene), std::optional<std::string>(message));
   }
+  // A check builds nothing into the world.
+  EXPECT_EQ(Loader::CheckScene(world_, "Good"), std::nullopt);
+  EXPECT_EQ(world_.FindAll("Here").size(), 1u);
 }
 
 TEST_F(SceneTest, TemplatesInstantiateAsClonesWithTheirOverrides) {

@@ -116,6 +116,7 @@ void World::Tick(double deltaSeconds) {
     }
   for (Component* c : snapshot)
     if (c->started_ && live(c)) {
+      AmbientScope scope(c->ambient_);
       try {
         c->Update();
       } catch (const std::exception& e) {
@@ -123,7 +124,10 @@ void World::Tick(double deltaSeconds) {
       }
     }
   for (Component* c : snapshot)
-    if (!c->routines_.empty() && live(c)) c->ResumeRoutines(deltaTime_, unscaledDeltaTime_);
+    if (!c->routines_.empty() && live(c)) {
+      AmbientScope scope(c->ambient_);
+      c->ResumeRoutines(deltaTime_, unscaledDeltaTime_);
+    }
   tweens_.Update(static_cast<float>(deltaTime_), static_cast<float>(unscaledDeltaTime_));
   for (auto& system : lateSystems_) system(deltaTime_, unscaledDeltaTime_);
 

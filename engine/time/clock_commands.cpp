@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/text/quote.h"
+
 namespace engine {
 namespace {
 
@@ -29,7 +31,8 @@ void RegisterClockCommands(driver::CommandTable& table, FakeClock& clock) {
   table.Add("advance", [&clock](const driver::Arguments& args) {
     if (args.size() != 1) return driver::Reply::Error("usage: advance SECONDS");
     const std::optional<double> seconds = ParseSeconds(args[0]);
-    if (!seconds) return driver::Reply::Error("advance: not a number of seconds: " + args[0]);
+    if (!seconds)
+      return driver::Reply::Error("advance: not a number of seconds: " + Quote(args[0]));
     if (!clock.Advance(*seconds)) {
       return driver::Reply::Error("advance: the clock would leave the years 1 to 9999");
     }

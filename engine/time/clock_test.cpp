@@ -41,7 +41,7 @@ TEST(FakeClock, BadArgumentsAnswerErrorsAndLeaveTheClock) {
       {"clock 2026-13-01T00:00:00+09:00", "error clock: no such date"},
       {"clock a b", "error usage: clock"},
       {"advance", "error usage: advance SECONDS"},
-      {"advance ten", "error advance: not a number of seconds: ten"},
+      {"advance ten", R"(error advance: not a number of seconds: "ten")"},
       {"advance inf", "error advance: not a number of seconds"},
       {"advance -1e12", "error advance: the clock would leave the years 1 to 9999"},
   };

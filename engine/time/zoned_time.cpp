@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/text/quote.h"
+
 namespace engine {
 namespace {
 
@@ -24,8 +26,8 @@ bool CharAt(std::string_view text, size_t pos, char expected) {
 }
 
 ZonedTimeParse Failure(std::string_view text, std::string_view problem) {
-  return {std::nullopt, std::string(problem) + " in \"" + std::string(text) +
-                            "\" (expected YYYY-MM-DDTHH:MM:SS+HH:MM)"};
+  return {std::nullopt,
+          std::string(problem) + " in " + Quote(text) + " (expected YYYY-MM-DDTHH:MM:SS+HH:MM)"};
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/device/log.h"
+#include "engine/scene/change_counter.h"
 #include "engine/tween/path_node.h"
 #include "engine/tween/value_node.h"
 
@@ -44,6 +45,12 @@ Self& TweenOptions<Self>::SetDelay(float seconds) {
 template <typename Self>
 Self& TweenOptions<Self>::SetRealTime(bool realTime) {
   if (detail::Node* node = Find()) node->realTime = realTime;
+  return Chain();
+}
+
+template <typename Self>
+Self& TweenOptions<Self>::SetAmbient(bool ambient) {
+  if (detail::Node* node = Find()) node->ambient = ambient;
   return Chain();
 }
 
@@ -272,6 +279,7 @@ void TweenEngine::Update(float scaledDelta, float unscaledDelta) {
     detail::Node& root = *roots_[i];
     if (root.parent != nullptr || root.Dead()) continue;
     root.elapsed += root.realTime ? unscaled : scaled;
+    AmbientScope scope(root.ambient);
     Drive(root, root.elapsed);
   }
   --depth_;

@@ -23,6 +23,24 @@
 //
 // Callbacks may make, kill or complete any tween, their own included, while Update runs.
 // Tweens made during an Update start on the next one.
+//
+// Ambient motion: the app presents 60 frames a second while anything lively moves, but at most
+// 30 while only ambient loops do (a twinkling star, fireflies, an animal's idle loop, a pulsing
+// button), which spares a phone's battery on a screen left open. Every tween is lively unless it
+// is marked where it is made:
+//
+//   tweens.Sequence()
+//       .Append(tweens.To(getAlpha, setAlpha, 1.f, 1.2f))
+//       .Append(tweens.To(getAlpha, setAlpha, 0.2f, 1.2f))
+//       .SetLoops(-1)
+//       .SetAmbient()
+//       .SetOwner(star.Id());
+//
+// Mark only motion a player would not miss at half the rate; anything that answers the player
+// or tells them something (a fade, a flying coin, a popup opening) stays lively. Components that
+// move things themselves are marked with Component::SetAmbient, and code that moves both ways
+// with engine::AmbientScope (engine/scene/change_counter.h). Ticks stay 1/60 s either way, so
+// ambient tweens keep their timing; only presenting is thinned (engine/app/frame_pacer.h).
 
 #include <cstdint>
 #include <functional>
@@ -58,6 +76,10 @@ class TweenOptions {
   Self& SetDelay(float seconds);
   // Count real (unscaled) time instead of scaled time. Parts of a sequence follow the sequence.
   Self& SetRealTime(bool realTime = true);
+  // Ambient motion: a loop that only keeps a resting screen alive (a twinkle, a pulse, an idle
+  // sway). Its changes, and those of its callbacks, may wait for the idle frame rate while
+  // nothing lively moves. Parts of a sequence follow the sequence.
+  Self& SetAmbient(bool ambient = true);
   Self& SetOwner(uint64_t ownerId);
   // Once in a lifetime, when the delay has passed and the start value was read.
   Self& OnStart(Callback callback);

@@ -48,6 +48,7 @@ class Node {
   LoopType loopType = LoopType::Restart;
   Ease ease;
   bool realTime = false;
+  bool ambient = false;  // read on the root only
   std::function<void()> onStart, onUpdate, onComplete;
 
   // Play state, kept up to date by GoTo and by the engine.

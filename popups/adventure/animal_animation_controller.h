@@ -6,21 +6,22 @@
 
 namespace mirumoa {
 
-// One per grow place: shows the animal that raises the place's plant.
-// This first version only remembers what it was asked to show; the animated animals replace it.
+class AnimalAnimation;
+
+// One per grow place: puts the animal that raises the place's plant on the place and tells it
+// what to play. The animal stands on the bottom middle of the place's rectangle.
 class AnimalAnimationController : public engine::Component {
  public:
+  // The resource folder of the animal templates, named by the animals' skeletonName.
+  static constexpr const char* kAnimalFolder = "Prefabs/Animals/";
+
   // `_name` is the animal's skeletonName, `_anim` "Grow" or "Happy".
   void ShowAnimal(const std::string& _name, const std::string& _anim);
   void HideAnimal();
   void ChangeAnimation(const std::string& _anim);
 
-  const std::string& ShownName() const { return shownName_; }
-  const std::string& ShownState() const { return shownState_; }
-
- private:
-  std::string shownName_;
-  std::string shownState_;
+  AnimalAnimation* animalA = nullptr;
+  engine::GameObject* animalGO = nullptr;
 };
 
 }  // namespace mirumoa

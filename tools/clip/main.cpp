@@ -2,7 +2,7 @@
 // growing from sprout to bloom with sparkles, fireflies drifting, then the plant fades so the clip
 // starts over without a jump. Writes VP8 frames in an IVF file.
 //
-//   mirumoa_clip ASSET_DIR OUT.ivf
+//   mirumoa_clip PICTURE_DIR OUT.ivf   (PICTURE_DIR holds the rendered PNGs, Images/...)
 #include <SDL.h>
 #include <SDL_image.h>
 #include <vpx/vp8cx.h>
@@ -126,16 +126,16 @@ void Le32(std::ofstream& out, uint32_t v) {
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: mirumoa_clip ASSET_DIR OUT.ivf\n");
+    std::fprintf(stderr, "usage: mirumoa_clip PICTURE_DIR OUT.ivf\n");
     return 2;
   }
-  const std::filesystem::path assets = argv[1], out = argv[2];
+  const std::filesystem::path pictureDir = argv[1], out = argv[2];
   std::vector<Picture> pictures;
   pictures.reserve(6);
   for (const char* name :
        {"Scenes/Garden/GardenScreen2", "Plant1Texture/Plant1_1", "Plant1Texture/Plant2_7",
         "Plant1Texture/Plant4_1", "ObjectTexture/Animal1", "GenericUITexture/Sparkle"})
-    pictures.emplace_back(assets / "Images" / (std::string(name) + ".png"));
+    pictures.emplace_back(pictureDir / "Images" / (std::string(name) + ".png"));
   for (const Picture& p : pictures)
     if (!p.surface) return 1;
 

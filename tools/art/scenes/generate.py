@@ -14,6 +14,7 @@ sys.path[:0] = [HERE, os.path.dirname(HERE)]  # this set's modules, then the sha
 import catalogue  # noqa: E402
 import backdrops  # noqa: E402
 import garden  # noqa: E402
+import house_ads  # noqa: E402
 import interface  # noqa: E402
 import menu_ending  # noqa: E402
 import title  # noqa: E402
@@ -21,7 +22,7 @@ import title  # noqa: E402
 REPO = os.path.abspath(os.path.join(HERE, "..", "..", ".."))
 SVG_ROOT = os.path.join(REPO, "assets", "svg")
 
-MODULES = [title, interface, garden, backdrops, menu_ending]
+MODULES = [title, interface, garden, backdrops, house_ads, menu_ending]
 
 
 def main():

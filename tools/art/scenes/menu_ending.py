@@ -1,10 +1,9 @@
-"""The menu's switches and glyphs, the how-to view's pieces, the ending's cat, signboard, banner
-and petals, and the notification icons.
+"""The menu's switches and glyphs, the how-to view's pieces, the ending's banner and petals, and
+the notification icons.
 
 Glyphs are white on clear, drawn to sit on the kit's tinted pill buttons.
 """
 
-import math
 import os
 
 import interface
@@ -17,17 +16,11 @@ ENDING = "Images/Scenes/Ending"
 ICONS = "Icons"
 
 WHITE = "#ffffff"
-CAT = "#6a5cc0"
-CAT_DEEP = "#40357e"
-CAT_RIM = "#efe6ff"
-CAT_LIGHT = "#fff1d6"
 
 
 NOTES = [
     "Menu: the rectangle banner covers the bottom of the screen while the menu is up, so the "
     "menu keeps everything it needs above y = 780; the back button sits at the top left.",
-    "Ending: the cat stands with its feet at the bottom centre of EndingCat; the signboard's "
-    "post foot is the bottom centre of EndingSignBoard, and its board reads from (130, 96).",
 ]
 
 
@@ -210,83 +203,6 @@ def clip_frame():
 
 # --- the ending -----------------------------------------------------------------------------
 
-def cat(facing_left=True):
-    """The garden's cat standing on all fours, three-quarter view, tail up in a curl."""
-    w, h = 220, 200
-    doc = Doc(w, h)
-    flip = f"translate({w},0) scale(-1,1)" if not facing_left else None
-    fur = doc.linear([(0, "#7d70d0"), (1, "#54489e")])
-    parts = [ellipse(w / 2, h - 8, 78, 9, fill="#0c0a26", opacity=0.4)]
-    # Tail: curls up behind the back.
-    parts.append(path("M150,120 C190,110 200,70 178,52 C168,44 160,56 170,62 C182,72 176,98 146,104",
-                      fill=CAT, stroke=CAT_DEEP, stroke_width=3, stroke_linejoin="round"))
-    # Legs, the far pair darker.
-    for x, tone in ((70, CAT_DEEP), (136, CAT_DEEP), (84, CAT), (150, CAT)):
-        parts.append(rect(x - 10, 128, 21, 62, 10, fill=tone))
-        parts.append(ellipse(x + 1, 188, 13, 7, fill=CAT_LIGHT if tone == CAT else "#d9cdb2"))
-    # Body.
-    parts.append(ellipse(118, 122, 58, 36, fill=fur, stroke=CAT_DEEP, stroke_width=3))
-    # Head.
-    hx, hy = 66, 82
-    parts.append(path(f"M{hx - 40},{hy - 14} L{hx - 34},{hy - 58} L{hx - 10},{hy - 34} Z "
-                      f"M{hx + 40},{hy - 14} L{hx + 32},{hy - 58} L{hx + 10},{hy - 34} Z",
-                      fill=CAT, stroke=CAT_DEEP, stroke_width=3, stroke_linejoin="round"))
-    parts.append(path(f"M{hx - 32},{hy - 22} L{hx - 30},{hy - 46} L{hx - 16},{hy - 32} Z "
-                      f"M{hx + 32},{hy - 22} L{hx + 28},{hy - 46} L{hx + 16},{hy - 32} Z",
-                      fill="#ff9fd0", opacity=0.8))
-    parts.append(ellipse(hx, hy, 44, 38, fill=fur, stroke=CAT_DEEP, stroke_width=3))
-    parts.append(ellipse(hx, hy + 16, 24, 15, fill=CAT_LIGHT))
-    for ex in (hx - 17, hx + 17):
-        parts.append(ellipse(ex, hy - 2, 7.5, 9.5, fill="#fff6c8"))
-        parts.append(ellipse(ex + 1, hy, 4.5, 7, fill="#241c4a"))
-        parts.append(circle(ex + 2.5, hy - 4, 2, fill=WHITE))
-    parts.append(path(f"M{hx - 4},{hy + 9} L{hx + 4},{hy + 9} L{hx},{hy + 13} Z", fill="#ff8cc6"))
-    parts.append(path(f"M{hx},{hy + 13} Q{hx - 6},{hy + 20} {hx - 11},{hy + 16} M{hx},{hy + 13} "
-                      f"Q{hx + 6},{hy + 20} {hx + 11},{hy + 16}", fill="none", stroke="#6b5a9e",
-                      stroke_width=2.2, stroke_linecap="round"))
-    for side in (-1, 1):
-        for dy in (-2, 5):
-            parts.append(path(f"M{hx + side * 20},{hy + 12 + dy} L{hx + side * 40},"
-                              f"{hy + 8 + dy * 1.6}", stroke="#e8defa", stroke_width=1.5,
-                              stroke_linecap="round", opacity=0.8))
-    parts.append(ellipse(hx - 24, hy + 12, 7, 4, fill="#ff9fd0", opacity=0.55))
-    parts.append(ellipse(hx + 24, hy + 12, 7, 4, fill="#ff9fd0", opacity=0.55))
-    # A star tag on the collar: the garden's own cat.
-    parts.append(path(f"M{hx - 26},{hy + 32} Q{hx},{hy + 44} {hx + 26},{hy + 32}", fill="none",
-                      stroke="#ff8cc6", stroke_width=5, stroke_linecap="round"))
-    parts.append(night.star_shape(hx, hy + 44, 8, "#ffd86b"))
-    # A moonlit rim all round keeps the cat clear of the dark meadow behind it.
-    glow = doc.blur(5)
-    rim = [ellipse(118, 122, 62, 40), ellipse(66, 82, 48, 42)]
-    doc.add(group(rim, fill=CAT_RIM, opacity=0.45, filter=glow))
-    doc.add(group(parts, transform=flip) if flip else group(parts))
-    return doc
-
-
-def signboard():
-    """A wooden signboard on a post, the garden's thanks painted on it, a lamp on top."""
-    w, h = 260, 300
-    doc = Doc(w, h)
-    c = w / 2
-    doc.add(night.glow_orb(doc, c, 70, 130, "#ffc85a", 0.55))
-    doc.add(ellipse(c, h - 10, 64, 10, fill="#0c0a26", opacity=0.45))
-    doc.add(rect(c - 10, 120, 20, h - 130, 8, fill=doc.linear([(0, "#8a6a9a"), (1, "#5a4888")])))
-    wood = doc.linear([(0, "#f6cf98"), (1, "#c98a5a")])
-    doc.add(rect(12, 44, w - 24, 130, 28, fill="#0c0a26", opacity=0.3,
-                 transform="translate(0,6)"))
-    doc.add(rect(12, 44, w - 24, 130, 28, fill=wood, stroke="#fff0dc", stroke_width=4))
-    doc.add(rect(28, 58, w - 56, 102, 18, fill="none", stroke="#a8683e", stroke_width=2,
-                 opacity=0.5, stroke_dasharray="6 8", stroke_linecap="round"))
-    doc.add(label(c, 100, "ぜんぶ", 34, "#8a4f2a"))
-    doc.add(label(c, 144, "みつけたね！", 34, "#8a4f2a"))
-    doc.add(rect(c - 3, 30, 6, 16, 3, fill="#5a4888"))
-    doc.add(circle(c, 28, 12, fill="#ffe9a8", stroke="#fff6d6", stroke_width=3))
-    for side, colour in ((-1, "#7fffd8"), (1, "#ff9fd0")):
-        doc.add(night.leaf(c + side * 8, h - 14, 46, 15, side * 55, "#3f8470"))
-        doc.add(circle(c + side * 46, h - 46, 9, fill=colour, opacity=0.9))
-    return doc
-
-
 def end_banner():
     """The ending's ribbon banner; its words are laid over it as text."""
     w, h = 660, 180
@@ -372,8 +288,6 @@ def write(root):
     put(MENU, "PageDot", page_dot(), "*tintable* page dot of the how-to view")
     put(MENU, "StepArrow", how_to_arrow(), "arrow between the steps on a how-to page")
     put(MENU, "ClipFrame", clip_frame(), "frame laid over the how-to view's 520 x 380 clip")
-    put(ENDING, "EndingCat", cat(), "the ending's cat (facing left), feet at bottom centre")
-    put(ENDING, "EndingSignBoard", signboard(), "the ending's signboard, post foot bottom centre")
     put(ENDING, "EndBanner", end_banner(), "ribbon banner of the end animation; words at y 60..120")
     put(ENDING, "Petal", petal(), "*tintable* petal of the end animation")
     put(ICONS, "icon_large", icon_large(), "large icon of a reminder notification")

@@ -1,0 +1,20 @@
+#include "engine/app/frame_pacer.h"
+
+#include "engine/scene/change_counter.h"
+
+namespace engine {
+
+bool FramePacer::Due(bool touching) {
+  if (ticksSincePresent_ < kAmbientTicks) ++ticksSincePresent_;
+  if (VisualChangeCount() == presentedChanges_) return false;
+  if (touching || LivelyChangeCount() != presentedLively_) return true;
+  return ticksSincePresent_ >= kAmbientTicks;
+}
+
+void FramePacer::Presented() {
+  presentedChanges_ = VisualChangeCount();
+  presentedLively_ = LivelyChangeCount();
+  ticksSincePresent_ = 0;
+}
+
+}  // namespace engine

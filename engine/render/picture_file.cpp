@@ -1,0 +1,179 @@
+#include "engine/render/picture_file.h"
+
+#include <SDL_image.h>
+#include <lz4.h>
+#include <lz4hc.h>
+
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+namespace engine {
+namespace {
+
+constexpr std::array<unsigned char, 4> kPackedMagic = {'M', 'P', 'X', '1'};
+constexpr std::array<unsigned char, 8> kPngSignature = {0x89, 'P',  'N',  'G',
+                                                        '\r', '\n', 0x1a, '\n'};
+constexpr size_t kPackedHeaderBytes = 16;
+constexpr uint32_t kOpaqueFlag = 1;
+// Larger than any screen; keeps width * height * 4 well inside what one LZ4 block can hold.
+constexpr int kMaxSide = 16384;
+
+// The byte order B, G, R, A, whatever the machine's word order.
+constexpr Uint32 kPackedFormat = SDL_PIXELFORMAT_BGRA32;
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using OwnedSurface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+uint32_t Le32(const unsigned char* p) {
+  return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
+}
+uint32_t Be32(const unsigned char* p) {
+  return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | uint32_t{p[3]};
+}
+void PutLe32(unsigned char* p, uint32_t v) {
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i));
+}
+
+template <size_t N>
+bool StartsWith(const unsigned char* bytes, const std::array<unsigned char, N>& prefix) {
+  return std::equal(prefix.begin(), prefix.end(), bytes);
+}
+
+bool SaneSize(uint32_t w, uint32_t h) {
+  return w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide;
+}
+
+std::optional<PictureHeader> ParseHeader(const unsigned char* head, size_t size) {
+  if (size >= kPackedHeaderBytes && StartsWith(head, kPackedMagic)) {
+    uint32_t w = Le32(head + 4), h = Le32(head + 8);
+    if (!SaneSize(w, h)) return std::nullopt;
+    return PictureHeader{int(w), int(h), (Le32(head + 12) & kOpaqueFlag) != 0};
+  }
+  // A PNG's first chunk is its header, with the size at bytes 16 to 23.
+  if (size >= 24 && StartsWith(head, kPngSignature)) {
+    uint32_t w = Be32(head + 16), h = Be32(head + 20);
+    if (!SaneSize(w, h)) return std::nullopt;
+    return PictureHeader{int(w), int(h), false};
+  }
+  return std::nullopt;
+}
+
+std::optional<std::vector<unsigned char>> ReadAll(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  if (!in) return std::nullopt;
+  std::streamoff size = in.tellg();
+  if (size < 0) return std::nullopt;
+  std::vector<unsigned char> bytes(static_cast<size_t>(size));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
+  return bytes;
+}
+
+SDL_Surface* Unpack(const std::vector<unsigned char>& bytes, const PictureHeader& header,
+                    std::string& error) {
+  OwnedSurface surface(
+      SDL_CreateRGBSurfaceWithFormat(0, header.width, header.height, 32, kPackedFormat));
+  if (!surface) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  const int expected = header.width * header.height * 4;
+  std::vector<char> rows;
+  const bool tight = surface->pitch == header.width * 4;
+  char* target = static_cast<char*>(surface->pixels);
+  if (!tight) {
+    rows.resize(size_t(expected));
+    target = rows.data();
+  }
+  const int got =
+      LZ4_decompress_safe(reinterpret_cast<const char*>(bytes.data()) + kPackedHeaderBytes, target,
+                          int(bytes.size() - kPackedHeaderBytes), expected);
+  if (got != expected) {
+    error = "damaged packed pixels";
+    return nullptr;
+  }
+  if (!tight) {
+    for (int y = 0; y < header.height; ++y)
+      SDL_memcpy(static_cast<char*>(surface->pixels) + y * surface->pitch,
+                 rows.data() + y * header.width * 4, size_t(header.width) * 4);
+  }
+  if (kPackedFormat == SDL_PIXELFORMAT_ARGB8888) return surface.release();
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!converted) error = SDL_GetError();
+  return converted;
+}
+
+}  // namespace
+
+std::optional<PictureHeader> ReadPictureHeader(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::array<unsigned char, 24> head{};
+  in.read(reinterpret_cast<char*>(head.data()), head.size());
+  return ParseHeader(head.data(), size_t(in.gcount()));
+}
+
+SDL_Surface* DecodePicture(const std::filesystem::path& file, bool& opaque, std::string& error) {
+  opaque = false;
+  std::optional<std::vector<unsigned char>> bytes = ReadAll(file);
+  if (!bytes) {
+    error = "cannot read it";
+    return nullptr;
+  }
+  std::optional<PictureHeader> header = ParseHeader(bytes->data(), bytes->size());
+  if (!header) {
+    error = "not a picture";
+    return nullptr;
+  }
+  if (StartsWith(bytes->data(), kPackedMagic)) {
+    opaque = header->opaque;
+    return Unpack(*bytes, *header, error);
+  }
+  OwnedSurface loaded(IMG_Load(file.c_str()));
+  if (!loaded) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  // A PNG without an alpha channel cannot hide anything behind it.
+  opaque = loaded->format->Amask == 0 && loaded->format->palette == nullptr &&
+           !SDL_HasColorKey(loaded.get());
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!converted) error = SDL_GetError();
+  return converted;
+}
+
+std::optional<std::string> WritePackedPicture(SDL_Surface* pixels,
+                                              const std::filesystem::path& file) {
+  if (!pixels || !SaneSize(uint32_t(pixels->w), uint32_t(pixels->h)))
+    return "no picture of a size to pack";
+  OwnedSurface packed(SDL_ConvertSurfaceFormat(pixels, kPackedFormat, 0));
+  if (!packed) return std::string(SDL_GetError());
+  const int w = packed->w, h = packed->h;
+  std::vector<char> raw(size_t(w) * h * 4);
+  bool opaque = true;
+  for (int y = 0; y < h; ++y) {
+    const auto* row = static_cast<const unsigned char*>(packed->pixels) + y * packed->pitch;
+    SDL_memcpy(raw.data() + size_t(y) * w * 4, row, size_t(w) * 4);
+    for (int x = 0; x < w && opaque; ++x) opaque = row[x * 4 + 3] == 255;
+  }
+  std::vector<char> out(kPackedHeaderBytes + size_t(LZ4_compressBound(int(raw.size()))));
+  auto* head = reinterpret_cast<unsigned char*>(out.data());
+  std::copy(kPackedMagic.begin(), kPackedMagic.end(), head);
+  PutLe32(head + 4, uint32_t(w));
+  PutLe32(head + 8, uint32_t(h));
+  PutLe32(head + 12, opaque ? kOpaqueFlag : 0);
+  // Packing happens once, at build time: spend effort there for smaller files.
+  const int size = LZ4_compress_HC(raw.data(), out.data() + kPackedHeaderBytes, int(raw.size()),
+                                   int(out.size() - kPackedHeaderBytes), LZ4HC_CLEVEL_DEFAULT);
+  if (size <= 0) return "cannot pack " + file.string();
+  std::ofstream stream(file, std::ios::binary | std::ios::trunc);
+  stream.write(out.data(), std::streamsize(kPackedHeaderBytes + size_t(size)));
+  if (!stream.flush()) return "cannot write " + file.string();
+  return std::nullopt;
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Pictures among the assets are PNG files or packed pixels. Packed pixels are what the build makes
+// of every picture: the pixels as they are drawn (ARGB, 8 bits a channel, rows from the top, bytes
+// in the order B, G, R, A) compressed as one LZ4 block behind a 16-byte header:
+//
+//   "MPX1" | width | height | flags        (unsigned 32-bit little-endian; flag 1: no pixel is
+//                                           even partly transparent)
+//
+// Unpacking them runs at memory speed, several times faster than inflating and unfiltering a PNG,
+// and inflating PNGs was most of what a cold start spent before its first frame.
+inline constexpr std::string_view kPackedPictureExtension = ".pixels";
+
+struct PictureHeader {
+  int width = 0;
+  int height = 0;
+  bool opaque = false;  // known to have no transparent pixel
+};
+
+// The size of a PNG or packed picture from its first bytes, without decoding it; nothing when the
+// file is neither or cannot be read.
+std::optional<PictureHeader> ReadPictureHeader(const std::filesystem::path& file);
+
+// The pixels as ARGB8888, owned by the caller; nullptr with `error` set when the file cannot be
+// read or is damaged. `opaque` tells whether every pixel is known to be opaque.
+SDL_Surface* DecodePicture(const std::filesystem::path& file, bool& opaque, std::string& error);
+
+// Writes `pixels` (any format SDL converts from) as packed pixels; the error on failure.
+std::optional<std::string> WritePackedPicture(SDL_Surface* pixels,
+                                              const std::filesystem::path& file);
+
+}  // namespace engine

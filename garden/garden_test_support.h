@@ -1,0 +1,102 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/fake_devices.h"
+#include "core/game.h"
+#include "core/user_data.h"
+#include "engine/device/log.h"
+#include "engine/render/graphic.h"
+#include "engine/scene/loader.h"
+#include "engine/scene/world.h"
+#include "garden/game_manager.h"
+#include "popups/adventure/animal_animation.h"
+#include "popups/adventure/animal_animation_controller.h"
+
+namespace mirumoa {
+
+// The shipped garden scene, headless, on fake devices.
+class GardenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterGameComponents();
+    ForgetGameState();
+    engine::TakeLogLines();
+    UserData::SetFlag("TutorialEnd", true);
+    UserData::SetFlag("DefaultValue", true);
+  }
+  void TearDown() override { ForgetGameState(); }
+
+  void OpenGarden() {
+    world_.SetSceneBuilder(engine::Loader::BuildScene);
+    world_.LoadScene("GameScene");
+    Frames(3);
+    engine::GameObject* holder = world_.Find("GameManager");
+    ASSERT_NE(holder, nullptr);
+    garden_ = holder->GetComponent<GameManager>();
+    ASSERT_TRUE(garden_->isRead);
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      devices_.clock.Advance(1.0 / 60);
+      world_.Tick(1.0 / 60);
+    }
+  }
+  // A growth at place p as the grow start popup leaves it and the garden's tick records it,
+  // started `ago` seconds before now.
+  void StoreGrowth(int p, int seed, int animal, int plant, int growSeconds, double ago) {
+    const std::string n = std::to_string(p);
+    UserData::SetInt("UseSeedNumber" + n, seed);
+    UserData::SetInt("UseAnimalNumber" + n, animal);
+    UserData::SetInt("GrowPlantNumber" + n, plant);
+    UserData::SetInt("GrowSeconds" + n, growSeconds);
+    UserData::SetInt("PlantStep" + n, 1);
+    UserData::SetFlag("GrowCultivating" + n, true);
+    UserData::SetTime("GrowStartDT" + n, *devices_.clock.Now().PlusSeconds(-ago));
+  }
+  // What the harvest popup does before the garden's tick takes over.
+  void HarvestByPopup(int p) {
+    const std::string n = std::to_string(p);
+    for (const char* f : {"GrowCultivating", "GrowFinish", "UpdateGrowFinish", "UseCoinGrow"})
+      UserData::SetFlag(f + n, false);
+    UserData::SetInt("ShortTime" + n, 0);
+    UserData::selectPlaceNumber = p;
+    UserData::SetFlag("Hearvest" + n, true);
+  }
+  bool Shown(const std::string& name) const { return garden_->GO->at(name)->ActiveSelf(); }
+  std::string Text(const std::string& name) const {
+    return garden_->GO->at(name)->GetComponent<engine::Label>()->Text();
+  }
+  std::string Sprite(const std::string& name) const {
+    const engine::SpritePtr& s = garden_->GO->at(name)->GetComponent<engine::Image>()->GetSprite();
+    return s ? s->Name() : "";
+  }
+  std::string AnimalState(int p) const {
+    auto* display = garden_->GO->at("AnimalPlace" + std::to_string(p))
+                        ->GetComponent<AnimalAnimationController>();
+    // The animal shown ("Rabbit(Clone)") and the state it was given.
+    std::string name;
+    for (const auto& child : display->gameObject().Children())
+      if (!child->IsDestroyed()) name = child->Name().substr(0, child->Name().find("(Clone)"));
+    return name + "/" + (display->animalA && !name.empty() ? display->animalA->status : "");
+  }
+  // The atlas folder the picture comes from.
+  std::string Atlas(const std::string& name) const {
+    const engine::SpritePtr& s = garden_->GO->at(name)->GetComponent<engine::Image>()->GetSprite();
+    return s ? s->File().parent_path().filename().string() : "";
+  }
+  int CoinsUnder(const std::string& parent) const {
+    int coins = 0;
+    for (const auto& child : garden_->GO->at(parent)->Children())
+      if (!child->IsDestroyed() && child->Name().rfind("Coin", 0) == 0) ++coins;
+    return coins;
+  }
+
+  FakeDevices devices_;
+  engine::World world_;
+  GameManager* garden_ = nullptr;
+};
+
+}  // namespace mirumoa

@@ -1,0 +1,103 @@
+#include "popups/adventure/adventure_return_controller.h"
+
+#include "core/user_data.h"
+#include "engine/render/graphic.h"
+#include "engine/scene/world.h"
+#include "garden/adventure_time_controller.h"
+#include "services/ad_controller.h"
+#include "ui/popup_names.h"
+
+namespace mirumoa {
+namespace {
+
+const std::string kOfferSuffix = "個を使ってすぐ帰らせる";
+
+}  // namespace
+
+AdventureReturnController::AdventureReturnController() {
+  AddHandler("OnClickUseCoin", [this](const std::string&) { OnClickUseCoin(); });
+  AddHandler("OnClickShowAd", [this](const std::string&) { OnClickShowAd(); });
+  AddHandler("OnClickButtonBatsu", [this](const std::string&) { OnClickButtonBatsu(); });
+}
+
+engine::Routine AdventureReturnController::OnActiveLayout() {
+  Host();
+  if (engine::GameObject* ads = gameObject().world().Find("AdController"))
+    adController = ads->GetComponent<AdController>();
+  if (UserData::GetFlag("TutorialEnd")) SetTime();
+  isRead = true;
+  co_await engine::NextFrame();
+}
+
+void AdventureReturnController::SetTime() {
+  engine::GameObject* timer = gameObject().world().Find("AdventureTimeController");
+  adventureTimeC = timer ? timer->GetComponent<AdventureTimeController>() : nullptr;
+  if (!adventureTimeC) throw PopupError(gameObject().Name() + ": the scene has no adventure timer");
+}
+
+bool AdventureReturnController::TripUnderWay() const {
+  return UserData::GetString("AdventerState") == "Now";
+}
+
+void AdventureReturnController::Update() {
+  if (!isRead) return;
+  if (!UserData::GetFlag("TutorialEnd")) {
+    SetText("AdventureTimeText", "3時間00分");
+    SetText("UseCoinText", "0" + kOfferSuffix);
+    return;
+  }
+  // The trip ended (by time, or a video's reward) while the popup was open: nothing is left
+  // to call back.
+  if (!TripUnderWay()) {
+    Close();
+    isRead = false;
+    return;
+  }
+  if (adventureTimeC) SetText("AdventureTimeText", adventureTimeC->GetRestRecoveryTimeLabel());
+  useCoin = UserData::GetInt("AdventureTime") / 60 + 1;
+  SetText("UseCoinText", std::to_string(useCoin) + kOfferSuffix);
+  const bool affordable = useCoin < UserData::GetInt("Coin");
+  ChangeColor("coin", affordable ? kEnabledButton : kDisabledButton);
+  Text("ButtonUseCoinText").SetColor({1, 1, 1, affordable ? 1.f : 0.5f});
+  const bool videoUsed = UserData::GetFlag("AdFinishAdventure");
+  ChangeColor("ad", videoUsed ? kDisabledButton : kEnabledButton);
+  Text("ButtonUseAdText").SetColor({1, 1, 1, videoUsed ? 0.5f : 1.f});
+}
+
+void AdventureReturnController::ChangeColor(const std::string& _name, const std::string& _color) {
+  if (_name == "coin")
+    Tint(Picture("UseCoin"), _color);
+  else if (_name == "ad")
+    Tint(Picture("ShowAd"), _color);
+}
+
+void AdventureReturnController::OnClickUseCoin() {
+  if (!UserData::GetFlag("TutorialEnd") || !TripUnderWay()) return;
+  // More coins than the price are needed; exactly the price is not enough.
+  if (useCoin >= UserData::GetInt("Coin")) {
+    Open(popup::kNoMoney);
+    return;
+  }
+  PlayTap();
+  UserData::SetInt("Coin", UserData::GetInt("Coin") - useCoin);
+  UserData::SetFlag("UseCoinAdventerReturn", true);
+  Close();
+}
+
+void AdventureReturnController::OnClickShowAd() {
+  if (!UserData::GetFlag("TutorialEnd") || !TripUnderWay()) return;
+  if (UserData::GetFlag("AdFinishAdventure")) return;
+  PlayTap();
+  UserData::movieFinishAction = "adventure";
+  UserData::adFinishAdventure = true;
+  if (adController) adController->ShowMovieAd();
+  Close();
+}
+
+void AdventureReturnController::OnClickButtonBatsu() {
+  if (!UserData::GetFlag("TutorialEnd")) return;
+  PlayTap();
+  Close();
+}
+
+}  // namespace mirumoa

@@ -1,0 +1,152 @@
+#include "popups/grow/grow_shortened_controller.h"
+
+#include "content/seed_setting.h"
+#include "core/user_data.h"
+#include "engine/render/graphic.h"
+#include "engine/scene/properties.h"
+#include "engine/scene/world.h"
+#include "garden/grow_plant_time_controller.h"
+#include "garden/recovery_time.h"
+#include "services/ad_controller.h"
+#include "ui/popup_controller.h"
+#include "ui/popup_names.h"
+
+namespace mirumoa {
+namespace {
+
+constexpr const char* kEnabledColor = "#4292a1ff";
+constexpr const char* kDisabledColor = "#646464ff";
+
+template <typename T>
+T* SceneComponent(engine::World& world, const char* name) {
+  engine::GameObject* object = world.Find(name);
+  return object ? object->GetComponent<T>() : nullptr;
+}
+
+}  // namespace
+
+GrowShortenedController::GrowShortenedController() {
+  AddHandler("OnClickUseCoin", [this](const std::string&) { OnClickUseCoin(); });
+  AddHandler("OnClickShowAd", [this](const std::string&) { OnClickShowAd(); });
+  AddHandler("OnClickButtonBatsu", [this](const std::string&) { OnClickButtonBatsu(); });
+}
+
+int GrowShortenedController::CoinPrice(int remainingSeconds) {
+  return remainingSeconds / 60 + 1;
+}
+
+std::string GrowShortenedController::VideoOffer(int growTime, int shortTime) {
+  if (growTime <= kVideoFinishesAtSeconds) return "広告を見てすぐ成長させる";
+  return "広告を見て" + std::to_string(shortTime / 60) + "分成長させる";
+}
+
+engine::Routine GrowShortenedController::OnActiveLayout() {
+  engine::World& world = gameObject().world();
+  popupController = &Host();
+  adController = SceneComponent<AdController>(world, "AdController");
+  seedSetting = SceneComponent<SeedSetting>(world, "SeedSetting");
+  growTimeTM = &Text("GrowTimeText");
+  useCoinTM = &Text("UseCoinText");
+  shortTimeTM = &Text("ShortTimeText");
+  buttonCoinTM = &Text("ButtonCoinText");
+  buttonAdTM = &Text("ButtonAdText");
+  buttonUseCoinIM = &Picture("UseCoin");
+  buttonShowAdIM = &Picture("ShowAd");
+
+  // The tutorial's staged growth stores no seed: its blank record offers the whole growth.
+  const int seed = UserData::GetInt(NumberedKey("UseSeedNumber", UserData::selectPlaceNumber));
+  seedData = seed != 0 && seedSetting ? seedSetting->GetSeedData(seed) : SeedSettingBase{};
+  if (UserData::GetFlag("TutorialEnd")) SetTime(UserData::selectPlaceNumber);
+  shortTimeTM->SetText(
+      VideoOffer(seedData.growTime, UserData::GetInt(NumberedKey("ShortTime", placeNumber))));
+  isRead = true;
+  co_return;
+}
+
+GrowPlantTimeController* GrowShortenedController::Timer(int place) const {
+  return place == 1 ? growPlantTime1C : place == 2 ? growPlantTime2C : nullptr;
+}
+
+void GrowShortenedController::SetTime(int _growPlaceNumber) {
+  placeNumber = _growPlaceNumber;
+  engine::World& world = gameObject().world();
+  if (placeNumber == 1)
+    growPlantTime1C = SceneComponent<GrowPlantTimeController>(world, "GrowPlant1Controller");
+  else if (placeNumber == 2)
+    growPlantTime2C = SceneComponent<GrowPlantTimeController>(world, "GrowPlant2Controller");
+  if (GrowPlantTimeController* timer = Timer(placeNumber))
+    growTimeTM->SetText(timer->GetRestRecoveryTimeLabel());
+}
+
+void GrowShortenedController::Update() {
+  if (!isRead) return;
+  ChangeButtonText();
+  const bool coinsEnough = useCoin < UserData::GetInt("Coin");
+  ChangeColor("coin", coinsEnough ? kEnabledColor : kDisabledColor);
+  LabelLooksEnabled(buttonCoinTM, coinsEnough);
+  const bool videoUsed = UserData::GetFlag(NumberedKey("ShowAdGrow", placeNumber));
+  ChangeColor("ad", videoUsed ? kDisabledColor : kEnabledColor);
+  LabelLooksEnabled(buttonAdTM, !videoUsed);
+}
+
+void GrowShortenedController::ChangeButtonText() {
+  if (!UserData::GetFlag("TutorialEnd")) {
+    growTimeTM->SetText("15分");
+    useCoinTM->SetText("0個を使ってすぐ成長させる");
+    return;
+  }
+  const int place = UserData::selectPlaceNumber;
+  GrowPlantTimeController* timer = Timer(place);
+  if (!timer || !timer->readWait) return;
+  growTimeTM->SetText(timer->GetRestRecoveryTimeLabel());
+  useCoin = CoinPrice(UserData::GetInt(NumberedKey("GrowRemainingTime", place)));
+  useCoinTM->SetText(std::to_string(useCoin) + "個を使ってすぐ成長させる");
+}
+
+void GrowShortenedController::ChangeColor(const std::string& _name, const std::string& _color) {
+  engine::Image* image = _name == "coin" ? buttonUseCoinIM
+                         : _name == "ad" ? buttonShowAdIM
+                                         : nullptr;
+  if (!image) return;
+  if (std::optional<engine::Color> color = engine::ParseHexColor(_color)) image->SetColor(*color);
+}
+
+void GrowShortenedController::LabelLooksEnabled(engine::Label* label, bool enabled) {
+  // A disabled look only: the button still takes taps and its handler applies the real rule.
+  label->SetColor({1, 1, 1, enabled ? 1.0f : 0.5f});
+}
+
+void GrowShortenedController::OnClickUseCoin() {
+  if (!UserData::GetFlag("TutorialEnd")) return;
+  const int coins = UserData::GetInt("Coin");
+  if (coins <= useCoin) {
+    // Paying needs more coins than the price; the notice takes this popup's place.
+    Open(popup::kNoMoney);
+    return;
+  }
+  PlayTap();
+  UserData::SetInt("Coin", coins - useCoin);
+  UserData::SetFlag(NumberedKey("UseCoinGrow", placeNumber), true);
+  Hide();
+}
+
+void GrowShortenedController::OnClickShowAd() {
+  if (!UserData::GetFlag("TutorialEnd")) return;
+  if (placeNumber != 1 && placeNumber != 2) return;
+  if (UserData::GetFlag(NumberedKey("ShowAdGrow", placeNumber))) return;  // one video a growth
+  PlayTap();
+  if (adController) adController->ShowMovieAdFor(NumberedKey("grow", placeNumber));
+  Hide();
+}
+
+void GrowShortenedController::OnClickButtonBatsu() {
+  if (!UserData::GetFlag("TutorialEnd")) return;
+  PlayTap();
+  Hide();
+}
+
+void GrowShortenedController::Hide() {
+  Close();
+}
+
+}  // namespace mirumoa

@@ -1,0 +1,164 @@
+#include "shop/buy_item_controller.h"
+
+#include "content/item_setting.h"
+#include "core/user_data.h"
+#include "engine/device/log.h"
+#include "engine/render/graphic.h"
+#include "engine/scene/world.h"
+#include "garden/recovery_time.h"
+#include "services/ad_controller.h"
+#include "shop/shop_list_controller.h"
+#include "shop/shop_manager.h"
+#include "ui/popup_names.h"
+#include "ui/sound.h"
+
+namespace mirumoa {
+namespace {
+
+template <typename T>
+T* SceneComponent(engine::World& world, const char* name) {
+  engine::GameObject* holder = world.Find(name);
+  return holder ? holder->GetComponent<T>() : nullptr;
+}
+
+// The item a popup of the purchase shows, or nothing when the hand-over names none.
+std::optional<ItemSettingBase> SelectedItem(engine::World& world) {
+  auto* items = SceneComponent<ItemSetting>(world, "ItemSetting");
+  const int id = UserData::selectDetailNumber;
+  if (!items || !items->itemSettingDeta().count(id)) {
+    engine::LogError("shop: no item " + std::to_string(id) + " to show");
+    return std::nullopt;
+  }
+  return items->GetItemData(id);
+}
+
+void ShowItemPicture(engine::Image& picture, const AtlasSprite& atlas, int id) {
+  picture.SetSprite(atlas.GetSprite(NumberedKey("Item", id)));
+  picture.SetNativeSize();
+}
+
+}  // namespace
+
+BuyItemController::BuyItemController() {
+  AddHandler("OnClickBuyItem", [this](const std::string&) { OnClickBuyItem(); });
+  AddHandler("OnClickButtonAd", [this](const std::string&) { OnClickButtonAd(); });
+  AddHandler("OnClickButtonBatsu", [this](const std::string&) { OnClickButtonBatsu(); });
+}
+
+engine::Routine BuyItemController::OnActiveLayout() {
+  engine::World& world = gameObject().world();
+  adController = SceneComponent<AdController>(world, "AdController");
+  objectAS = std::make_unique<AtlasSprite>("Images/ObjectTexture");
+  Host();
+  shopManager = SceneComponent<ShopManager>(world, "ShopManager");
+  shopListController = SceneComponent<ShopListController>(world, "Content");
+  itemSetting = SceneComponent<ItemSetting>(world, "ItemSetting");
+  std::optional<ItemSettingBase> item = SelectedItem(world);
+  if (!item) {
+    Hide();
+    co_return;
+  }
+  itemData = *item;
+  ShowItemPicture(Picture("ItemImage"), *objectAS, itemData.id);
+  SetText("NameText", itemData.name);
+  SetText("DescriptionText", itemData.description);
+  SetText("PriceText", std::to_string(itemData.price));
+  SetText("CoinCountText", std::to_string(UserData::GetInt("Coin")));
+  if (itemData.id == 1) {
+    SetShown("ButtonAd", true);
+    SetShown("Price", false);
+  } else {
+    SetShown("BuyItem", true);
+    const bool affordable = UserData::GetInt("Coin") >= itemData.price;
+    LookEnabled(Picture("BuyItem"), Text("ButtonBuyText"), affordable);
+  }
+  co_await engine::NextFrame();
+}
+
+void BuyItemController::OnClickBuyItem() {
+  // A second tap of a double tap may still reach the popup as it goes away.
+  if (isRead || gameObject().IsDestroyed() || itemData.id == 0 || itemData.id == 1) return;
+  isRead = true;
+  const int coins = UserData::GetInt("Coin");
+  // A damaged price never sells an item for nothing or for a negative sum.
+  if (itemData.price < 0 || coins < itemData.price) {
+    Open(popup::kNoMoney);
+    Hide();
+    return;
+  }
+  Sound::PlaySE("buyItem", 1);
+  UserData::SetInt("Coin", coins - itemData.price);
+  const std::string owned = NumberedKey("OpenItem", itemData.id);
+  if (!UserData::GetFlag(owned)) UserData::SetFlag(owned, true);
+  if (shopListController) shopListController->SetList();
+  if (shopManager) shopManager->OverwriteCoinCount();
+  Open(popup::kBuyItemAfter);
+  Hide();
+}
+
+void BuyItemController::OnClickButtonAd() {
+  if (!UserData::GetFlag("TutorialEnd")) return;
+  PlayTap();
+  UserData::movieFinishAction = "shop";
+  if (adController) adController->ShowMovieAd();
+  Hide();
+}
+
+void BuyItemController::OnClickButtonBatsu() {
+  if (!UserData::GetFlag("TutorialEnd")) return;
+  PlayTap();
+  Hide();
+}
+
+void BuyItemController::ChangeColor(const std::string& _color) {
+  Tint(Picture("BuyItem"), _color);
+}
+
+void BuyItemController::Hide() {
+  isRead = false;
+  CloseAtOnce();
+}
+
+BuyItemAfterController::BuyItemAfterController() {
+  AddHandler("OnClickButtonOK", [this](const std::string&) { OnClickButtonOK(); });
+}
+
+engine::Routine BuyItemAfterController::OnActiveLayout() {
+  objectAS = std::make_unique<AtlasSprite>("Images/ObjectTexture");
+  Host();
+  std::optional<ItemSettingBase> item = SelectedItem(gameObject().world());
+  if (!item) {
+    Hide();
+    co_return;
+  }
+  itemData = *item;
+  ShowItemPicture(Picture("ItemImage"), *objectAS, itemData.id);
+  SetText("DescriptionText", itemData.name + "を購入しました");
+  co_await engine::NextFrame();
+}
+
+void BuyItemAfterController::OnClickButtonOK() {
+  PlayTap();
+  if (UserData::selectDetailNumber == 21) Open(popup::kNewItem);
+  Hide();
+}
+
+void BuyItemAfterController::Hide() {
+  UserData::selectDetailNumber = 0;
+  CloseAtOnce();
+}
+
+NewItemController::NewItemController() {
+  AddHandler("OnClickButtonOK", [this](const std::string&) { OnClickButtonOK(); });
+}
+
+void NewItemController::OnClickButtonOK() {
+  PlayTap();
+  Hide();
+}
+
+void NewItemController::Hide() {
+  CloseAtOnce();
+}
+
+}  // namespace mirumoa

@@ -1,0 +1,96 @@
+#include "shop/get_fertilizer_controller.h"
+
+#include <algorithm>
+
+#include "core/user_data.h"
+#include "engine/scene/world.h"
+#include "garden/recovery_time.h"
+#include "popups/grow/bird_controller.h"
+#include "services/ad_controller.h"
+
+namespace mirumoa {
+namespace {
+
+template <typename T>
+T* SceneComponent(engine::World& world, const char* name) {
+  engine::GameObject* holder = world.Find(name);
+  return holder ? holder->GetComponent<T>() : nullptr;
+}
+
+void AddOne(const char* key) {
+  UserData::SetInt(key, std::max(UserData::GetInt(key), 0) + 1);
+}
+
+}  // namespace
+
+GetFertilizerController::GetFertilizerController() {
+  AddHandler("OnClickButtonShowAd", [this](const std::string&) { OnClickButtonShowAd(); });
+  AddHandler("OnClickButtonNotShowAd", [this](const std::string&) { OnClickButtonNotShowAd(); });
+}
+
+engine::Routine GetFertilizerController::OnActiveLayout() {
+  Host();
+  adController = SceneComponent<AdController>(gameObject().world(), "AdController");
+  co_await engine::NextFrame();
+}
+
+void GetFertilizerController::OnClickButtonShowAd() {
+  if (!UserData::GetFlag("TutorialEnd")) return;
+  PlayTap();
+  UserData::movieFinishAction = "bird";
+  if (adController) adController->ShowMovieAd();
+  Close();
+}
+
+void GetFertilizerController::OnClickButtonNotShowAd() {
+  PlayTap();
+  Close();
+}
+
+void GetFertilizerController::SetFlag() {
+  UserData::showPopup = false;
+}
+
+GetFertilizerAfterController::GetFertilizerAfterController() {
+  AddHandler("OnClickButtonOk", [this](const std::string&) { OnClickButtonOk(); });
+}
+
+engine::Routine GetFertilizerAfterController::OnActiveLayout() {
+  Host();
+  if (UserData::movieFinishAction == "bird")
+    birdController = SceneComponent<BirdController>(gameObject().world(), "BirdController");
+  SetGridPosition();
+  co_await engine::NextFrame();
+}
+
+void GetFertilizerAfterController::SetGridPosition() {
+  if (UserData::movieFinishAction == "shop") {
+    Object("Fertilizer").transform().SetLocalPosition({0, 0, 0});
+    SetShown("Fertilizer", true);
+  } else if (UserData::movieFinishAction == "bird") {
+    Object("SeedGold").transform().SetLocalPosition({-110, 0, 0});
+    Object("Fertilizer").transform().SetLocalPosition({110, 0, 0});
+    SetShown("SeedGold", true);
+    SetShown("Fertilizer", true);
+  }
+}
+
+void GetFertilizerAfterController::OnClickButtonOk() {
+  const bool bird = UserData::movieFinishAction == "bird";
+  AddOne("FertilizerCount");
+  if (!UserData::GetFlag("OpenItem1")) UserData::SetFlag("OpenItem1", true);
+  if (bird) {
+    AddOne("SeedCount2");
+    if (!UserData::GetFlag("OpenSeed2")) UserData::SetFlag("OpenSeed2", true);
+    const engine::DateTime now = LocalNow();
+    UserData::SetTime("BirdDT", now);
+    if (birdController) {
+      birdController->Init(now, BirdController::BIRD_INTERVAL_SECONDS);
+      birdController->OutAnimation();
+    }
+    UserData::SetFlag("ShowBird", false);
+  }
+  Close();
+}
+
+}  // namespace mirumoa

@@ -1,0 +1,43 @@
+cmake_minimum_required(VERSION 3.25)
+# Plays SCRIPT twice with GAME's driver, each run in its own folder from the same seed and clock
+# the script sets, and requires the same answers and, byte for byte, the same save and pictures.
+file(REMOVE_RECURSE ${WORK})
+file(READ ${SCRIPT} text)
+foreach(run 1 2)
+  set(folder ${WORK}/run${run})
+  file(MAKE_DIRECTORY ${folder})
+  string(REPLACE "%RUN%" "${folder}" played "${text}")
+  file(WRITE ${WORK}/script${run}.txt "${played}")
+  execute_process(COMMAND ${GAME} --script ${WORK}/script${run}.txt --save ${folder}/save.db
+                          --lang Japanese
+    OUTPUT_VARIABLE answers${run} ERROR_VARIABLE errors RESULT_VARIABLE status TIMEOUT 300)
+  file(WRITE ${WORK}/answers${run}.txt "${answers${run}}")
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "run ${run}: the driver exited with ${status}:\n${answers${run}}\n${errors}")
+  endif()
+endforeach()
+
+string(REPLACE "${WORK}/run1" "%RUN%" answers1 "${answers1}")
+string(REPLACE "${WORK}/run2" "%RUN%" answers2 "${answers2}")
+if(NOT answers1 STREQUAL answers2)
+  execute_process(COMMAND diff -u ${WORK}/answers1.txt ${WORK}/answers2.txt
+    OUTPUT_VARIABLE difference)
+  message(FATAL_ERROR "the two runs answered differently:\n${difference}")
+endif()
+
+file(GLOB made1 RELATIVE ${WORK}/run1 ${WORK}/run1/*)
+file(GLOB made2 RELATIVE ${WORK}/run2 ${WORK}/run2/*)
+if(NOT made1 STREQUAL made2)
+  message(FATAL_ERROR "the runs left different files: ${made1} and ${made2}")
+endif()
+list(LENGTH made1 count)
+if(count LESS 2)
+  message(FATAL_ERROR "the runs left too little to compare: ${made1}")
+endif()
+foreach(name ${made1})
+  file(SHA256 ${WORK}/run1/${name} first)
+  file(SHA256 ${WORK}/run2/${name} second)
+  if(NOT first STREQUAL second)
+    message(FATAL_ERROR "${name} differs between the two runs")
+  endif()
+endforeach()
