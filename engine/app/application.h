@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,6 +63,8 @@ class Application {
   SDL_Rect Viewport() const;
   Vec2 ToScreen(int windowX, int windowY) const;
   static int FilterEvents(void* self, SDL_Event* event);
+  void HandleFinger(const SDL_TouchFingerEvent& finger);
+  void FollowTouchpad(const SDL_TouchFingerEvent& finger);
 
   Options options_;
   GameHooks hooks_;
@@ -73,6 +76,10 @@ class Application {
   std::unique_ptr<InputSystem> input_;
   uint64_t drawnChanges_ = 0;
   bool mouseDown_ = false;
+  Vec2 mouse_;
+  // Fingers on a touchpad (normalised to the pad): not touches of the screen, but two of them
+  // pinching zoom about the pointer.
+  std::map<SDL_FingerID, Vec2> padFingers_;
   bool sdlOpen_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/input/button.h"
 #include "engine/input/flick_gesture.h"
 #include "engine/input/scroll_view.h"
+#include "engine/input/transform_gesture.h"
 #include "engine/render/canvas.h"
 #include "engine/render/graphic.h"
 #include "engine/scene/loader.h"
@@ -17,6 +18,7 @@ void RegisterEngineComponents() {
   ComponentRegistry::Register<Button>("Button");
   ComponentRegistry::Register<BoxCollider>("BoxCollider");
   ComponentRegistry::Register<FlickGesture>("FlickGesture");
+  ComponentRegistry::Register<TransformGesture>("TransformGesture");
   RegisterScrollComponents();
 }
 

@@ -1,10 +1,14 @@
 #include "engine/driver/driver.h"
 
+#include <SDL.h>
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <tuple>
 
 #include "engine/app/application.h"
 #include "engine/device/app_events.h"
@@ -69,26 +73,46 @@ GameObject* Driver::FindShown(const std::string& name) const {
   return found;
 }
 
-void Driver::TouchAt(float x, float y) {
-  // Canvas coordinates (720 × 1280, from the top left) to the screen's pixels.
+Vec2 Driver::ToScreen(float x, float y) {
   Vec2 screen = Screen::Size();
-  Vec2 p{x * screen.x / Canvas::kReferenceResolution.x,
-         y * screen.y / Canvas::kReferenceResolution.y};
+  return {x * screen.x / Canvas::kReferenceResolution.x,
+          y * screen.y / Canvas::kReferenceResolution.y};
+}
+
+void Driver::TouchAt(float x, float y) {
+  Vec2 p = ToScreen(x, y);
   app_.input().PointerDown(1, p);
   RunFrames(1);
   app_.input().PointerUp(1, p);
   RunFrames(1);
 }
 
+std::variant<Vec2, Reply> Driver::CentreOf(const std::string& name) const {
+  GameObject* object = FindShown(name);
+  if (!object) return Reply::Error("no shown object named " + name);
+  std::optional<Vec2> centre = ScreenCentre(*object);
+  if (!centre) return Reply::Error(name + " is not on a canvas");
+  Vec2 screen = Screen::Size();
+  return Vec2{centre->x * Canvas::kReferenceResolution.x / screen.x,
+              centre->y * Canvas::kReferenceResolution.y / screen.y};
+}
+
 Reply Driver::Tap(const Arguments& args) {
   if (args.size() != 1) return Reply::Error("usage: tap NAME");
-  GameObject* object = FindShown(args[0]);
-  if (!object) return Reply::Error("no shown object named " + args[0]);
-  std::optional<Vec2> centre = ScreenCentre(*object);
-  if (!centre) return Reply::Error(args[0] + " is not on a canvas");
-  Vec2 screen = Screen::Size();
-  TouchAt(centre->x * Canvas::kReferenceResolution.x / screen.x,
-          centre->y * Canvas::kReferenceResolution.y / screen.y);
+  auto centre = CentreOf(args[0]);
+  if (auto* error = std::get_if<Reply>(&centre)) return *error;
+  Vec2 p = std::get<Vec2>(centre);
+  TouchAt(p.x, p.y);
+  return Reply::Ok();
+}
+
+Reply Driver::DoubleTap(const Arguments& args) {
+  if (args.size() != 1) return Reply::Error("usage: double-tap NAME");
+  auto centre = CentreOf(args[0]);
+  if (auto* error = std::get_if<Reply>(&centre)) return *error;
+  Vec2 p = std::get<Vec2>(centre);
+  TouchAt(p.x, p.y);
+  TouchAt(p.x, p.y);
   return Reply::Ok();
 }
 
@@ -100,20 +124,73 @@ Reply Driver::TapAt(const Arguments& args) {
   return Reply::Ok();
 }
 
+void Driver::Stroke(Vec2 from, Vec2 to, int steps) {
+  app_.input().PointerDown(1, ToScreen(from.x, from.y));
+  for (int i = 1; i <= steps; ++i) {
+    RunFrames(1);
+    Vec2 p = Lerp(from, to, float(i) / steps);
+    app_.input().PointerMove(1, ToScreen(p.x, p.y));
+  }
+  app_.input().PointerUp(1, ToScreen(to.x, to.y));
+  RunFrames(1);
+}
+
 Reply Driver::Flick(const Arguments& args) {
   if (args.size() != 1 || (args[0] != "left" && args[0] != "right"))
     return Reply::Error("usage: flick left|right");
   // A quick swipe through the middle of the screen: 300 canvas units in 6 frames.
-  Vec2 screen = Screen::Size();
-  float k = screen.x / Canvas::kReferenceResolution.x;
   float from = args[0] == "left" ? 510 : 210, to = args[0] == "left" ? 210 : 510;
-  float y = 640 * k;
-  app_.input().PointerDown(1, {from * k, y});
-  for (int i = 1; i <= 6; ++i) {
+  Stroke({from, 640}, {to, 640}, 6);
+  return Reply::Ok();
+}
+
+Reply Driver::Drag(const Arguments& args) {
+  if (args.size() != 5) return Reply::Error("usage: drag X1 Y1 X2 Y2 SECONDS");
+  std::optional<double> n[5];
+  for (int i = 0; i < 5; ++i)
+    if (!(n[i] = Number(args[i])))
+      return Reply::Error("drag takes four canvas coordinates and seconds");
+  if (*n[4] < 0 || *n[4] > 60) return Reply::Error("drag takes 0 to 60 seconds");
+  int steps = std::max(1, static_cast<int>(std::lround(*n[4] / kFrameSeconds)));
+  Stroke({float(*n[0]), float(*n[1])}, {float(*n[2]), float(*n[3])}, steps);
+  return Reply::Ok();
+}
+
+Reply Driver::Pinch(const Arguments& args) {
+  if (args.size() != 3) return Reply::Error("usage: pinch X Y FACTOR");
+  auto x = Number(args[0]), y = Number(args[1]), factor = Number(args[2]);
+  if (!x || !y || !factor || *factor <= 0 || *factor > 20)
+    return Reply::Error("pinch takes a canvas point and a factor above 0 (at most 20)");
+  // Two fingers side by side, 200 canvas units apart, that spread or close over 0.3 s and lift
+  // together.
+  constexpr float kApart = 200;
+  constexpr int kSteps = 18;
+  Vec2 centre{float(*x), float(*y)};
+  auto fingers = [&](float apart) {
+    return std::pair{ToScreen(centre.x - apart / 2, centre.y),
+                     ToScreen(centre.x + apart / 2, centre.y)};
+  };
+  auto [a, b] = fingers(kApart);
+  app_.input().PointerDown(1, a);
+  app_.input().PointerDown(2, b);
+  for (int i = 1; i <= kSteps; ++i) {
     RunFrames(1);
-    app_.input().PointerMove(1, {(from + (to - from) * i / 6.f) * k, y});
+    std::tie(a, b) = fingers(kApart * Lerp(1.f, float(*factor), float(i) / kSteps));
+    app_.input().PointerMove(1, a);
+    app_.input().PointerMove(2, b);
   }
-  app_.input().PointerUp(1, {to * k, y});
+  RunFrames(1);
+  app_.input().PointerUp(1, a);
+  app_.input().PointerUp(2, b);
+  RunFrames(1);
+  return Reply::Ok();
+}
+
+Reply Driver::Key(const Arguments& args) {
+  if (args.size() != 1) return Reply::Error("usage: key NAME");
+  if (SDL_GetKeyFromName(args[0].c_str()) == SDLK_UNKNOWN)
+    return Reply::Error("no key named " + args[0] + " (SDL key names: R, Escape, Space ...)");
+  app_.input().KeyDown(args[0]);
   RunFrames(1);
   return Reply::Ok();
 }
@@ -137,6 +214,10 @@ void Driver::AddEngineCommands() {
   commands_.Add("tap", [this](const Arguments& a) { return Tap(a); });
   commands_.Add("tap-at", [this](const Arguments& a) { return TapAt(a); });
   commands_.Add("flick", [this](const Arguments& a) { return Flick(a); });
+  commands_.Add("drag", [this](const Arguments& a) { return Drag(a); });
+  commands_.Add("pinch", [this](const Arguments& a) { return Pinch(a); });
+  commands_.Add("double-tap", [this](const Arguments& a) { return DoubleTap(a); });
+  commands_.Add("key", [this](const Arguments& a) { return Key(a); });
   commands_.Add("scene", [this](const Arguments& a) {
     if (Reply r = NeedsArguments(0, a, "scene"); !r.ok) return r;
     return Reply::Ok(app_.world().ActiveScene());

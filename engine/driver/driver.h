@@ -3,9 +3,12 @@
 #include <functional>
 #include <istream>
 #include <ostream>
+#include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/driver/command_table.h"
+#include "engine/math/vec.h"
 
 namespace engine {
 
@@ -37,7 +40,17 @@ class Driver {
   driver::Reply Tap(const driver::Arguments& args);
   driver::Reply TapAt(const driver::Arguments& args);
   driver::Reply Flick(const driver::Arguments& args);
+  driver::Reply Drag(const driver::Arguments& args);
+  driver::Reply Pinch(const driver::Arguments& args);
+  driver::Reply DoubleTap(const driver::Arguments& args);
+  driver::Reply Key(const driver::Arguments& args);
   void TouchAt(float x, float y);
+  // One finger down at `from`, moved to `to` in equal steps a frame each, and lifted.
+  void Stroke(Vec2 from, Vec2 to, int steps);
+  // Canvas coordinates (720 × 1280, from the top left) to the screen's pixels.
+  static Vec2 ToScreen(float x, float y);
+  // The canvas point at the centre of a shown object, or the error.
+  std::variant<Vec2, driver::Reply> CentreOf(const std::string& name) const;
 
   Application& app_;
   FakeClock& clock_;
