@@ -225,6 +225,7 @@ void Renderer::DrawLabel(const Label& label, const Affine& m) {
               static_cast<int>(style.horizontalAlign),
               static_cast<int>(style.verticalAlign),
               style.wrap,
+              style.shrinkToFit,
               Rgb({color.r, color.g, color.b, 1}),
               Rgb(style.outlineColor)};
   TextTexture& cached = textTextures_[&label];
@@ -233,6 +234,7 @@ void Renderer::DrawLabel(const Label& label, const Affine& m) {
     cached.texture = nullptr;
     TextStyle drawn = style;
     drawn.color = {color.r, color.g, color.b, 1};
+    if (style.shrinkToFit) drawn.size = FittingTextSize(label.Text(), drawn, sy, boxW, boxH);
     RenderedText text = RenderTextBox(label.Text(), drawn, sy, boxW, boxH);
     if (text) {
       cached.texture = SDL_CreateTextureFromSurface(renderer_, text.surface.get());
