@@ -7,12 +7,21 @@ namespace mirumoa {
 
 PlainSceneManager::PlainSceneManager() {
   AddHandler("OnClickButtonBack", [this](const std::string&) { OnClickButtonBack(); });
+  AddHandler("OnClickButtonDictionary", [this](const std::string&) { OnClickButtonDictionary(); });
+}
+
+void PlainSceneManager::Go(const char* scene) {
+  if (BlackOutController::isBlackOuting) return;
+  Sound::PlaySE("tap", 1);
+  ChangeScene(scene);
 }
 
 void PlainSceneManager::OnClickButtonBack() {
-  if (BlackOutController::isBlackOuting) return;
-  Sound::PlaySE("tap", 1);
-  ChangeScene("GameScene");
+  Go("GameScene");
+}
+
+void PlainSceneManager::OnClickButtonDictionary() {
+  Go("DictionaryScene");
 }
 
 }  // namespace mirumoa

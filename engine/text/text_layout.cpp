@@ -136,8 +136,8 @@ TextLayout LayoutText(std::string_view utf8, const TextStyle& style, float pixel
   return layout;
 }
 
-float FittingTextSize(std::string_view utf8, const TextStyle& style, float pixelScale,
-                      int boxWidth, int boxHeight, const FontLibrary& fonts) {
+float FittingTextSize(std::string_view utf8, const TextStyle& style, float pixelScale, int boxWidth,
+                      int boxHeight, const FontLibrary& fonts) {
   TextStyle tried = style;
   const float smallest = style.size / 3;
   for (; tried.size > smallest; tried.size *= 0.92f) {
