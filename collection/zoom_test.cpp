@@ -160,8 +160,7 @@ TEST_F(PictureTest, ThePictureZoomsAboutTheFingerWithinItsLimitsAndDropsAStepTha
   Press({300, 450}, 100);
   // The point under the finger that went down first is where the zoom holds still.
   const engine::Vec2 anchor{250, 450};
-  const engine::Vec2 local =
-      engine::ObjectToScreen(*picture_)->Inverse().Apply(anchor);
+  const engine::Vec2 local = engine::ObjectToScreen(*picture_)->Inverse().Apply(anchor);
   Spread(200);
   EXPECT_FLOAT_EQ(Zoom(), 2);
   EXPECT_NEAR(OnScreen(local).x, anchor.x, 0.05f);

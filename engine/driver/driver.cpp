@@ -58,19 +58,40 @@ void Driver::RunFrames(int count) {
   }
 }
 
-GameObject* Driver::FindShown(const std::string& name) const {
+GameObject* Driver::Find(const std::string& name, bool shownOnly) const {
+  // A path "Parent/Child": each step is a direct or deeper child of the one before.
+  std::vector<std::string> steps;
+  for (size_t from = 0;;) {
+    size_t slash = name.find('/', from);
+    steps.push_back(name.substr(from, slash - from));
+    if (slash == std::string::npos) break;
+    from = slash + 1;
+  }
   // Drawing order: objects off the canvases first, then the canvases as they are drawn; the
   // last match wins.
   GameObject* found = nullptr;
-  std::function<void(GameObject&)> visit = [&](GameObject& o) {
-    if (!o.ActiveSelf() || o.IsDestroyed()) return;
-    if (o.Name() == name) found = &o;
-    for (auto& child : o.Children()) visit(*child);
+  std::function<void(GameObject&, size_t)> visit = [&](GameObject& o, size_t step) {
+    if (o.IsDestroyed() || (shownOnly && !o.ActiveSelf())) return;
+    size_t next = step;
+    if (o.Name() == steps[step]) {
+      if (step + 1 == steps.size())
+        found = &o;
+      else
+        next = step + 1;
+    }
+    for (auto& child : o.Children()) visit(*child, next);
   };
   for (auto& root : app_.world().Roots())
-    if (!root->GetComponent<Canvas>()) visit(*root);
-  for (Canvas* canvas : Canvas::InDrawingOrder(app_.world())) visit(canvas->gameObject());
+    if (!root->GetComponent<Canvas>()) visit(*root, 0);
+  for (Canvas* canvas : Canvas::InDrawingOrder(app_.world())) visit(canvas->gameObject(), 0);
+  if (!shownOnly)
+    for (auto& root : app_.world().Roots())
+      if (root->GetComponent<Canvas>() && !root->ActiveSelf()) visit(*root, 0);
   return found;
+}
+
+GameObject* Driver::FindShown(const std::string& name) const {
+  return Find(name, true);
 }
 
 Vec2 Driver::ToScreen(float x, float y) {
@@ -228,17 +249,12 @@ void Driver::AddEngineCommands() {
   });
   commands_.Add("exists", [this](const Arguments& a) {
     if (Reply r = NeedsArguments(1, a, "exists NAME"); !r.ok) return r;
-    for (GameObject* o : app_.world().FindAll(a[0]))
-      if (!o->IsDestroyed()) return Reply::Ok("true");
-    return Reply::Ok("false");
+    return Reply::Ok(Find(a[0], false) ? "true" : "false");
   });
   commands_.Add("text", [this](const Arguments& a) {
     if (Reply r = NeedsArguments(1, a, "text NAME"); !r.ok) return r;
     GameObject* o = FindShown(a[0]);
-    if (!o) {
-      for (GameObject* any : app_.world().FindAll(a[0]))
-        if (!any->IsDestroyed()) o = any;
-    }
+    if (!o) o = Find(a[0], false);
     if (!o) return Reply::Error("no object named " + a[0]);
     Label* label = o->GetComponent<Label>();
     if (!label) return Reply::Error(a[0] + " has no text");

@@ -32,8 +32,11 @@ class Driver {
   // Told the length of every frame the driver runs (fake devices that keep time).
   void AddFrameListener(std::function<void(double seconds)> listener);
 
-  // The shown object of that name drawn on top, among the scene and the surviving objects.
+  // The shown object of that name drawn on top, among the scene and the surviving objects. A
+  // name may be a path "Parent/Child", each step a direct or deeper child of the one before.
   GameObject* FindShown(const std::string& name) const;
+  // The same among every object, shown or not.
+  GameObject* Find(const std::string& name, bool shownOnly) const;
 
  private:
   void AddEngineCommands();
