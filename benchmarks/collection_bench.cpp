@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "benchmarks/game_devices.h"
 #include "core/game.h"
 #include "core/user_data.h"
 #include "engine/app/application.h"
@@ -20,23 +21,14 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 
-struct Devices {
+// Every plant found.
+struct Devices : mirumoa::bench::GameDevices {
   Devices() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    engine::SetAssetRoot(MIRUMOA_ASSET_DIR);
-    engine::Device().clock = &clock;
-    engine::Device().preferences = &store;
-    engine::Device().audio = &audio;
-    mirumoa::RegisterGameComponents();
     mirumoa::UserData::SetFlag("TutorialEnd", true);
     mirumoa::UserData::SetFlag("DefaultValue", true);
     for (int id = 1; id <= 74; ++id)
       mirumoa::UserData::SetFlag("OpenPlant" + std::to_string(id), true);
   }
-  ~Devices() { mirumoa::ForgetGameState(); }
-  engine::FakeClock clock;
-  engine::PreferenceStore store;
-  engine::NullAudioDevice audio;
 };
 
 // A headless app through boot and title, then `scene` loaded and set up.

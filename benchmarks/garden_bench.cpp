@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "benchmarks/game_devices.h"
 #include "core/game.h"
 #include "core/user_data.h"
 #include "engine/app/application.h"
@@ -43,20 +44,7 @@ void StoreBusyGarden(const engine::FakeClock& clock) {
   UserData::screenNumber = 2;
 }
 
-struct Devices {
-  Devices() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    engine::SetAssetRoot(MIRUMOA_ASSET_DIR);
-    engine::Device().clock = &clock;
-    engine::Device().preferences = &store;
-    engine::Device().audio = &audio;
-    mirumoa::RegisterGameComponents();
-  }
-  ~Devices() { mirumoa::ForgetGameState(); }
-  engine::FakeClock clock;
-  engine::PreferenceStore store;
-  engine::NullAudioDevice audio;
-};
+using Devices = mirumoa::bench::GameDevices;
 
 void BM_GardenFrameTick(benchmark::State& state) {
   Devices devices;

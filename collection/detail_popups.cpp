@@ -21,88 +21,75 @@ void DetailPopup::Hide() {
   CloseAtOnce();
 }
 
-template <typename Setting>
-Setting& DetailPopup::FindTable(const char* name) const {
-  engine::GameObject* holder = gameObject().world().Find(name);
-  Setting* table = holder ? holder->GetComponent<Setting>() : nullptr;
-  if (!table) throw PopupError(gameObject().Name() + ": the scene has no " + name);
-  return *table;
-}
-
-template <typename Record>
-bool DetailPopup::Holds(const std::map<int, Record>& table, int id) {
-  if (table.count(id)) return true;
+template <typename Setting, typename Records, typename Record>
+bool DetailPopup::Load(const char* holder, const Records& (Setting::*records)() const,
+                       Setting*& setting, Record& data) {
+  engine::GameObject* object = gameObject().world().Find(holder);
+  setting = object ? object->GetComponent<Setting>() : nullptr;
+  if (!setting) throw PopupError(gameObject().Name() + ": the scene has no " + holder);
+  const int id = UserData::selectDetailNumber;
+  const Records& table = (setting->*records)();
+  if (auto found = table.find(id); found != table.end()) {
+    data = found->second;
+    return true;
+  }
   engine::LogError(gameObject().Name() + ": no entry " + std::to_string(id) + " to show");
   UserData::selectDetailNumber = 0;
   CloseAtOnce();
   return false;
 }
 
-void DetailPopup::ShowEntry(const std::string& name, const std::string& description,
-                            engine::Image& image, const AtlasSprite& atlas,
-                            const std::string& picture) {
+template <typename Record>
+engine::Image& DetailPopup::ShowEntry(const Record& data, const char* image,
+                                      const AtlasSprite& atlas, const std::string& prefix) {
   nameTM = &Text("NameText");
   descriptionTM = &Text("DescriptionText");
-  nameTM->SetText(name);
-  descriptionTM->SetText(description);
-  image.SetSprite(atlas.GetSprite(picture));
+  nameTM->SetText(data.name);
+  descriptionTM->SetText(data.description);
+  engine::Image& picture = Picture(image);
+  ShowSprite(picture, atlas, prefix + std::to_string(data.id));
+  return picture;
+}
+
+void DetailPopup::ShowSprite(engine::Image& image, const AtlasSprite& atlas,
+                             const std::string& name) {
+  image.SetSprite(atlas.GetSprite(name));
   image.SetNativeSize();
 }
 
 engine::Routine DetailSeedController::OnActiveLayout() {
-  const int id = UserData::selectDetailNumber;
-  seedSetting = &FindTable<SeedSetting>("SeedSetting");
-  if (!Holds(seedSetting->seedSettingData(), id)) co_return;
+  if (!Load("SeedSetting", &SeedSetting::seedSettingData, seedSetting, seedData)) co_return;
   objectAS = std::make_unique<AtlasSprite>("Images/ObjectTexture");
-  seedData = seedSetting->GetSeedData(id);
-  seedIM = &Picture("SeedImage");
-  ShowEntry(seedData.name, seedData.description, *seedIM, *objectAS, "Seed" + std::to_string(id));
+  seedIM = &ShowEntry(seedData, "SeedImage", *objectAS, "Seed");
 }
 
 engine::Routine DetailItemController::OnActiveLayout() {
-  const int id = UserData::selectDetailNumber;
-  itemSetting = &FindTable<ItemSetting>("ItemSetting");
-  if (!Holds(itemSetting->itemSettingDeta(), id)) co_return;
+  if (!Load("ItemSetting", &ItemSetting::itemSettingDeta, itemSetting, itemData)) co_return;
   objectAS = std::make_unique<AtlasSprite>("Images/ObjectTexture");
-  itemData = itemSetting->GetItemData(id);
-  itemIM = &Picture("ItemImage");
-  ShowEntry(itemData.name, itemData.description, *itemIM, *objectAS, "Item" + std::to_string(id));
+  itemIM = &ShowEntry(itemData, "ItemImage", *objectAS, "Item");
 }
 
 engine::Routine DetailAnimalController::OnActiveLayout() {
-  const int id = UserData::selectDetailNumber;
-  animalSetting = &FindTable<AnimalSetting>("AnimalSetting");
-  if (!Holds(animalSetting->animalSettingDeta(), id)) co_return;
+  if (!Load("AnimalSetting", &AnimalSetting::animalSettingDeta, animalSetting, animalData))
+    co_return;
   objectAS = std::make_unique<AtlasSprite>("Images/ObjectTexture");
-  animalData = animalSetting->GetAnimalData(id);
-  animalIM = &Picture("AnimalImage");
-  ShowEntry(animalData.name, animalData.description, *animalIM, *objectAS,
-            "Animal" + std::to_string(id));
+  animalIM = &ShowEntry(animalData, "AnimalImage", *objectAS, "Animal");
 }
 
 engine::Routine DetailPlantController::OnActiveLayout() {
-  const int id = UserData::selectDetailNumber;
-  plantSetting = &FindTable<PlantSetting>("PlantSetting");
-  if (!Holds(plantSetting->plantSettingData(), id)) co_return;
+  if (!Load("PlantSetting", &PlantSetting::plantSettingData, plantSetting, plantData)) co_return;
   plantAS = std::make_unique<AtlasSprite>("Images/D_PlantTexture");
   objectAS = std::make_unique<AtlasSprite>("Images/ObjectTexture");
-  plantData = plantSetting->GetPlantData(id);
-  plantIM = &Picture("PlantImage");
-  ShowEntry(plantData.name, plantData.description, *plantIM, *plantAS,
-            "D_Plant4_" + std::to_string(id));
+  plantIM = &ShowEntry(plantData, "PlantImage", *plantAS, "D_Plant4_");
   seedIM = &Picture("SeedImage");
-  seedIM->SetSprite(objectAS->GetSprite("Seed" + std::to_string(plantData.seedId)));
-  seedIM->SetNativeSize();
+  ShowSprite(*seedIM, *objectAS, "Seed" + std::to_string(plantData.seedId));
   animalGO = &Object("Animal");
   animalAllGO = &Object("AnimalAll");
   animalIM = &Picture("AnimalImage");
   const bool anyAnimal = plantData.animalId == 0;
   animalGO->SetActive(!anyAnimal);
   animalAllGO->SetActive(anyAnimal);
-  if (!anyAnimal) {
-    animalIM->SetSprite(objectAS->GetSprite("Animal" + std::to_string(plantData.animalId)));
-    animalIM->SetNativeSize();
-  }
+  if (!anyAnimal) ShowSprite(*animalIM, *objectAS, "Animal" + std::to_string(plantData.animalId));
 }
 
 }  // namespace mirumoa

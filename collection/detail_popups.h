@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 
 #include "content/content_records.h"
@@ -34,15 +35,18 @@ class DetailPopup : public PopupBase {
 
  protected:
   DetailPopup();
-  // The table on the scene object of that name; a PopupError when there is none.
-  template <typename Setting>
-  Setting& FindTable(const char* name) const;
-  // Whether `id` is a record of `table`; if not, logs it and closes at once.
+  // The record `selectDetailNumber` names, from the table on the scene object `holder` (a
+  // PopupError when the scene has none). An id the table lacks is logged and closes the popup
+  // at once: then false.
+  template <typename Setting, typename Records, typename Record>
+  bool Load(const char* holder, const Records& (Setting::*records)() const, Setting*& setting,
+            Record& data);
+  // The texts every page shows and its picture, `prefix` + id from `atlas` at its own size, into
+  // the image of that name.
   template <typename Record>
-  bool Holds(const std::map<int, Record>& table, int id);
-  // The texts and the picture every detail page shows; the picture at its own size.
-  void ShowEntry(const std::string& name, const std::string& description, engine::Image& image,
-                 const AtlasSprite& atlas, const std::string& picture);
+  engine::Image& ShowEntry(const Record& data, const char* image, const AtlasSprite& atlas,
+                           const std::string& prefix);
+  static void ShowSprite(engine::Image& image, const AtlasSprite& atlas, const std::string& name);
 };
 
 class DetailSeedController : public DetailPopup {

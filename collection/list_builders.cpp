@@ -1,11 +1,11 @@
 #include "collection/list_builders.h"
 
+#include "collection/collection_kinds.h"
 #include "collection/list_rows.h"
 #include "content/animal_setting.h"
 #include "content/item_setting.h"
 #include "content/plant_setting.h"
 #include "content/seed_setting.h"
-#include "core/user_data.h"
 #include "engine/device/log.h"
 #include "engine/scene/loader.h"
 #include "engine/scene/properties.h"
@@ -22,29 +22,18 @@ void ListBuilder::Configure(engine::Properties& p) {
 }
 
 std::optional<std::string> ListBuilder::Validate() {
-  return ContentProblem();
-}
-
-std::optional<std::string> ListBuilder::ContentProblem() const {
   if (!gameObject().Find(contentPath_))
     return "no content object \"" + contentPath_ + "\" below " + gameObject().Name();
   return std::nullopt;
 }
 
-template <typename Setting>
-std::optional<std::string> ListBuilder::CheckTable(const char* type) const {
-  if (auto problem = ContentProblem()) return problem;
-  // Checked only while a file is built: the table is one of its roots.
-  const auto& roots = engine::Loader::RootsBeingChecked();
-  if (roots.empty()) return std::nullopt;
-  for (const engine::GameObject* root : roots)
-    if (root->Name() == settingName_ && root->GetComponent<Setting>()) return std::nullopt;
-  return "no root object \"" + settingName_ + "\" with the " + type;
-}
-
 void ListBuilder::Awake() {
   engine::GameObject* content = gameObject().Find(contentPath_);
   contentRectTransform = content ? &content->transform() : nullptr;
+}
+
+void ListBuilder::MissingRowScript() const {
+  engine::LogError(gameObject().Name() + ": the row template " + GO + " has no row script");
 }
 
 engine::GameObject* ListBuilder::MakeRowObject(const std::string& name) {
@@ -59,70 +48,56 @@ engine::GameObject* ListBuilder::MakeRowObject(const std::string& name) {
   return row.object;
 }
 
-template <typename Row>
-Row* ListBuilder::MakeRow(const std::string& name) {
-  engine::GameObject* object = MakeRowObject(name);
-  if (!object) return nullptr;
-  Row* row = object->GetComponent<Row>();
-  if (!row)
-    engine::LogError(gameObject().Name() + ": the row template " + GO + " has no row script");
-  return row;
+template <typename Setting>
+std::optional<std::string> TableListBuilder<Setting>::Validate() {
+  if (auto problem = ListBuilder::Validate()) return problem;
+  // Checked only while a file is built: the table is one of its roots.
+  const auto& roots = engine::Loader::RootsBeingChecked();
+  if (roots.empty()) return std::nullopt;
+  for (const engine::GameObject* root : roots)
+    if (root->Name() == settingName_ && root->GetComponent<Setting>()) return std::nullopt;
+  return "no root object \"" + settingName_ + "\" with its table";
 }
 
 template <typename Setting>
-Setting* ListBuilder::FindTable() const {
+Setting* TableListBuilder<Setting>::FindTable() {
   engine::GameObject* holder = gameObject().world().Find(settingName_);
-  Setting* table = holder ? holder->GetComponent<Setting>() : nullptr;
-  if (!table) engine::LogError(gameObject().Name() + ": no table on " + settingName_);
-  return table;
+  table_ = holder ? holder->GetComponent<Setting>() : nullptr;
+  if (!table_) engine::LogError(gameObject().Name() + ": no table on " + settingName_);
+  return table_;
 }
 
-std::optional<std::string> ListSeedController::Validate() {
-  return CheckTable<SeedSetting>("SeedSetting");
-}
+template class TableListBuilder<SeedSetting>;
+template class TableListBuilder<ItemSetting>;
+template class TableListBuilder<PlantSetting>;
+template class TableListBuilder<AnimalSetting>;
 
 void ListSeedController::Start() {
-  seedSetting = FindTable<SeedSetting>();
-  if (!seedSetting) return;
-  for (const auto& [id, seed] : seedSetting->seedSettingData())
-    if (auto* row = MakeRow<SeedList>("Seed" + std::to_string(id))) row->SetSeed(id, seed.name);
-}
-
-std::optional<std::string> ListItemController::Validate() {
-  return CheckTable<ItemSetting>("ItemSetting");
+  if (!FindTable()) return;
+  MakeRows<SeedList>(seedSetting->seedSettingData(), "Seed",
+                     [](SeedList& row, int id, auto& seed) { row.SetSeed(id, seed.name); });
 }
 
 void ListItemController::Start() {
-  itemSetting = FindTable<ItemSetting>();
-  if (!itemSetting) return;
-  for (const auto& [id, item] : itemSetting->itemSettingDeta()) {
-    if (id == kGrowPlaceItem || !kItemEntry.Discovered(id)) continue;
-    if (auto* row = MakeRow<ItemList>("Item" + std::to_string(id)))
-      row->SetItem(id, item.name, item.type);
-  }
-}
-
-std::optional<std::string> ListPlantController::Validate() {
-  return CheckTable<PlantSetting>("PlantSetting");
+  if (!FindTable()) return;
+  MakeRows<ItemList>(
+      itemSetting->itemSettingDeta(), "Item",
+      [](ItemList& row, int id, auto& item) { row.SetItem(id, item.name, item.type); },
+      [](int id) { return id != kGrowPlaceItem && kItemEntry.Discovered(id); });
 }
 
 void ListPlantController::Start() {
-  plantSetting = FindTable<PlantSetting>();
-  if (!plantSetting) return;
-  for (const auto& [id, plant] : plantSetting->plantSettingData())
-    if (auto* row = MakeRow<PlantList>("Plant" + std::to_string(id))) row->SetPlant(id, plant.name);
-}
-
-std::optional<std::string> ListAnimalController::Validate() {
-  return CheckTable<AnimalSetting>("AnimalSetting");
+  if (!FindTable()) return;
+  MakeRows<PlantList>(plantSetting->plantSettingData(), "Plant",
+                      [](PlantList& row, int id, auto& plant) { row.SetPlant(id, plant.name); });
 }
 
 void ListAnimalController::SetList() {
-  animalSetting = FindTable<AnimalSetting>();
-  if (!animalSetting) return;
-  for (const auto& [id, animal] : animalSetting->animalSettingDeta())
-    if (auto* row = MakeRow<AnimalList>("Animal" + std::to_string(id)))
-      row->SetAnimal(id, animal.name, animal.openingCondition);
+  if (!FindTable()) return;
+  MakeRows<AnimalList>(animalSetting->animalSettingDeta(), "Animal",
+                       [](AnimalList& row, int id, auto& animal) {
+                         row.SetAnimal(id, animal.name, animal.openingCondition);
+                       });
 }
 
 }  // namespace mirumoa

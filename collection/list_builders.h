@@ -30,57 +30,78 @@ class ListBuilder : public engine::Component {
  protected:
   void Awake() override;
   // A new row under the content, named `name`; nothing (logged) when the template fails.
+  engine::GameObject* MakeRowObject(const std::string& name);
+  // The row's script T on a new row; nothing (logged) without one.
   template <typename Row>
-  Row* MakeRow(const std::string& name);
-  // The table on the scene object named by "setting"; nothing (logged) when there is none.
-  template <typename Setting>
-  Setting* FindTable() const;
-  // Whether the file being checked has the table (its root of that name carries it).
-  template <typename Setting>
-  std::optional<std::string> CheckTable(const char* type) const;
+  Row* MakeRow(const std::string& name) {
+    engine::GameObject* object = MakeRowObject(name);
+    Row* row = object ? object->GetComponent<Row>() : nullptr;
+    if (object && !row) MissingRowScript();
+    return row;
+  }
 
   std::string settingName_;
 
  private:
-  engine::GameObject* MakeRowObject(const std::string& name);
-  std::optional<std::string> ContentProblem() const;
+  void MissingRowScript() const;
   std::string contentPath_;
 };
 
-class ListSeedController : public ListBuilder {
+// A list of one content table, found on the scene object named by "setting" (checked when the
+// scene is built).
+template <typename Setting>
+class TableListBuilder : public ListBuilder {
  public:
-  SeedSetting* seedSetting = nullptr;
   std::optional<std::string> Validate() override;
+
+ protected:
+  // Finds the table; nothing (logged) when there is none.
+  Setting* FindTable();
+  // One row for each record `wanted` accepts, set up by `setUp(row, id, record)`.
+  template <typename Row, typename Records, typename SetUp, typename Wanted>
+  void MakeRows(const Records& records, const char* prefix, SetUp setUp, Wanted wanted) {
+    for (const auto& [id, record] : records)
+      if (wanted(id))
+        if (Row* row = MakeRow<Row>(prefix + std::to_string(id))) setUp(*row, id, record);
+  }
+  template <typename Row, typename Records, typename SetUp>
+  void MakeRows(const Records& records, const char* prefix, SetUp setUp) {
+    MakeRows<Row>(records, prefix, setUp, [](int) { return true; });
+  }
+
+  Setting* table_ = nullptr;
+};
+
+class ListSeedController : public TableListBuilder<SeedSetting> {
+ public:
+  SeedSetting*& seedSetting = table_;
 
  protected:
   void Start() override;
 };
 
 // Owned items only, and never the second grow place (item 20), which is a part of the garden.
-class ListItemController : public ListBuilder {
+class ListItemController : public TableListBuilder<ItemSetting> {
  public:
   static constexpr int kGrowPlaceItem = 20;
-  ItemSetting* itemSetting = nullptr;
-  std::optional<std::string> Validate() override;
+  ItemSetting*& itemSetting = table_;
 
  protected:
   void Start() override;
 };
 
-class ListPlantController : public ListBuilder {
+class ListPlantController : public TableListBuilder<PlantSetting> {
  public:
-  PlantSetting* plantSetting = nullptr;
-  std::optional<std::string> Validate() override;
+  PlantSetting*& plantSetting = table_;
 
  protected:
   void Start() override;
 };
 
-class ListAnimalController : public ListBuilder {
+class ListAnimalController : public TableListBuilder<AnimalSetting> {
  public:
-  AnimalSetting* animalSetting = nullptr;
+  AnimalSetting*& animalSetting = table_;
   void SetList();
-  std::optional<std::string> Validate() override;
 
  protected:
   void Start() override { SetList(); }

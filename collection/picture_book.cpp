@@ -7,7 +7,6 @@
 #include "engine/input/button.h"
 #include "engine/render/graphic.h"
 #include "engine/scene/game_object.h"
-#include "engine/scene/loader.h"
 #include "engine/scene/properties.h"
 #include "engine/scene/world.h"
 #include "ui/sound.h"
@@ -18,20 +17,6 @@ PictureBook::PictureBook() {
   AddHandler("OnClickButtonBatsu", [this](const std::string&) { OnClickButtonBatsu(); });
 }
 
-void PictureBook::Configure(engine::Properties& p) {
-  contentPath_ = p.String("content").value_or(contentPath_);
-  cell_ = p.String("cell").value_or(cell_);
-  settingName_ = p.String("setting").value_or(settingName_);
-  if (contentPath_.empty() || cell_.empty() || settingName_.empty())
-    throw engine::DataError("needs its \"content\", its \"cell\" template and its \"setting\"");
-}
-
-std::optional<std::string> PictureBook::Validate() {
-  if (!gameObject().Find(contentPath_))
-    return "no content object \"" + contentPath_ + "\" below " + gameObject().Name();
-  return std::nullopt;
-}
-
 engine::GameObject* PictureBook::View() const {
   engine::GameObject* view = nullptr;
   for (engine::GameObject* o : gameObject().world().FindAll("BookPicture")) view = o;
@@ -40,43 +25,29 @@ engine::GameObject* PictureBook::View() const {
 }
 
 void PictureBook::Start() {
-  engine::GameObject* content = gameObject().Find(contentPath_);
-  engine::GameObject* holder = gameObject().world().Find(settingName_);
-  plantSetting = holder ? holder->GetComponent<PlantSetting>() : nullptr;
-  if (!content || !plantSetting) {
-    engine::LogError(gameObject().Name() + ": no table on " + settingName_);
-    return;
-  }
-  // One atlas for the whole book: its cells are not rows with atlases of their own.
+  if (!FindTable()) return;
+  // One atlas for the whole book: its cells are not list rows with atlases of their own.
   plantAS = std::make_unique<AtlasSprite>("Images/D_PlantTexture");
   const engine::Color silhouette = *engine::ParseHexColor(kSilhouette);
-  for (const auto& [id, plant] : plantSetting->plantSettingData()) {
-    engine::Loader::Instance cell =
-        engine::Loader::Instantiate(gameObject().world(), cell_, content);
-    if (!cell.object) {
-      engine::LogError(gameObject().Name() + ": " + cell.error);
-      return;
-    }
-    cell.object->SetName("BookPlant" + std::to_string(id));
-    TemplateParts parts(*cell.object);
-    auto* picture = parts.Component<engine::Image>("Picture", "image");
-    auto* number = parts.Component<engine::Label>("Number", "text");
-    auto* button = cell.object->GetComponent<engine::Button>();
-    if (parts.Missing() || !button) {
-      engine::LogError(cell_ + ": " + parts.Missing().value_or("no button on the cell"));
-      return;
-    }
-    picture->SetSprite(plantAS->GetSprite("D_Plant4_" + std::to_string(id)));
-    const bool found = kPlantEntry.Discovered(id);
-    picture->SetColor(found ? engine::Color{} : silhouette);
-    number->SetText("No." + plant.name);
-    const int plantId = id;
-    button->AddListener([this, plantId] { OnClickBookPlant(plantId); });
-  }
+  MakeRows<engine::Button>(
+      table_->plantSettingData(), "BookPlant",
+      [this, silhouette](engine::Button& cell, int id, const PlantSettingBase& plant) {
+        TemplateParts parts(cell.gameObject());
+        auto* picture = parts.Component<engine::Image>("Picture", "image");
+        auto* number = parts.Component<engine::Label>("Number", "text");
+        if (parts.Missing()) {
+          engine::LogError(GO + ": " + *parts.Missing());
+          return;
+        }
+        picture->SetSprite(plantAS->GetSprite("D_Plant4_" + std::to_string(id)));
+        picture->SetColor(kPlantEntry.Discovered(id) ? engine::Color{} : silhouette);
+        number->SetText("No." + plant.name);
+        cell.AddListener([this, id] { OnClickBookPlant(id); });
+      });
 }
 
 void PictureBook::OnClickBookPlant(int id) {
-  if (!kPlantEntry.Discovered(id)) return;
+  if (!kPlantEntry.Discovered(id) || !table_) return;
   engine::GameObject* view = View();
   if (!view) return;
   Sound::PlaySE("tap", 1);
@@ -85,7 +56,7 @@ void PictureBook::OnClickBookPlant(int id) {
       picture->SetSprite(plantAS->GetSprite("D_Plant4_" + std::to_string(id)));
   if (engine::GameObject* caption = view->FindDescendant("BookPictureText"))
     if (auto* label = caption->GetComponent<engine::Label>())
-      label->SetText("No." + plantSetting->GetPlantData(id).name);
+      label->SetText("No." + table_->GetPlantData(id).name);
   view->SetActive(true);
 }
 
