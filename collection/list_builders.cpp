@@ -32,6 +32,10 @@ void ListBuilder::Awake() {
   contentRectTransform = content ? &content->transform() : nullptr;
 }
 
+void ListBuilder::ShowEmptyText(bool empty) const {
+  if (engine::GameObject* note = gameObject().FindDescendant("EmptyText")) note->SetActive(empty);
+}
+
 void ListBuilder::MissingRowScript() const {
   engine::LogError(gameObject().Name() + ": the row template " + GO + " has no row script");
 }

@@ -40,6 +40,8 @@ class ListBuilder : public engine::Component {
     return row;
   }
 
+  void ShowEmptyText(bool empty) const;
+
   std::string settingName_;
 
  private:
@@ -58,11 +60,17 @@ class TableListBuilder : public ListBuilder {
   // Finds the table; nothing (logged) when there is none.
   Setting* FindTable();
   // One row for each record `wanted` accepts, set up by `setUp(row, id, record)`.
+  // A list that made none shows its "EmptyText", if the scene gives it one.
   template <typename Row, typename Records, typename SetUp, typename Wanted>
   void MakeRows(const Records& records, const char* prefix, SetUp setUp, Wanted wanted) {
+    int made = 0;
     for (const auto& [id, record] : records)
       if (wanted(id))
-        if (Row* row = MakeRow<Row>(prefix + std::to_string(id))) setUp(*row, id, record);
+        if (Row* row = MakeRow<Row>(prefix + std::to_string(id))) {
+          setUp(*row, id, record);
+          ++made;
+        }
+    ShowEmptyText(made == 0);
   }
   template <typename Row, typename Records, typename SetUp>
   void MakeRows(const Records& records, const char* prefix, SetUp setUp) {

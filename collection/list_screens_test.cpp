@@ -114,12 +114,18 @@ TEST_F(ListTest, EachRowShowsWhatTheSaveSaysOfItsEntry) {
 }
 
 TEST_F(ListTest, EveryEntryIsListedInTableOrderAndItemsOnlyOnceOwnedButNeverTheGrowPlace) {
-  for (int id : {1, 2, 20, 21}) UserData::SetFlag("OpenItem" + std::to_string(id), true);
+  UserData::SetFlag("OpenItem20", true);
+  Open("ListItemScene");
+  EXPECT_TRUE(Get("List/Viewport/Content").Children().empty());
+  EXPECT_TRUE(Shown("EmptyText")) << "an empty list says why";
+
+  for (int id : {1, 2, 21}) UserData::SetFlag("OpenItem" + std::to_string(id), true);
   UserData::SetInt("FertilizerCount", -2);
   Open("ListItemScene");
   std::vector<std::string> rows;
   for (const auto& row : Get("List/Viewport/Content").Children()) rows.push_back(row->Name());
   EXPECT_EQ(rows, (std::vector<std::string>{"Item1", "Item2", "Item21"}));
+  EXPECT_FALSE(Shown("EmptyText"));
   EXPECT_EQ(Text("Item1/NameText"), "肥料");
   EXPECT_TRUE(Shown("Item1/Count")) << "fertilizer shows how much is left";
   EXPECT_EQ(Text("Item1/CountText"), "0") << "a damaged negative count shows 0";
