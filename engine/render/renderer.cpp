@@ -69,12 +69,23 @@ void Renderer::Draw(World& world, SDL_Rect viewport) {
 void Renderer::DrawObject(GameObject& object, const Affine& parentToPixels, float scale) {
   if (!object.ActiveSelf() || object.IsDestroyed()) return;
   Affine m = parentToPixels * object.transform().LocalMatrix();
+  // What a mask hides entirely is not drawn at all: the rows of a long list out of view cost no
+  // picture decoding and no text until they scroll in. Their children may still show.
+  bool hidden = false;
+  if (clip_) {
+    SDL_Rect bounds = MaskPixels(object, m);
+    hidden = !SDL_HasIntersection(&bounds, &*clip_);
+  }
   for (auto& component : object.Components()) {
     if (!component->Enabled()) continue;
-    if (auto* image = dynamic_cast<Image*>(component.get()))
-      DrawImage(*image, m, scale);
-    else if (auto* label = dynamic_cast<Label*>(component.get()))
-      DrawLabel(*label, m);
+    if (auto* image = dynamic_cast<Image*>(component.get())) {
+      if (!hidden) DrawImage(*image, m, scale);
+    } else if (auto* label = dynamic_cast<Label*>(component.get())) {
+      if (!hidden)
+        DrawLabel(*label, m);
+      else if (auto it = textTextures_.find(label); it != textTextures_.end())
+        it->second.lastDrawn = drawCount_;  // kept for when it scrolls back
+    }
   }
   DrawChildren(object, m, scale);
 }
