@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "benchmarks/game_devices.h"
 #include "core/game.h"
 #include "core/user_data.h"
 #include "engine/ads/house_ads.h"
@@ -48,27 +49,7 @@ void StoreBusyGarden(const engine::FakeClock& clock) {
   UserData::screenNumber = 2;
 }
 
-struct Devices {
-  Devices() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    engine::SetAssetRoot(MIRUMOA_ASSET_DIR);
-    engine::Device().clock = &clock;
-    engine::Device().preferences = &store;
-    engine::Device().audio = &audio;
-    engine::Device().ads = &ads;
-    engine::Device().spotAds = &ads;
-    mirumoa::RegisterGameComponents();
-  }
-  ~Devices() {
-    mirumoa::ForgetGameState();
-    engine::Device().ads = nullptr;
-    engine::Device().spotAds = nullptr;
-  }
-  engine::FakeClock clock;
-  engine::PreferenceStore store;
-  engine::NullAudioDevice audio;
-  engine::HouseAds ads;
-};
+using Devices = mirumoa::bench::GameDevices;
 
 void BM_GardenFrameTick(benchmark::State& state) {
   Devices devices;

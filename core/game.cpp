@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "collection/collection_components.h"
 #include "content/content_commands.h"
 #include "content/content_components.h"
 #include "core/initializer.h"
@@ -61,6 +62,7 @@ void RegisterGameComponents() {
   engine::RegisterEngineComponents();
   RegisterContentComponents();
   RegisterFrameworkComponents();
+  RegisterCollectionComponents();
   engine::ComponentRegistry::Register<TitleManager>("TitleManager");
   engine::ComponentRegistry::Register<Twinkle>("Twinkle");
   engine::ComponentRegistry::Register<Initializer>("Initializer");

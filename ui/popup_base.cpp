@@ -1,7 +1,5 @@
 #include "ui/popup_base.h"
 
-#include <functional>
-
 #include "core/user_data.h"
 #include "engine/render/graphic.h"
 #include "engine/scene/properties.h"
@@ -26,15 +24,7 @@ PopupController& PopupBase::Host() const {
 engine::GameObject& PopupBase::Object(const std::string& name) const {
   if (engine::GameObject* found = gameObject().Find(name)) return *found;
   // Not a direct child or a path: the first object of that name anywhere in the popup.
-  std::function<engine::GameObject*(engine::GameObject&)> search =
-      [&](engine::GameObject& o) -> engine::GameObject* {
-    for (const auto& child : o.Children()) {
-      if (child->Name() == name) return child.get();
-      if (engine::GameObject* deeper = search(*child)) return deeper;
-    }
-    return nullptr;
-  };
-  if (engine::GameObject* found = search(gameObject())) return *found;
+  if (engine::GameObject* found = gameObject().FindDescendant(name)) return *found;
   throw PopupError(Where(name) + " does not exist");
 }
 

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/device/app_events.h"
@@ -193,7 +194,8 @@ void Application::HandleEvent(const SDL_Event& e, bool& running) {
     case SDL_MOUSEMOTION:
       if (e.motion.which != SDL_TOUCH_MOUSEID) {
         pointerEvent_ = pointerEvent_ || mouseDown_;
-        input_->PointerMove(0, ToScreen(e.motion.x, e.motion.y));
+        mouse_ = ToScreen(e.motion.x, e.motion.y);
+        input_->PointerMove(0, mouse_);
       }
       break;
     case SDL_MOUSEBUTTONUP:
@@ -206,29 +208,62 @@ void Application::HandleEvent(const SDL_Event& e, bool& running) {
     case SDL_MOUSEWHEEL: {
       pointerEvent_ = true;
       float dy = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY;
-      input_->Wheel(ToScreen(e.wheel.mouseX, e.wheel.mouseY), dy);
+      Vec2 at = ToScreen(e.wheel.mouseX, e.wheel.mouseY);
+      // Ctrl with the wheel is the desktop's pinch: away from the user enlarges.
+      if (SDL_GetModState() & KMOD_CTRL)
+        input_->Zoom(at, std::pow(1.1f, dy));
+      else
+        input_->Wheel(at, dy);
       break;
     }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
+    case SDL_FINGERUP:
       pointerEvent_ = true;
-      SDL_Rect view = Viewport();
-      int ow = 1, oh = 1;
-      SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
-      Vec2 p{e.tfinger.x * ow - view.x, e.tfinger.y * oh - view.y};
-      int id = static_cast<int>(e.tfinger.fingerId % 1000) + 1;
-      if (e.type == SDL_FINGERDOWN)
-        input_->PointerDown(id, p);
-      else if (e.type == SDL_FINGERMOTION)
-        input_->PointerMove(id, p);
-      else
-        input_->PointerUp(id, p);
+      HandleFinger(e.tfinger);
       break;
-    }
+    case SDL_KEYDOWN:
+      pointerEvent_ = true;
+      if (!e.key.repeat) input_->KeyDown(SDL_GetKeyName(e.key.keysym.sym));
+      break;
     default:
       break;
   }
+}
+
+void Application::HandleFinger(const SDL_TouchFingerEvent& f) {
+  SDL_TouchDeviceType device = SDL_GetTouchDeviceType(f.touchId);
+  if (device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE ||
+      device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) {
+    FollowTouchpad(f);
+    return;
+  }
+  SDL_Rect view = Viewport();
+  int ow = 1, oh = 1;
+  SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
+  Vec2 p{f.x * ow - view.x, f.y * oh - view.y};
+  int id = static_cast<int>(f.fingerId % 1000) + 1;
+  if (f.type == SDL_FINGERDOWN)
+    input_->PointerDown(id, p);
+  else if (f.type == SDL_FINGERMOTION)
+    input_->PointerMove(id, p);
+  else
+    input_->PointerUp(id, p);
+}
+
+void Application::FollowTouchpad(const SDL_TouchFingerEvent& f) {
+  auto distance = [this] {
+    if (padFingers_.size() != 2) return 0.f;
+    return (padFingers_.begin()->second - std::next(padFingers_.begin())->second).Length();
+  };
+  float before = distance();
+  if (f.type == SDL_FINGERUP)
+    padFingers_.erase(f.fingerId);
+  else
+    padFingers_[f.fingerId] = {f.x, f.y};
+  float after = distance();
+  if (f.type == SDL_FINGERMOTION && before > 1e-3f && after > 1e-3f)
+    input_->Zoom(mouse_, after / before);
 }
 
 void Application::Run() {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -64,6 +65,8 @@ class Application {
   SDL_Rect Viewport() const;
   Vec2 ToScreen(int windowX, int windowY) const;
   static int FilterEvents(void* self, SDL_Event* event);
+  void HandleFinger(const SDL_TouchFingerEvent& finger);
+  void FollowTouchpad(const SDL_TouchFingerEvent& finger);
 
   Options options_;
   GameHooks hooks_;
@@ -76,6 +79,10 @@ class Application {
   FramePacer pacer_;
   bool mouseDown_ = false;
   bool pointerEvent_ = false;  // since the last tick
+  Vec2 mouse_;
+  // Fingers on a touchpad (normalised to the pad): not touches of the screen, but two of them
+  // pinching zoom about the pointer.
+  std::map<SDL_FingerID, Vec2> padFingers_;
   bool sdlOpen_ = false;
 };
 

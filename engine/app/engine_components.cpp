@@ -6,6 +6,7 @@
 #include "engine/input/button.h"
 #include "engine/input/flick_gesture.h"
 #include "engine/input/scroll_view.h"
+#include "engine/input/transform_gesture.h"
 #include "engine/render/canvas.h"
 #include "engine/render/graphic.h"
 #include "engine/scene/loader.h"
@@ -21,6 +22,7 @@ void RegisterEngineComponents() {
   ComponentRegistry::Register<FlickGesture>("FlickGesture");
   ComponentRegistry::Register<anim::SkeletonAnimation>("SkeletonAnimation");
   ComponentRegistry::Register<HouseAdLayer>("HouseAdLayer");
+  ComponentRegistry::Register<TransformGesture>("TransformGesture");
   RegisterScrollComponents();
 }
 

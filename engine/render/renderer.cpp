@@ -70,14 +70,25 @@ void Renderer::Draw(World& world, SDL_Rect viewport) {
 void Renderer::DrawObject(GameObject& object, const Affine& parentToPixels, float scale) {
   if (!object.ActiveSelf() || object.IsDestroyed()) return;
   Affine m = parentToPixels * object.transform().LocalMatrix();
+  // What a mask hides entirely is not drawn at all: the rows of a long list out of view cost no
+  // picture decoding and no text until they scroll in. Their children may still show.
+  bool hidden = false;
+  if (clip_) {
+    SDL_Rect bounds = MaskPixels(object, m);
+    hidden = !SDL_HasIntersection(&bounds, &*clip_);
+  }
   for (auto& component : object.Components()) {
     if (!component->Enabled()) continue;
-    if (auto* image = dynamic_cast<Image*>(component.get()))
-      DrawImage(*image, m, scale);
-    else if (auto* label = dynamic_cast<Label*>(component.get()))
-      DrawLabel(*label, m);
-    else if (auto* source = dynamic_cast<QuadSource*>(component.get()))
-      DrawQuads(*source, m, scale);
+    if (auto* image = dynamic_cast<Image*>(component.get())) {
+      if (!hidden) DrawImage(*image, m, scale);
+    } else if (auto* label = dynamic_cast<Label*>(component.get())) {
+      if (!hidden)
+        DrawLabel(*label, m);
+      else if (auto it = textTextures_.find(label); it != textTextures_.end())
+        it->second.lastDrawn = drawCount_;  // kept for when it scrolls back
+    } else if (auto* source = dynamic_cast<QuadSource*>(component.get())) {
+      if (!hidden) DrawQuads(*source, m, scale);
+    }
   }
   DrawChildren(object, m, scale);
 }
@@ -252,6 +263,7 @@ void Renderer::DrawLabel(const Label& label, const Affine& m) {
               static_cast<int>(style.horizontalAlign),
               static_cast<int>(style.verticalAlign),
               style.wrap,
+              style.shrinkToFit,
               Rgb({color.r, color.g, color.b, 1}),
               Rgb(style.outlineColor)};
   TextTexture& cached = textTextures_[&label];
@@ -260,6 +272,7 @@ void Renderer::DrawLabel(const Label& label, const Affine& m) {
     cached.texture = nullptr;
     TextStyle drawn = style;
     drawn.color = {color.r, color.g, color.b, 1};
+    if (style.shrinkToFit) drawn.size = FittingTextSize(label.Text(), drawn, sy, boxW, boxH);
     RenderedText text = RenderTextBox(label.Text(), drawn, sy, boxW, boxH);
     if (text) {
       cached.texture = SDL_CreateTextureFromSurface(renderer_, text.surface.get());

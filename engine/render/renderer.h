@@ -39,11 +39,11 @@ class Renderer {
     std::string text;
     float size, lineSpacing, outlineWidth;
     int boxWidth, boxHeight, horizontal, vertical;
-    bool wrap;
+    bool wrap, shrinkToFit;
     uint32_t rgb, outline;
     auto Tie() const {
       return std::tie(text, size, lineSpacing, outlineWidth, boxWidth, boxHeight, horizontal,
-                      vertical, wrap, rgb, outline);
+                      vertical, wrap, shrinkToFit, rgb, outline);
     }
     bool operator==(const TextKey& o) const { return Tie() == o.Tie(); }
   };
