@@ -56,18 +56,7 @@ void Driver::RunFrames(int count) {
 }
 
 GameObject* Driver::FindShown(const std::string& name) const {
-  // Drawing order: objects off the canvases first, then the canvases as they are drawn; the
-  // last match wins.
-  GameObject* found = nullptr;
-  std::function<void(GameObject&)> visit = [&](GameObject& o) {
-    if (!o.ActiveSelf() || o.IsDestroyed()) return;
-    if (o.Name() == name) found = &o;
-    for (auto& child : o.Children()) visit(*child);
-  };
-  for (auto& root : app_.world().Roots())
-    if (!root->GetComponent<Canvas>()) visit(*root);
-  for (Canvas* canvas : Canvas::InDrawingOrder(app_.world())) visit(canvas->gameObject());
-  return found;
+  return TopmostShown(app_.world(), name);
 }
 
 void Driver::TouchAt(float x, float y) {
