@@ -26,7 +26,7 @@ void FlushSave() {
 }  // namespace
 
 Application::Application(Options options, GameHooks hooks)
-    : options_(std::move(options)), hooks_(std::move(hooks)) {}
+    : options_(std::move(options)), hooks_(std::move(hooks)), backKey_(options_.backButtons) {}
 
 Application::~Application() {
   FlushSave();
@@ -58,15 +58,15 @@ std::optional<std::string> Application::Open() {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_) sdlRenderer_ = SDL_CreateSoftwareRenderer(surface_);
   } else {
-    // A phone-shaped window as tall as the desktop allows.
-    SDL_Rect usable{0, 0, 720, 1280};
-    SDL_GetDisplayUsableBounds(0, &usable);
-    int h = std::min(1280, static_cast<int>(usable.h * 0.92));
-    int w = static_cast<int>(h * kPhoneAspect);
-    window_ =
-        SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
-                         h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const WindowState place = InitialWindowState();
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (place.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window_ = SDL_CreateWindow(options_.title.c_str(), place.x, place.y, place.width,
+                               place.height, flags);
     if (!window_) return std::string("cannot open a window: ") + SDL_GetError();
+    windowed_ = place;
+    NoteWindowPlace();
+    SetWindowIcon();
     sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   }
@@ -88,6 +88,7 @@ void Application::BuildWorld() {
   InstallLayoutPass(*world_);
   input_ = std::make_unique<InputSystem>(*world_);
   world_->AddEndOfFrameSystem(FlushSave);
+  backKey_.Forget();
   if (renderer_) renderer_->ForgetTextures();
   drawnChanges_ = 0;
 }
@@ -181,7 +182,14 @@ void Application::HandleEvent(const SDL_Event& e, bool& running) {
                  e.window.event == SDL_WINDOWEVENT_SHOWN) {
         AppEvents::SetPaused(false);
       }
+      NoteWindowPlace();
       MarkVisualChange();
+      break;
+    case SDL_KEYDOWN:
+      if (!e.key.repeat) KeyDown(e.key.keysym.sym, e.key.keysym.mod);
+      break;
+    case SDL_KEYUP:
+      KeyUp(e.key.keysym.sym);
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
@@ -243,6 +251,87 @@ void Application::Run() {
     int waitMs = static_cast<int>((kFrameSeconds - spent) * 1000);
     if (waitMs > 0 && SDL_WaitEventTimeout(&event, waitMs)) HandleEvent(event, running);
   }
+  SaveWindowPlace();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Keys
+
+void Application::KeyDown(SDL_Keycode key, Uint16 modifiers) {
+  const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
+  if (key == SDLK_F11 || (enter && (modifiers & KMOD_ALT))) {
+    ToggleFullscreen();
+  } else if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
+    backKey_.Press(*world_, *input_);
+  }
+}
+
+void Application::KeyUp(SDL_Keycode key) {
+  if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) backKey_.Release(*input_);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The window's place between runs
+
+WindowState Application::InitialWindowState() const {
+  if (options_.windowStateFile)
+    if (std::optional<WindowState> kept = LoadWindowState(*options_.windowStateFile)) {
+      // A place on a display that is gone would open the window out of sight.
+      const SDL_Rect rect{kept->x, kept->y, kept->width, kept->height};
+      for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect display{};
+        if (SDL_GetDisplayBounds(i, &display) == 0 && SDL_HasIntersection(&rect, &display))
+          return *kept;
+      }
+      Log("window: the kept place is on no display; the window opens in the middle");
+      return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kept->width, kept->height,
+              kept->fullscreen};
+    }
+  // A phone-shaped window as tall as the desktop allows.
+  SDL_Rect usable{0, 0, 720, 1280};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  int h = std::min(1280, static_cast<int>(usable.h * 0.92));
+  int w = static_cast<int>(h * kPhoneAspect);
+  return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, false};
+}
+
+void Application::NoteWindowPlace() {
+  if (!window_) return;
+  const Uint32 flags = SDL_GetWindowFlags(window_);
+  if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
+  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+  SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+}
+
+void Application::SaveWindowPlace() const {
+  if (!window_ || !options_.windowStateFile) return;
+  WindowState state = windowed_;
+  // A window that opened fullscreen in the middle of its display has no place of its own yet.
+  if (SDL_WINDOWPOS_ISCENTERED(state.x) || SDL_WINDOWPOS_ISCENTERED(state.y))
+    SDL_GetWindowPosition(window_, &state.x, &state.y);
+  state.fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+  SaveWindowState(*options_.windowStateFile, state);
+}
+
+void Application::SetWindowIcon() {
+  if (!options_.icon) return;
+  SDL_Surface* icon = IMG_Load(options_.icon->c_str());
+  if (!icon) {
+    LogWarning("window: no icon: " + std::string(SDL_GetError()));
+    return;
+  }
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
+}
+
+void Application::ToggleFullscreen() {
+  if (!window_) return;
+  NoteWindowPlace();
+  const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+  // The desktop's own resolution: no mode change, the phone-shaped screen letterboxed in it.
+  if (SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    LogWarning(std::string("window: cannot switch fullscreen: ") + SDL_GetError());
+  MarkVisualChange();
 }
 
 }  // namespace engine

@@ -7,7 +7,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/app/window_state.h"
+#include "engine/input/back_key.h"
 #include "engine/input/input_system.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
@@ -30,6 +33,13 @@ class Application {
   struct Options {
     bool headless = false;
     std::string title = "ミルモア";
+    // Where the window's size, position and fullscreen state are kept between runs; none keeps
+    // nothing.
+    std::optional<std::filesystem::path> windowStateFile = {};
+    // The window's icon, a PNG; without one the desktop shows its default.
+    std::optional<std::filesystem::path> icon = {};
+    // What Esc and a phone's back key tap: object names, in order of preference.
+    std::vector<std::string> backButtons = {};
   };
 
   Application(Options options, GameHooks hooks);
@@ -53,6 +63,11 @@ class Application {
   // Writes the last drawn frame as a PNG; an error text on failure.
   std::optional<std::string> SaveScreenshot(const std::filesystem::path& file);
 
+  // A key going down and coming up, from the window or the driver: F11 and Alt+Enter switch
+  // fullscreen on and off, Esc and the back key tap the back buttons, other keys do nothing.
+  void KeyDown(SDL_Keycode key, Uint16 modifiers);
+  void KeyUp(SDL_Keycode key);
+
   World& world() { return *world_; }
   InputSystem& input() { return *input_; }
 
@@ -62,6 +77,12 @@ class Application {
   SDL_Rect Viewport() const;
   Vec2 ToScreen(int windowX, int windowY) const;
   static int FilterEvents(void* self, SDL_Event* event);
+  // The window's place between runs.
+  WindowState InitialWindowState() const;
+  void NoteWindowPlace();
+  void SaveWindowPlace() const;
+  void SetWindowIcon();
+  void ToggleFullscreen();
 
   Options options_;
   GameHooks hooks_;
@@ -71,6 +92,8 @@ class Application {
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<World> world_;
   std::unique_ptr<InputSystem> input_;
+  WindowState windowed_;  // the window's last place when neither fullscreen nor maximized
+  BackKey backKey_;
   uint64_t drawnChanges_ = 0;
   bool mouseDown_ = false;
   bool sdlOpen_ = false;

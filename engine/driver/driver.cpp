@@ -1,5 +1,7 @@
 #include "engine/driver/driver.h"
 
+#include <SDL.h>
+
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -30,6 +32,11 @@ std::optional<double> Number(const std::string& text) {
   if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
     return std::nullopt;
   return value;
+}
+
+// Blank lines and comments are not commands.
+bool IsCommand(const std::string& line) {
+  return line.find_first_not_of(" \t\r") != std::string::npos && line[0] != '#';
 }
 
 Reply NeedsArguments(size_t count, const Arguments& args, const char* usage) {
@@ -108,6 +115,21 @@ Reply Driver::Flick(const Arguments& args) {
   return Reply::Ok();
 }
 
+Reply Driver::Key(const Arguments& args) {
+  if (args.empty()) return Reply::Error("usage: key NAME");
+  // SDL's names, some of which have spaces ("AC Back").
+  std::string name = args[0];
+  for (size_t i = 1; i < args.size(); ++i) name += " " + args[i];
+  const SDL_Keycode key = SDL_GetKeyFromName(name.c_str());
+  if (key == SDLK_UNKNOWN) return Reply::Error("no key named " + Quote(name));
+  // Held for a frame, as a finger's tap is.
+  app_.KeyDown(key, KMOD_NONE);
+  RunFrames(1);
+  app_.KeyUp(key);
+  RunFrames(1);
+  return Reply::Ok();
+}
+
 void Driver::AddEngineCommands() {
   commands_.Add("frames", [this](const Arguments& a) {
     if (a.size() != 1) return Reply::Error("usage: frames N");
@@ -127,6 +149,7 @@ void Driver::AddEngineCommands() {
   commands_.Add("tap", [this](const Arguments& a) { return Tap(a); });
   commands_.Add("tap-at", [this](const Arguments& a) { return TapAt(a); });
   commands_.Add("flick", [this](const Arguments& a) { return Flick(a); });
+  commands_.Add("key", [this](const Arguments& a) { return Key(a); });
   commands_.Add("scene", [this](const Arguments& a) {
     if (Reply r = NeedsArguments(0, a, "scene"); !r.ok) return r;
     return Reply::Ok(app_.world().ActiveScene());
@@ -204,12 +227,20 @@ int Driver::Run(std::istream& in, std::ostream& out) {
   bool failed = false;
   std::string line;
   while (!quit_ && std::getline(in, line)) {
-    if (line.find_first_not_of(" \t\r") == std::string::npos || line[0] == '#') continue;
+    if (!IsCommand(line)) continue;
     Reply reply = commands_.Run(line);
     failed |= !reply.ok;
     out << reply.Line() << '\n' << std::flush;
   }
   return failed ? 1 : 0;
+}
+
+int Driver::Refuse(std::istream& in, std::ostream& out, const std::string& message) {
+  std::string line;
+  while (std::getline(in, line))
+    if (IsCommand(line)) break;
+  out << driver::Reply::Error(message).Line() << '\n' << std::flush;
+  return 1;
 }
 
 }  // namespace engine
