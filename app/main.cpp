@@ -104,7 +104,8 @@ std::unique_ptr<std::istream> DriverInput(const CommandLine& o) {
 // A second game on a save would play from what it read and write over the first one's progress,
 // so it stops before reading anything, and says why where it was started.
 int AlreadyOpen(const CommandLine& o, const std::filesystem::path& save) {
-  const std::string what = "the game is already open on " + save.string() +
+  const std::string what = "the game is already open on " +
+                           std::filesystem::absolute(save).lexically_normal().string() +
                            "; a second one would overwrite its progress, so it does not start";
   std::cerr << "mirumoa: " << what << "\n";
   if (o.drive) {

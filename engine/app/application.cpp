@@ -61,8 +61,8 @@ std::optional<std::string> Application::Open() {
     const WindowState place = InitialWindowState();
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (place.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    window_ = SDL_CreateWindow(options_.title.c_str(), place.x, place.y, place.width,
-                               place.height, flags);
+    window_ = SDL_CreateWindow(options_.title.c_str(), place.x, place.y, place.width, place.height,
+                               flags);
     if (!window_) return std::string("cannot open a window: ") + SDL_GetError();
     windowed_ = place;
     NoteWindowPlace();
@@ -301,6 +301,13 @@ void Application::NoteWindowPlace() {
   if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
   SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
   SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+  // A desktop places a new window by its frame, so the frame's corner is kept: the window's own
+  // would move it down by its title bar at every start.
+  int top = 0, left = 0;
+  if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) {
+    windowed_.x -= left;
+    windowed_.y -= top;
+  }
 }
 
 void Application::SaveWindowPlace() const {

@@ -8,7 +8,7 @@ namespace engine {
 // Where and how large the window was, so the next run opens it the same way. Kept in the
 // desktop's configuration folder, apart from the save: it belongs to this machine's desktop, not
 // to the player's progress. Size and position are those of the window when it was last neither
-// fullscreen nor maximized, in the desktop's coordinates.
+// fullscreen nor maximized, in the desktop's coordinates, the position that of its frame.
 struct WindowState {
   int x = 0;
   int y = 0;
