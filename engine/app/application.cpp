@@ -49,6 +49,8 @@ std::optional<std::string> Application::Open() {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
+  // A phone's back key comes to the game as a key (see KeyDown) instead of closing it.
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     return std::string("cannot start SDL: ") + SDL_GetError();
   sdlOpen_ = true;
