@@ -2,7 +2,7 @@ cmake_minimum_required(VERSION 3.25)
 # Installs BUILD into a fresh prefix (with a space in its path, as a home folder may have) the way
 # `make install` does, then requires exactly the expected files, a desktop entry that validates
 # and names the installed program, an installed game that finds its assets, and an uninstall that
-# leaves no file behind.
+# leaves no file of its own behind.
 file(REMOVE_RECURSE ${WORK})
 set(prefix "${WORK}/my prefix")
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${prefix} --strip
@@ -66,9 +66,12 @@ if(NOT status EQUAL 0 OR NOT answers STREQUAL "ok\nok TitleScene\n")
   message(FATAL_ERROR "the installed game did not start (${status}):\n${answers}\n${errors}")
 endif()
 
+# With the default prefix, ~/.local, the player's save lies in the same folder as the assets: the
+# uninstall removes what it installed and keeps the save.
+file(WRITE ${prefix}/share/mirumoa/save.db "progress")
 execute_process(COMMAND bash ${SOURCE}/scripts/uninstall.sh ${prefix}
   OUTPUT_QUIET ERROR_VARIABLE errors RESULT_VARIABLE status)
 file(GLOB_RECURSE left RELATIVE ${prefix} LIST_DIRECTORIES false ${prefix}/*)
-if(NOT status EQUAL 0 OR left OR EXISTS ${prefix}/share/mirumoa)
-  message(FATAL_ERROR "the uninstall left files behind (${status}): ${left}\n${errors}")
+if(NOT status EQUAL 0 OR NOT left STREQUAL "share/mirumoa/save.db")
+  message(FATAL_ERROR "the uninstall left other files than the save (${status}): ${left}\n${errors}")
 endif()
