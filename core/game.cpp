@@ -122,6 +122,10 @@ void ForgetGameState() {
   ObjectController::HideDictionary();
 }
 
+std::vector<std::string> BackButtons() {
+  return {"ButtonBatsu", "ButtonBack"};
+}
+
 void RegisterGameCommands(engine::driver::CommandTable& table) {
   using engine::driver::Arguments;
   using engine::driver::Reply;

@@ -8,7 +8,7 @@ packages=(
   libsqlite3-dev liblz4-dev nlohmann-json3-dev libunibreak-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-motoya-l-maruberi fonts-noto-cjk
-  librsvg2-bin
+  librsvg2-bin desktop-file-utils
 )
 
 missing=()

@@ -38,6 +38,11 @@ std::optional<double> Number(const std::string& text) {
   return value;
 }
 
+// Blank lines and comments are not commands.
+bool IsCommand(const std::string& line) {
+  return line.find_first_not_of(" \t\r") != std::string::npos && line[0] != '#';
+}
+
 Reply NeedsArguments(size_t count, const Arguments& args, const char* usage) {
   if (args.size() == count) return Reply::Ok();
   return Reply::Error(std::string("usage: ") + usage);
@@ -234,11 +239,16 @@ Reply Driver::Pinch(const Arguments& args) {
 }
 
 Reply Driver::Key(const Arguments& args) {
-  if (args.size() != 1) return Reply::Error("usage: key NAME");
-  if (SDL_GetKeyFromName(args[0].c_str()) == SDLK_UNKNOWN)
-    return Reply::Error("no key named " + Quote(args[0]) +
-                        " (SDL key names: R, Escape, Space ...)");
-  app_.input().KeyDown(args[0]);
+  if (args.empty()) return Reply::Error("usage: key NAME");
+  // SDL's names, some of which have spaces ("AC Back").
+  std::string name = args[0];
+  for (size_t i = 1; i < args.size(); ++i) name += " " + args[i];
+  const SDL_Keycode key = SDL_GetKeyFromName(name.c_str());
+  if (key == SDLK_UNKNOWN) return Reply::Error("no key named " + Quote(name));
+  // Held for a frame, as a finger's tap is.
+  app_.KeyDown(key, KMOD_NONE);
+  RunFrames(1);
+  app_.KeyUp(key);
   RunFrames(1);
   return Reply::Ok();
 }
@@ -347,12 +357,20 @@ int Driver::Run(std::istream& in, std::ostream& out) {
   bool failed = false;
   std::string line;
   while (!quit_ && std::getline(in, line)) {
-    if (line.find_first_not_of(" \t\r") == std::string::npos || line[0] == '#') continue;
+    if (!IsCommand(line)) continue;
     Reply reply = commands_.Run(line);
     failed |= !reply.ok;
     out << reply.Line() << '\n' << std::flush;
   }
   return failed ? 1 : 0;
+}
+
+int Driver::Refuse(std::istream& in, std::ostream& out, const std::string& message) {
+  std::string line;
+  while (std::getline(in, line))
+    if (IsCommand(line)) break;
+  out << driver::Reply::Error(message).Line() << '\n' << std::flush;
+  return 1;
 }
 
 }  // namespace engine

@@ -28,6 +28,9 @@ class Driver {
   driver::CommandTable& Commands() { return commands_; }
   // Runs to the end of the input or "quit"; the exit status: 0 when every command succeeded.
   int Run(std::istream& in, std::ostream& out);
+  // For a game that cannot start: answers the first command with "error MESSAGE" and reads no
+  // further; the exit status is non-zero.
+  static int Refuse(std::istream& in, std::ostream& out, const std::string& message);
   void RunFrames(int count);
   // Told the length of every frame the driver runs (fake devices that keep time).
   void AddFrameListener(std::function<void(double seconds)> listener);
