@@ -1,19 +1,24 @@
 #include "engine/driver/driver.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/app/application.h"
 #include "engine/device/app_events.h"
+#include "engine/device/asset_path.h"
 #include "engine/device/log.h"
 #include "engine/device/random.h"
 #include "engine/render/canvas.h"
 #include "engine/render/graphic.h"
 #include "engine/render/screen.h"
 #include "engine/render/screen_space.h"
+#include "engine/scene/properties.h"
 #include "engine/time/fake_clock.h"
 
 namespace engine {
@@ -54,13 +59,48 @@ void Driver::RunFrames(int count) {
   }
 }
 
+namespace {
+
+// "Row3/NameText": the names of an object and of ancestors of it, nearest last, each step a
+// direct or deeper child of the one before.
+std::vector<std::string> PathSteps(const std::string& path) {
+  std::vector<std::string> steps;
+  size_t start = 0;
+  for (size_t slash; (slash = path.find('/', start)) != std::string::npos; start = slash + 1)
+    steps.push_back(path.substr(start, slash - start));
+  steps.push_back(path.substr(start));
+  return steps;
+}
+
+bool MatchesPath(const GameObject& o, const std::vector<std::string>& steps) {
+  if (o.Name() != steps.back()) return false;
+  const GameObject* at = o.Parent();
+  for (size_t i = steps.size() - 1; i-- > 0;) {
+    while (at && at->Name() != steps[i]) at = at->Parent();
+    if (!at) return false;
+    at = at->Parent();
+  }
+  return true;
+}
+
+}  // namespace
+
+std::vector<GameObject*> Driver::FindAll(const std::string& path) const {
+  const std::vector<std::string> steps = PathSteps(path);
+  std::vector<GameObject*> found;
+  for (GameObject* o : app_.world().FindAll(steps.back()))
+    if (!o->IsDestroyed() && MatchesPath(*o, steps)) found.push_back(o);
+  return found;
+}
+
 GameObject* Driver::FindShown(const std::string& name) const {
   // Drawing order: objects off the canvases first, then the canvases as they are drawn; the
   // last match wins.
+  const std::vector<std::string> steps = PathSteps(name);
   GameObject* found = nullptr;
   std::function<void(GameObject&)> visit = [&](GameObject& o) {
     if (!o.ActiveSelf() || o.IsDestroyed()) return;
-    if (o.Name() == name) found = &o;
+    if (MatchesPath(o, steps)) found = &o;
     for (auto& child : o.Children()) visit(*child);
   };
   for (auto& root : app_.world().Roots())
@@ -80,15 +120,67 @@ void Driver::TouchAt(float x, float y) {
   RunFrames(1);
 }
 
+std::optional<Vec2> Driver::CanvasCentre(const std::string& name, Reply& failure) const {
+  GameObject* object = FindShown(name);
+  if (!object) {
+    failure = Reply::Error("no shown object named " + name);
+    return std::nullopt;
+  }
+  std::optional<Vec2> centre = ScreenCentre(*object);
+  if (!centre) {
+    failure = Reply::Error(name + " is not on a canvas");
+    return std::nullopt;
+  }
+  Vec2 screen = Screen::Size();
+  return Vec2{centre->x * Canvas::kReferenceResolution.x / screen.x,
+              centre->y * Canvas::kReferenceResolution.y / screen.y};
+}
+
+Vec2 Driver::ToScreen(Vec2 canvas) const {
+  Vec2 screen = Screen::Size();
+  return {canvas.x * screen.x / Canvas::kReferenceResolution.x,
+          canvas.y * screen.y / Canvas::kReferenceResolution.y};
+}
+
 Reply Driver::Tap(const Arguments& args) {
   if (args.size() != 1) return Reply::Error("usage: tap NAME");
-  GameObject* object = FindShown(args[0]);
-  if (!object) return Reply::Error("no shown object named " + args[0]);
-  std::optional<Vec2> centre = ScreenCentre(*object);
-  if (!centre) return Reply::Error(args[0] + " is not on a canvas");
-  Vec2 screen = Screen::Size();
-  TouchAt(centre->x * Canvas::kReferenceResolution.x / screen.x,
-          centre->y * Canvas::kReferenceResolution.y / screen.y);
+  Reply failure = Reply::Ok();
+  std::optional<Vec2> centre = CanvasCentre(args[0], failure);
+  if (!centre) return failure;
+  TouchAt(centre->x, centre->y);
+  return Reply::Ok();
+}
+
+Reply Driver::DoubleTap(const Arguments& args) {
+  if (args.size() != 1) return Reply::Error("usage: double-tap NAME");
+  Reply failure = Reply::Ok();
+  std::optional<Vec2> centre = CanvasCentre(args[0], failure);
+  if (!centre) return failure;
+  const Vec2 p = ToScreen(*centre);
+  for (int i = 0; i < 2; ++i) {
+    app_.input().PointerDown(1, p);
+    app_.input().PointerUp(1, p);
+    RunFrames(1);
+  }
+  return Reply::Ok();
+}
+
+Reply Driver::Drag(const Arguments& args) {
+  if (args.size() != 5) return Reply::Error("usage: drag X1 Y1 X2 Y2 SECONDS");
+  std::optional<double> n[5];
+  for (int i = 0; i < 5; ++i)
+    if (!(n[i] = Number(args[i]))) return Reply::Error("drag takes canvas coordinates and seconds");
+  if (*n[4] < 0 || *n[4] > 60) return Reply::Error("a drag lasts 0 to 60 seconds");
+  const Vec2 from{static_cast<float>(*n[0]), static_cast<float>(*n[1])};
+  const Vec2 to{static_cast<float>(*n[2]), static_cast<float>(*n[3])};
+  const int frames = std::max(1, static_cast<int>(std::lround(*n[4] / kFrameSeconds)));
+  app_.input().PointerDown(1, ToScreen(from));
+  for (int i = 1; i <= frames; ++i) {
+    RunFrames(1);
+    app_.input().PointerMove(1, ToScreen(from + (to - from) * (static_cast<float>(i) / frames)));
+  }
+  app_.input().PointerUp(1, ToScreen(to));
+  RunFrames(1);
   return Reply::Ok();
 }
 
@@ -136,6 +228,39 @@ void Driver::AddEngineCommands() {
   });
   commands_.Add("tap", [this](const Arguments& a) { return Tap(a); });
   commands_.Add("tap-at", [this](const Arguments& a) { return TapAt(a); });
+  commands_.Add("double-tap", [this](const Arguments& a) { return DoubleTap(a); });
+  commands_.Add("drag", [this](const Arguments& a) { return Drag(a); });
+  commands_.Add("color", [this](const Arguments& a) {
+    if (Reply r = NeedsArguments(1, a, "color NAME"); !r.ok) return r;
+    GameObject* o = FindShown(a[0]);
+    if (!o) {
+      std::vector<GameObject*> any = FindAll(a[0]);
+      if (!any.empty()) o = any.back();
+    }
+    if (!o) return Reply::Error("no object named " + a[0]);
+    Graphic* graphic = o->GetComponent<Graphic>();
+    if (!graphic) return Reply::Error(a[0] + " has no image or text");
+    return Reply::Ok(HexColor(graphic->GetColor()));
+  });
+  commands_.Add("image", [this](const Arguments& a) {
+    if (Reply r = NeedsArguments(1, a, "image NAME"); !r.ok) return r;
+    GameObject* o = FindShown(a[0]);
+    if (!o) {
+      std::vector<GameObject*> any = FindAll(a[0]);
+      if (!any.empty()) o = any.back();
+    }
+    if (!o) return Reply::Error("no object named " + a[0]);
+    Image* image = o->GetComponent<Image>();
+    if (!image) return Reply::Error(a[0] + " has no image");
+    if (!image->GetSprite()) return Reply::Ok("none");
+    // The game's atlases are the folders named "...Texture": the folder and the sprite; any
+    // other picture: its resource path.
+    std::filesystem::path file =
+        std::filesystem::relative(image->GetSprite()->File(), AssetRoot()).replace_extension();
+    std::string folder = file.parent_path().generic_string();
+    if (folder.ends_with("Texture")) return Reply::Ok(folder + " " + file.filename().string());
+    return Reply::Ok(file.generic_string());
+  });
   commands_.Add("flick", [this](const Arguments& a) { return Flick(a); });
   commands_.Add("scene", [this](const Arguments& a) {
     if (Reply r = NeedsArguments(0, a, "scene"); !r.ok) return r;
@@ -147,16 +272,14 @@ void Driver::AddEngineCommands() {
   });
   commands_.Add("exists", [this](const Arguments& a) {
     if (Reply r = NeedsArguments(1, a, "exists NAME"); !r.ok) return r;
-    for (GameObject* o : app_.world().FindAll(a[0]))
-      if (!o->IsDestroyed()) return Reply::Ok("true");
-    return Reply::Ok("false");
+    return Reply::Ok(FindAll(a[0]).empty() ? "false" : "true");
   });
   commands_.Add("text", [this](const Arguments& a) {
     if (Reply r = NeedsArguments(1, a, "text NAME"); !r.ok) return r;
     GameObject* o = FindShown(a[0]);
     if (!o) {
-      for (GameObject* any : app_.world().FindAll(a[0]))
-        if (!any->IsDestroyed()) o = any;
+      std::vector<GameObject*> any = FindAll(a[0]);
+      if (!any.empty()) o = any.back();
     }
     if (!o) return Reply::Error("no object named " + a[0]);
     Label* label = o->GetComponent<Label>();

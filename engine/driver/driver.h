@@ -2,10 +2,13 @@
 
 #include <functional>
 #include <istream>
+#include <optional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "engine/driver/command_table.h"
+#include "engine/math/vec.h"
 
 namespace engine {
 
@@ -29,13 +32,21 @@ class Driver {
   // Told the length of every frame the driver runs (fake devices that keep time).
   void AddFrameListener(std::function<void(double seconds)> listener);
 
-  // The shown object of that name drawn on top, among the scene and the surviving objects.
+  // The shown object of that name drawn on top, among the scene and the surviving objects. A
+  // name may be a path "Row3/NameText", each step a direct or deeper child of the one before.
   GameObject* FindShown(const std::string& name) const;
+  // Every object, shown or not, that the name or path names.
+  std::vector<GameObject*> FindAll(const std::string& path) const;
 
  private:
   void AddEngineCommands();
   driver::Reply Tap(const driver::Arguments& args);
   driver::Reply TapAt(const driver::Arguments& args);
+  driver::Reply DoubleTap(const driver::Arguments& args);
+  driver::Reply Drag(const driver::Arguments& args);
+  // The centre of the shown object in canvas units, or the failure to answer.
+  std::optional<Vec2> CanvasCentre(const std::string& name, driver::Reply& failure) const;
+  Vec2 ToScreen(Vec2 canvas) const;
   driver::Reply Flick(const driver::Arguments& args);
   void TouchAt(float x, float y);
 
