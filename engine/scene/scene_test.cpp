@@ -237,5 +237,19 @@ TEST_F(SceneTest, TemplateInstancesOverrideTheirComponentsPropertiesDownToNested
   }
 }
 
+class Faulty : public Component {
+ protected:
+  void Start() override { throw DataError("no Ring in the row"); }
+};
+
+TEST_F(SceneTest, AFaultInAStartIsLoggedAndTheFrameGoesOn) {
+  GameObject& row = world_.CreateObject("Row");
+  row.AddComponent<Faulty>();
+  row.AddComponent<Recorder>();
+  world_.Tick(1 / 60.0);
+  EXPECT_EQ(TakeLogLines(), std::vector<std::string>{"start of Row failed: no Ring in the row"});
+  EXPECT_EQ(events, (std::vector<std::string>{"r:awake", "r:enable", "r:start", "r:update"}));
+}
+
 }  // namespace
 }  // namespace engine
