@@ -147,9 +147,10 @@ class Loader::Builder {
   }
 
   // An instance's "overrides": {"Child/Grandchild/Type": {properties}, "Type": {...}} sets
-  // properties of components of the template's objects ("Type" alone: of its root), as if the
-  // template had been written with them. A path that reaches into a template instance inside the
-  // template is handed on to that instance's own overrides.
+  // properties of components of the template's objects ("Type" alone: of its root), and
+  // "Child/rect" fields of an object's rect, as if the template had been written with them. A path
+  // that reaches into a template instance inside the template is handed on to that instance's own
+  // overrides.
   void ApplyOverrides(const json& overrides, json& root, const std::string& templatePath) const {
     if (!overrides.is_object()) throw Fault("'overrides' should map \"Child/Type\" to properties");
     for (auto it = overrides.begin(); it != overrides.end(); ++it) {
@@ -174,6 +175,12 @@ class Loader::Builder {
   static void Override(json& node, const std::vector<std::string>& steps, size_t step,
                        const std::string& type, const json& properties) {
     if (step == steps.size()) {
+      if (type == "rect") {
+        json& rect = node["rect"];
+        if (!rect.is_object()) rect = json::object();
+        rect.update(properties);
+        return;
+      }
       if (auto list = node.find("components"); list != node.end() && list->is_array())
         for (json& component : *list)
           if (component.is_object() && component.value("type", "") == type) {

@@ -195,7 +195,7 @@ TEST_F(SceneTest, TemplateInstancesOverrideTheirComponentsPropertiesDownToNested
   Write("Scenes/List.json", R"({"objects": [
     {"template": "Prefabs/Row", "name": "Row1",
      "overrides": {"Recorder": {"tag": "first"}, "Label/Recorder": {"tag": "one"},
-                   "Icon/Recorder": {"tag": "star"}}},
+                   "Icon/Recorder": {"tag": "star"}, "Label/rect": {"size": [40, 20]}}},
     {"template": "Prefabs/Row", "name": "Row2", "overrides": {"Label/Recorder": {"tag": "two"}}},
     {"template": "Prefabs/Row", "name": "Row3"}]})");
   world_.LoadScene("List");
@@ -209,6 +209,7 @@ TEST_F(SceneTest, TemplateInstancesOverrideTheirComponentsPropertiesDownToNested
   EXPECT_EQ(tag("Row1/Label"), "one");
   EXPECT_EQ(tag("Row1/Icon"), "star");
   EXPECT_EQ(world_.Find("Row1")->GetComponent<Recorder>()->tag, "first");
+  EXPECT_EQ(world_.Find("Row1")->Find("Label")->transform().SizeDelta(), (Vec2{40, 20}));
   EXPECT_EQ(tag("Row2/Label"), "two");
   EXPECT_EQ(tag("Row2/Icon"), "icon");
   EXPECT_EQ(tag("Row3/Label"), "label") << "the template itself is unchanged";
