@@ -16,7 +16,8 @@
 #include "garden/grow_plant_time_controller.h"
 #include "popups/adventure/animal_animation_controller.h"
 #include "popups/adventure/cat_animation.h"
-#include "popups/grow/coin_controller.h"
+#include "popups/adventure/select_animal_controller.h"
+#include "popups/grow/grow_components.h"
 #include "screens/ending_animation.h"
 #include "screens/plain_scene_manager.h"
 #include "screens/title_manager.h"
@@ -60,7 +61,10 @@ void RegisterGameComponents() {
   engine::ComponentRegistry::Register<GrowPlantTime2Controller>("GrowPlantTime2Controller");
   engine::ComponentRegistry::Register<AdventureTimeController>("AdventureTimeController");
   engine::ComponentRegistry::Register<TutorialController>("TutorialController");
-  engine::ComponentRegistry::Register<CoinController>("CoinController");
+  RegisterGrowComponents();
+  engine::ComponentRegistry::Register<SelectAnimalController>("SelectAnimalController");
+  engine::ComponentRegistry::Register<PopupListAnimalController>("PopupListAnimalController");
+  engine::ComponentRegistry::Register<PopupAnimalList>("PopupAnimalList");
   engine::ComponentRegistry::Register<PlainSceneManager>("PlainSceneManager");
   engine::ComponentRegistry::Register<EndingAnimation>("EndingAnimation");
 }

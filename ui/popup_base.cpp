@@ -22,19 +22,23 @@ PopupController& PopupBase::Host() const {
   throw PopupError(gameObject().Name() + ": the scene has no popup host \"Popup\"");
 }
 
-engine::GameObject& PopupBase::Object(const std::string& name) const {
-  if (engine::GameObject* found = gameObject().Find(name)) return *found;
-  // Not a direct child or a path: the first object of that name anywhere in the popup.
-  std::function<engine::GameObject*(engine::GameObject&)> search =
-      [&](engine::GameObject& o) -> engine::GameObject* {
+engine::GameObject& FindPart(const engine::GameObject& root, const std::string& name) {
+  if (engine::GameObject* found = root.Find(name)) return *found;
+  // Not a direct child or a path: the first object of that name anywhere below.
+  std::function<engine::GameObject*(const engine::GameObject&)> search =
+      [&](const engine::GameObject& o) -> engine::GameObject* {
     for (const auto& child : o.Children()) {
       if (child->Name() == name) return child.get();
       if (engine::GameObject* deeper = search(*child)) return deeper;
     }
     return nullptr;
   };
-  if (engine::GameObject* found = search(gameObject())) return *found;
-  throw PopupError(Where(name) + " does not exist");
+  if (engine::GameObject* found = search(root)) return *found;
+  throw PopupError(root.Name() + ": object " + name + " does not exist");
+}
+
+engine::GameObject& PopupBase::Object(const std::string& name) const {
+  return FindPart(gameObject(), name);
 }
 
 engine::Label& PopupBase::Text(const std::string& name) const {
@@ -51,6 +55,19 @@ void PopupBase::SetText(const std::string& name, const std::string& text) const 
 
 void PopupBase::SetShown(const std::string& name, bool shown) const {
   Object(name).SetActive(shown);
+}
+
+bool PopupBase::TutorialEnd() {
+  return UserData::GetFlag("TutorialEnd");
+}
+
+void PopupBase::OnClick(const std::string& handler, std::function<void()> action) {
+  AddHandler(handler, [action = std::move(action)](const std::string&) { action(); });
+}
+
+void PopupBase::OnClick(const std::string& handler,
+                        std::function<void(const std::string&)> action) {
+  AddHandler(handler, std::move(action));
 }
 
 void PopupBase::PlayTap() {

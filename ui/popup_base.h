@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 
 #include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
 #include "ui/layout_controller.h"
 
 namespace engine {
@@ -22,21 +24,43 @@ class PopupError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A part of `root` by name: a direct child or a path "Parent/Child", else the first object of
+// that name below it in tree order. A PopupError naming `root` and the part when there is none.
+engine::GameObject& FindPart(const engine::GameObject& root, const std::string& name);
+
+// The script T on the scene object `name` (a content table, the garden); a PopupError naming
+// `who` when the scene lacks either.
+template <typename T>
+T& SceneScript(const engine::GameObject& who, const std::string& name) {
+  engine::GameObject* holder = who.world().Find(name);
+  T* script = holder ? holder->GetComponent<T>() : nullptr;
+  if (!script) throw PopupError(who.Name() + ": the scene has no " + name + " with its script");
+  return *script;
+}
+
 // The base of every popup's controller: what each popup would otherwise repeat. It finds the
 // scene's popup host, looks up the popup's own objects by name (a missing one is a PopupError
 // naming both, which the touch and routine machinery log), and closes the popup the standard way.
+// A controller looks up in its set-up every object its buttons will touch, so that a template
+// missing one fails when it opens, not on some later tap.
 //
 //   class HarvestController : public PopupBase {
+//     HarvestController() { OnClick("OnClickButtonHarvest", [this] { OnClickButtonHarvest(); }); }
 //     engine::Routine OnActiveLayout() override {
-//       SetText("NameText", plant.name);
+//       plantIM = &Picture("PlantImage");
 //       co_return;
 //     }
-//     void OnClickButtonHarvest() { PlayTap(); ...; Open(popup::kOpenAnimal); }
+//     void OnClickButtonHarvest() { PlayTap(); ...; Close(); }
 //   };
 class PopupBase : public LayoutController {
  public:
   // The host "Popup" of the scene; a PopupError when the scene has none.
   PopupController& Host() const;
+
+  // Until the tutorial ends, a popup's own buttons do nothing.
+  static bool TutorialEnd();
+  // The tap sound every accepted tap plays before it acts.
+  static void PlayTap();
 
  protected:
   // An object of this popup by name (the first of that name in tree order) or by a path
@@ -54,8 +78,9 @@ class PopupBase : public LayoutController {
   void SetText(const std::string& name, const std::string& text) const;
   void SetShown(const std::string& name, bool shown) const;
 
-  // The tap sound every accepted tap plays before it acts.
-  static void PlayTap();
+  // A handler for a button of the popup's template, by the name the template binds.
+  void OnClick(const std::string& handler, std::function<void()> action);
+  void OnClick(const std::string& handler, std::function<void(const std::string&)> action);
   // Replaces this popup by another (showPopup stays up).
   void Open(const std::string& popupName) const;
   // The standard close: showPopup is released half a second later, so the closing tap cannot
