@@ -1,6 +1,7 @@
 #include "ui/popup_base.h"
 
 #include <functional>
+#include <string_view>
 
 #include "core/user_data.h"
 #include "engine/render/graphic.h"
@@ -22,18 +23,31 @@ PopupController& PopupBase::Host() const {
   throw PopupError(gameObject().Name() + ": the scene has no popup host \"Popup\"");
 }
 
+namespace {
+
+// The first object of that name below `root`, in tree order.
+engine::GameObject* FindBelow(const engine::GameObject& root, std::string_view name) {
+  for (const auto& child : root.Children()) {
+    if (child->Name() == name) return child.get();
+    if (engine::GameObject* deeper = FindBelow(*child, name)) return deeper;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 engine::GameObject& FindPart(const engine::GameObject& root, const std::string& name) {
-  if (engine::GameObject* found = root.Find(name)) return *found;
-  // Not a direct child or a path: the first object of that name anywhere below.
-  std::function<engine::GameObject*(const engine::GameObject&)> search =
-      [&](const engine::GameObject& o) -> engine::GameObject* {
-    for (const auto& child : o.Children()) {
-      if (child->Name() == name) return child.get();
-      if (engine::GameObject* deeper = search(*child)) return deeper;
-    }
-    return nullptr;
-  };
-  if (engine::GameObject* found = search(root)) return *found;
+  // Each step of a path "Seed3/CountText" is a direct or deeper child of the one before.
+  const engine::GameObject* at = &root;
+  for (size_t start = 0; at;) {
+    const size_t slash = name.find('/', start);
+    const std::string_view step = std::string_view(name).substr(
+        start, slash == std::string::npos ? std::string::npos : slash - start);
+    at = FindBelow(*at, step);
+    if (slash == std::string::npos) break;
+    start = slash + 1;
+  }
+  if (at) return const_cast<engine::GameObject&>(*at);
   throw PopupError(root.Name() + ": object " + name + " does not exist");
 }
 

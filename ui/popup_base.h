@@ -24,8 +24,9 @@ class PopupError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// A part of `root` by name: a direct child or a path "Parent/Child", else the first object of
-// that name below it in tree order. A PopupError naming `root` and the part when there is none.
+// A part of `root` by name, the first of that name below it in tree order, or by a path
+// "Row3/CountText" (each step a direct or deeper child of the one before). A PopupError naming
+// `root` and the part when there is none.
 engine::GameObject& FindPart(const engine::GameObject& root, const std::string& name);
 
 // The script T on the scene object `name` (a content table, the garden); a PopupError naming
@@ -63,8 +64,7 @@ class PopupBase : public LayoutController {
   static void PlayTap();
 
  protected:
-  // An object of this popup by name (the first of that name in tree order) or by a path
-  // "Parent/Child".
+  // An object of this popup by name or path, as FindPart.
   engine::GameObject& Object(const std::string& name) const;
   // `what` names the component in the error ("text", "button").
   template <typename T>
