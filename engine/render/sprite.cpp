@@ -34,6 +34,13 @@ std::map<std::string, SpritePtr>& Cache() {
   return cache;
 }
 
+// The sprites of each folder listed so far: the assets do not change while the game runs, and
+// every screen and list row that makes an atlas would otherwise read the folder again.
+std::map<std::string, std::map<std::string, SpritePtr>>& Folders() {
+  static std::map<std::string, std::map<std::string, SpritePtr>> folders;
+  return folders;
+}
+
 SpritePtr FromFile(const std::string& resourcePath, const std::filesystem::path& file) {
   auto& cache = Cache();
   if (auto it = cache.find(resourcePath); it != cache.end()) return it->second;
@@ -102,6 +109,7 @@ SpritePtr SpriteLibrary::Load(const std::string& resourcePath) {
 }
 
 std::map<std::string, SpritePtr> SpriteLibrary::LoadFolder(const std::string& resourcePath) {
+  if (auto known = Folders().find(resourcePath); known != Folders().end()) return known->second;
   std::map<std::string, SpritePtr> sprites;
   std::optional<std::filesystem::path> folder = ResolveAssetFolder(resourcePath);
   if (!folder) return sprites;
@@ -113,11 +121,13 @@ std::map<std::string, SpritePtr> SpriteLibrary::LoadFolder(const std::string& re
     if (SpritePtr sprite = FromFile(resourcePath + "/" + name, entry.path()))
       sprites[name] = sprite;
   }
+  Folders()[resourcePath] = sprites;
   return sprites;
 }
 
 void SpriteLibrary::Forget() {
   Cache().clear();
+  Folders().clear();
 }
 
 }  // namespace engine
