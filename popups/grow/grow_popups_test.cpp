@@ -609,7 +609,7 @@ TEST_F(GrowPopupTest, HarvestShowsTheGrownPictureWherePlant15StandsApart) {
     int plant;
     bool known;
     engine::Vec2 position;
-  } cases[] = {{15, false, {20, 150}}, {16, true, {0, 110}}};
+  } cases[] = {{15, false, {20, 150}}, {16, true, {0, 124}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.plant);
     UserData::SetInt("GrowPlantNumber1", c.plant);
