@@ -62,6 +62,14 @@ struct Garden {
       app.Step(kFrame);
     }
   }
+  // What is timed: the opening and its first drawn frame. The list fills on the first frame,
+  // the popup sets itself up on the next.
+  void OpenAndDraw(const char* popup) {
+    host->OpenPopup(popup);
+    Frames(2);
+    engine::MarkVisualChange();
+    app.Draw();
+  }
 };
 
 void BM_OpenPopup(benchmark::State& state, const char* popup) {
@@ -73,11 +81,7 @@ void BM_OpenPopup(benchmark::State& state, const char* popup) {
     garden.Frames(1);
     ChoiceFor(popup);
     state.ResumeTiming();
-    garden.host->OpenPopup(popup);
-    // The list fills on the first frame, the popup sets itself up on the next.
-    garden.Frames(2);
-    engine::MarkVisualChange();
-    garden.app.Draw();
+    garden.OpenAndDraw(popup);
   }
   if (garden.app.world().Find(std::string(popup) + "(Clone)") == nullptr)
     state.SkipWithError("the popup did not open");
@@ -106,10 +110,7 @@ void BM_OpenPopupFirstTime(benchmark::State& state, const char* popup) {
       if (!garden.Open(state)) return;
       ChoiceFor(popup);
       state.ResumeTiming();
-      garden.host->OpenPopup(popup);
-      garden.Frames(2);
-      engine::MarkVisualChange();
-      garden.app.Draw();
+      garden.OpenAndDraw(popup);
       state.PauseTiming();
     }
     state.ResumeTiming();

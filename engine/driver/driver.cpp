@@ -93,6 +93,12 @@ std::vector<GameObject*> Driver::FindAll(const std::string& path) const {
   return found;
 }
 
+GameObject* Driver::FindNamed(const std::string& name) const {
+  if (GameObject* shown = FindShown(name)) return shown;
+  std::vector<GameObject*> any = FindAll(name);
+  return any.empty() ? nullptr : any.back();
+}
+
 GameObject* Driver::FindShown(const std::string& name) const {
   // Drawing order: objects off the canvases first, then the canvases as they are drawn; the
   // last match wins.
@@ -232,11 +238,7 @@ void Driver::AddEngineCommands() {
   commands_.Add("drag", [this](const Arguments& a) { return Drag(a); });
   commands_.Add("color", [this](const Arguments& a) {
     if (Reply r = NeedsArguments(1, a, "color NAME"); !r.ok) return r;
-    GameObject* o = FindShown(a[0]);
-    if (!o) {
-      std::vector<GameObject*> any = FindAll(a[0]);
-      if (!any.empty()) o = any.back();
-    }
+    GameObject* o = FindNamed(a[0]);
     if (!o) return Reply::Error("no object named " + a[0]);
     Graphic* graphic = o->GetComponent<Graphic>();
     if (!graphic) return Reply::Error(a[0] + " has no image or text");
@@ -244,11 +246,7 @@ void Driver::AddEngineCommands() {
   });
   commands_.Add("image", [this](const Arguments& a) {
     if (Reply r = NeedsArguments(1, a, "image NAME"); !r.ok) return r;
-    GameObject* o = FindShown(a[0]);
-    if (!o) {
-      std::vector<GameObject*> any = FindAll(a[0]);
-      if (!any.empty()) o = any.back();
-    }
+    GameObject* o = FindNamed(a[0]);
     if (!o) return Reply::Error("no object named " + a[0]);
     Image* image = o->GetComponent<Image>();
     if (!image) return Reply::Error(a[0] + " has no image");
@@ -276,11 +274,7 @@ void Driver::AddEngineCommands() {
   });
   commands_.Add("text", [this](const Arguments& a) {
     if (Reply r = NeedsArguments(1, a, "text NAME"); !r.ok) return r;
-    GameObject* o = FindShown(a[0]);
-    if (!o) {
-      std::vector<GameObject*> any = FindAll(a[0]);
-      if (!any.empty()) o = any.back();
-    }
+    GameObject* o = FindNamed(a[0]);
     if (!o) return Reply::Error("no object named " + a[0]);
     Label* label = o->GetComponent<Label>();
     if (!label) return Reply::Error(a[0] + " has no text");

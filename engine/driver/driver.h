@@ -37,6 +37,8 @@ class Driver {
   GameObject* FindShown(const std::string& name) const;
   // Every object, shown or not, that the name or path names.
   std::vector<GameObject*> FindAll(const std::string& path) const;
+  // The shown one, else the last of any.
+  GameObject* FindNamed(const std::string& name) const;
 
  private:
   void AddEngineCommands();

@@ -10,17 +10,8 @@
 
 namespace mirumoa {
 
-bool SelectAnimalController::Chosen() const {
-  return UserData::useAnimalNumber != 0;
-}
-
-void SelectAnimalController::ClearChoice() {
-  UserData::useAnimalNumber = 0;
-}
-
-const char* SelectAnimalController::ReturnPopup() const {
-  return popup::kGrowStart;
-}
+SelectAnimalController::SelectAnimalController()
+    : PickerPopup(UserData::useAnimalNumber, popup::kGrowStart) {}
 
 void PopupListAnimalController::ShowList() {
   animalSetting = &SceneScript<AnimalSetting>(gameObject(), "AnimalSetting");

@@ -12,10 +12,8 @@ class AnimalSetting;
 // animals are listed, never the one busy on the other grow place, and once a seed is chosen
 // only the animals that can raise it, in the seed's order.
 class SelectAnimalController : public PickerPopup {
- protected:
-  bool Chosen() const override;
-  void ClearChoice() override;
-  const char* ReturnPopup() const override;
+ public:
+  SelectAnimalController();
 };
 
 class PopupListAnimalController : public PickerList {

@@ -11,7 +11,8 @@ namespace mirumoa {
 // ---------------------------------------------------------------------------------------------
 // The picker popup
 
-PickerPopup::PickerPopup() {
+PickerPopup::PickerPopup(int& choice, const char* returnPopup)
+    : choice_(choice), returnPopup_(returnPopup) {
   OnClick("OnClickButtonOk", [this] { OnClickButtonOk(); });
   OnClick("OnClickButtonBatsu", [this] { OnClickButtonBatsu(); });
 }
@@ -49,7 +50,7 @@ void PickerPopup::RowChosen(int) {
 void PickerPopup::OnClickButtonOk() {
   if (!TutorialEnd() || !Chosen()) return;
   PlayTap();
-  Open(ReturnPopup());
+  Open(returnPopup_);
 }
 
 void PickerPopup::OnClickButtonBatsu() {
@@ -61,7 +62,7 @@ void PickerPopup::OnClickButtonBatsu() {
 
 void PickerPopup::Hide() {
   // Opening it removes this popup.
-  Open(ReturnPopup());
+  Open(returnPopup_);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -29,7 +29,8 @@ namespace mirumoa {
 //     ButtonOk / ButtonOkText, ButtonBatsu
 class PickerPopup : public PopupBase {
  public:
-  PickerPopup();
+  // `choice`: the shared-state field a row tap fills; `returnPopup`: where OK and x lead.
+  PickerPopup(int& choice, const char* returnPopup);
 
   engine::Image* buttonIM = nullptr;
   engine::Label* buttonTM = nullptr;
@@ -48,13 +49,16 @@ class PickerPopup : public PopupBase {
 
  protected:
   // Whether OK may hand back now.
-  virtual bool Chosen() const = 0;
+  virtual bool Chosen() const { return choice_ != 0; }
   // What x forgets.
-  virtual void ClearChoice() = 0;
-  virtual const char* ReturnPopup() const = 0;
+  virtual void ClearChoice() { choice_ = 0; }
   // The picker's own set-up, after the OK button's.
   virtual void SetUp() {}
   void FindOkButton();
+
+ private:
+  int& choice_;
+  const char* returnPopup_;
 };
 
 class PickerRow;

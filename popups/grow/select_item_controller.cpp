@@ -20,6 +20,9 @@ bool Owned(int itemId) {
 
 }  // namespace
 
+SelectItemController::SelectItemController()
+    : PickerPopup(UserData::stageNumber, popup::kAdventureStart) {}
+
 ItemSetting& SelectItemController::Items() {
   if (!itemSetting) {
     GameManager& garden = SceneScript<GameManager>(gameObject(), "GameManager");
@@ -53,17 +56,9 @@ void SelectItemController::RowChosen(int id) {
   ChangeDescription(id);
 }
 
-bool SelectItemController::Chosen() const {
-  return UserData::stageNumber != 0;
-}
-
 void SelectItemController::ClearChoice() {
   if (UserData::itemType == "stage") UserData::stageNumber = 0;
   if (UserData::itemType == "option") UserData::optionNumber = 0;
-}
-
-const char* SelectItemController::ReturnPopup() const {
-  return popup::kAdventureStart;
 }
 
 void PopupListItemController::ShowList() {

@@ -14,6 +14,9 @@ class ItemSetting;
 // with "使用しない" first. OK needs a destination in both modes.
 class SelectItemController : public PickerPopup {
  public:
+  // Rows write the destination or the option; OK always needs a destination.
+  SelectItemController();
+
   ItemSetting* itemSetting = nullptr;
   engine::Label* descriptionTM = nullptr;
 
@@ -22,11 +25,9 @@ class SelectItemController : public PickerPopup {
 
  protected:
   void SetUp() override;
-  bool Chosen() const override;
+  void ClearChoice() override;
   // The garden's item table.
   ItemSetting& Items();
-  void ClearChoice() override;
-  const char* ReturnPopup() const override;
 };
 
 class PopupListItemController : public PickerList {

@@ -10,17 +10,8 @@
 
 namespace mirumoa {
 
-bool SelectSeedController::Chosen() const {
-  return UserData::useSeedNumber != 0;
-}
-
-void SelectSeedController::ClearChoice() {
-  UserData::useSeedNumber = 0;
-}
-
-const char* SelectSeedController::ReturnPopup() const {
-  return popup::kGrowStart;
-}
+SelectSeedController::SelectSeedController()
+    : PickerPopup(UserData::useSeedNumber, popup::kGrowStart) {}
 
 void PopupListSeedController::ShowList() {
   seedSetting = &SceneScript<SeedSetting>(gameObject(), "SeedSetting");

@@ -11,10 +11,8 @@ class SeedSetting;
 // "Popup_SelectSeed": the seeds the player has unlocked, each with its stock; a tap on one in
 // stock chooses it for the grow start popup.
 class SelectSeedController : public PickerPopup {
- protected:
-  bool Chosen() const override;
-  void ClearChoice() override;
-  const char* ReturnPopup() const override;
+ public:
+  SelectSeedController();
 };
 
 // The seed list: every unlocked seed in table order, or, when an animal is already chosen, that
