@@ -53,7 +53,11 @@ def write(value, depth, prefix, suffix):
 
 
 def formatted(text):
-    return "\n".join(write(json.loads(text), 0, "", "")) + "\n"
+    data = json.loads(text)
+    result = "\n".join(write(data, 0, "", "")) + "\n"
+    # Only the layout may change, never what the file says.
+    assert json.loads(result) == data
+    return result
 
 
 def files(arguments):
