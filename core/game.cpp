@@ -22,8 +22,10 @@
 #include "popups/adventure/animal_animation.h"
 #include "popups/adventure/animal_animation_controller.h"
 #include "popups/adventure/cat_animation.h"
+#include "popups/adventure/select_animal_controller.h"
 #include "popups/grow/bird_controller.h"
 #include "popups/grow/coin_controller.h"
+#include "popups/grow/grow_components.h"
 #include "popups/grow/grow_shortened_controller.h"
 #include "popups/grow/notice_controller.h"
 #include "screens/ending_animation.h"
@@ -76,7 +78,6 @@ void RegisterGameComponents() {
   engine::ComponentRegistry::Register<AdventureTimeController>("AdventureTimeController");
   engine::ComponentRegistry::Register<TutorialController>("TutorialController");
   engine::ComponentRegistry::Register<TutorialStep>("TutorialStep");
-  engine::ComponentRegistry::Register<CoinController>("CoinController");
   engine::ComponentRegistry::Register<BirdController>("BirdController");
   engine::ComponentRegistry::Register<AdventureStartController>("AdventureStartController");
   engine::ComponentRegistry::Register<ChangeDestinationController>("ChangeDestinationController");
@@ -94,6 +95,10 @@ void RegisterGameComponents() {
   engine::ComponentRegistry::Register<NewItemController>("NewItemController");
   engine::ComponentRegistry::Register<GetFertilizerController>("GetFertilizerController");
   engine::ComponentRegistry::Register<GetFertilizerAfterController>("GetFertilizerAfterController");
+  RegisterGrowComponents();
+  engine::ComponentRegistry::Register<SelectAnimalController>("SelectAnimalController");
+  engine::ComponentRegistry::Register<PopupListAnimalController>("PopupListAnimalController");
+  engine::ComponentRegistry::Register<PopupAnimalList>("PopupAnimalList");
   engine::ComponentRegistry::Register<PlainSceneManager>("PlainSceneManager");
   engine::ComponentRegistry::Register<EndingAnimation>("EndingAnimation");
   engine::ComponentRegistry::Register<AnimalAnimation>("AnimalAnimation");

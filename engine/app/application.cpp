@@ -78,7 +78,7 @@ std::optional<std::string> Application::Open() {
   if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0 && !options_.headless)
     Log(std::string("drawing with ") + info.name);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  renderer_ = std::make_unique<Renderer>(sdlRenderer_);
+  renderer_ = std::make_unique<Renderer>(sdlRenderer_, surface_);
   SDL_Rect view = Viewport();
   Screen::SetSize({float(view.w), float(view.h)});
   return std::nullopt;

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -14,12 +15,14 @@
 #include "engine/anim/skeleton_animation.h"
 #include "engine/app/application.h"
 #include "engine/device/app_events.h"
+#include "engine/device/asset_path.h"
 #include "engine/device/log.h"
 #include "engine/device/random.h"
 #include "engine/render/canvas.h"
 #include "engine/render/graphic.h"
 #include "engine/render/screen.h"
 #include "engine/render/screen_space.h"
+#include "engine/scene/properties.h"
 #include "engine/text/quote.h"
 #include "engine/time/fake_clock.h"
 
@@ -153,11 +156,11 @@ Reply Driver::DoubleTap(const Arguments& args) {
 Reply Driver::ColorOf(const Arguments& args) const {
   if (args.size() != 1) return Reply::Error("usage: color NAME");
   GameObject* object = FindNamed(args[0]);
-  if (!object) return Reply::Error("no object named " + args[0]);
+  if (!object) return Reply::Error("no object named " + Quote(args[0]));
   // An image before a text, should an object carry both.
   Graphic* graphic = object->GetComponent<Image>();
   if (!graphic) graphic = object->GetComponent<Label>();
-  if (!graphic) return Reply::Error(args[0] + " has no image or text");
+  if (!graphic) return Reply::Error(Quote(args[0]) + " has no image or text");
   const Color c = graphic->GetColor();
   char text[10];
   auto channel = [](float v) {
@@ -272,6 +275,31 @@ void Driver::AddEngineCommands() {
   commands_.Add("tap", [this](const Arguments& a) { return Tap(a); });
   commands_.Add("color", [this](const Arguments& a) { return ColorOf(a); });
   commands_.Add("tap-at", [this](const Arguments& a) { return TapAt(a); });
+  commands_.Add("double-tap", [this](const Arguments& a) { return DoubleTap(a); });
+  commands_.Add("drag", [this](const Arguments& a) { return Drag(a); });
+  commands_.Add("color", [this](const Arguments& a) {
+    if (Reply r = NeedsArguments(1, a, "color NAME"); !r.ok) return r;
+    GameObject* o = FindNamed(a[0]);
+    if (!o) return Reply::Error("no object named " + Quote(a[0]));
+    Graphic* graphic = o->GetComponent<Graphic>();
+    if (!graphic) return Reply::Error(Quote(a[0]) + " has no image or text");
+    return Reply::Ok(HexColor(graphic->GetColor()));
+  });
+  commands_.Add("image", [this](const Arguments& a) {
+    if (Reply r = NeedsArguments(1, a, "image NAME"); !r.ok) return r;
+    GameObject* o = FindNamed(a[0]);
+    if (!o) return Reply::Error("no object named " + Quote(a[0]));
+    Image* image = o->GetComponent<Image>();
+    if (!image) return Reply::Error(Quote(a[0]) + " has no image");
+    if (!image->GetSprite()) return Reply::Ok("none");
+    // The game's atlases are the folders named "...Texture": the folder and the sprite; any
+    // other picture: its resource path.
+    std::filesystem::path file =
+        std::filesystem::relative(image->GetSprite()->File(), AssetRoot()).replace_extension();
+    std::string folder = file.parent_path().generic_string();
+    if (folder.ends_with("Texture")) return Reply::Ok(folder + " " + file.filename().string());
+    return Reply::Ok(file.generic_string());
+  });
   commands_.Add("flick", [this](const Arguments& a) { return Flick(a); });
   commands_.Add("drag", [this](const Arguments& a) { return Drag(a); });
   commands_.Add("pinch", [this](const Arguments& a) { return Pinch(a); });

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/device/log.h"
 #include "engine/input/box_collider.h"
 #include "engine/render/canvas.h"
 #include "engine/render/graphic.h"
@@ -92,8 +93,14 @@ void InputSystem::Send(GameObject* target, PointerEventKind kind, const PointerE
   for (auto& c : target->Components()) components.push_back(c.get());
   for (Component* c : components)
     if (auto* h = dynamic_cast<PointerHandler*>(c);
-        h && c->IsActiveAndEnabled() && h->Handles(kind))
-      h->OnPointer(kind, event);
+        h && c->IsActiveAndEnabled() && h->Handles(kind)) {
+      // A handler's fault (a screen missing a part) costs that touch, not the game.
+      try {
+        h->OnPointer(kind, event);
+      } catch (const std::exception& e) {
+        LogError("touch on " + target->Name() + " failed: " + e.what());
+      }
+    }
 }
 
 GameObject* InputSystem::Alive(GameObject* object, uint64_t id) const {
