@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "core/fake_devices.h"
 #include "core/game.h"
 #include "engine/ads/house_ads.h"
 #include "engine/app/application.h"
@@ -21,28 +22,13 @@ namespace bench {
 
 inline constexpr double kFrame = 1.0 / 60;
 
-struct Devices {
+// The shared fakes of the tests, headless, with the game's components registered.
+struct Devices : mirumoa::FakeDevices {
   Devices() {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    engine::SetAssetRoot(MIRUMOA_ASSET_DIR);
-    engine::Device().clock = &clock;
-    engine::Device().preferences = &store;
-    engine::Device().audio = &audio;
-    engine::Device().ads = &ads;
-    engine::Device().spotAds = &ads;
     mirumoa::RegisterGameComponents();
   }
-  ~Devices() {
-    mirumoa::ForgetGameState();
-    engine::Device().ads = nullptr;
-    engine::Device().spotAds = nullptr;
-  }
-  Devices(const Devices&) = delete;
-  Devices& operator=(const Devices&) = delete;
-  engine::FakeClock clock;
-  engine::PreferenceStore store;
-  engine::NullAudioDevice audio;
-  engine::HouseAds ads;
+  ~Devices() { mirumoa::ForgetGameState(); }
 };
 
 // Opens the garden in a headless app, `storeSave` writing the save once the title has wiped it;
