@@ -43,6 +43,7 @@ void PlantAnimation::Start() {
       .Append(ScaleTo(tweens, TF, shape(122), 0.3f))
       .Append(ScaleTo(tweens, TF, shape(120), 0.3f))
       .SetLoops(-1)
+      .SetAmbient()  // it only keeps the resting garden alive
       .SetOwner(gameObject().Id());
 }
 
@@ -74,6 +75,7 @@ void ShineAnimation::Cycle() {
       .Append(FadeTo(tweens, IM, 1, 1))
       .Append(FadeTo(tweens, IM, 0, 1))
       .OnComplete([this] { Cycle(); })
+      .SetAmbient()
       .SetOwner(gameObject().Id());
 }
 
