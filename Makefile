@@ -2,8 +2,9 @@
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+PREFIX ?= $(HOME)/.local
 
-.PHONY: run test deps build asan bench bench-start bench-idle format
+.PHONY: run test deps build asan bench bench-start bench-idle format install uninstall package
 
 deps:
 	@bash scripts/install-deps.sh
@@ -35,3 +36,21 @@ bench-idle: build
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+# The game, its assets, its menu entry and icon into PREFIX. Run as root on a build that belongs
+# to someone else (sudo make install), it installs that build as it is rather than compiling as
+# root in their folder.
+install:
+	@if [ "$$(id -u)" = 0 ] && [ -d $(BUILD) ] && [ "$$(stat -c %u $(BUILD))" != 0 ]; then \
+	  echo "Installing $(BUILD) as its owner built it (run 'make build' first if it is out of date)"; \
+	else $(MAKE) --no-print-directory build; fi
+	@# CMake rewrites its install list in place: one left by root would stop the owner's installs.
+	@rm -f $(BUILD)/install_manifest.txt
+	cmake --install $(BUILD) --prefix "$(abspath $(PREFIX))" --strip
+
+uninstall:
+	@bash scripts/uninstall.sh "$(abspath $(PREFIX))"
+
+# A Debian package of the same files, in $(BUILD)/package.
+package: build
+	cd $(BUILD) && cpack

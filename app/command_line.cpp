@@ -8,7 +8,7 @@ const char* const kUsage =
     "  --script FILE  run without a window, reading driver commands from FILE\n"
     "  --save PATH    keep the save in PATH (headless runs keep it in memory otherwise)\n"
     "  --lang NAME    the device language, e.g. Japanese, English or ja\n"
-    "  --assets DIR   the built assets (default: the assets folder beside the program)\n"
+    "  --assets DIR   the built assets (default: beside the program, or where it was installed)\n"
     "  --notify CHANNEL NAME TITLE TEXT BADGE\n"
     "                 show one reminder on the desktop and exit\n";
 

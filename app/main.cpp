@@ -14,6 +14,7 @@
 #include "engine/ads/house_ad_commands.h"
 #include "engine/ads/house_ads.h"
 #include "engine/app/application.h"
+#include "engine/app/window_state.h"
 #include "engine/audio/audio_commands.h"
 #include "engine/audio/null_audio_device.h"
 #include "engine/audio/sdl_audio_device.h"
@@ -32,6 +33,7 @@
 #include "engine/driver/driver.h"
 #include "engine/save/preference_store.h"
 #include "engine/save/save_commands.h"
+#include "engine/save/save_lock.h"
 #include "engine/save/save_path.h"
 #include "engine/time/clock_commands.h"
 #include "engine/time/fake_clock.h"
@@ -49,6 +51,14 @@ std::filesystem::path ProgramFile(const char* argv0) {
 
 std::filesystem::path ProgramFolder(const char* argv0) {
   return ProgramFile(argv0).parent_path();
+}
+
+// Beside the program in a build folder; under the prefix's share folder once installed.
+std::filesystem::path DefaultAssets(const std::filesystem::path& programFolder) {
+  std::error_code error;
+  if (std::filesystem::is_directory(programFolder / "assets", error))
+    return programFolder / "assets";
+  return programFolder.parent_path() / "share" / "mirumoa" / "assets";
 }
 
 std::string Language(const CommandLine& o) {
@@ -81,12 +91,16 @@ int ShowReminder(const std::vector<std::string>& a) {
   return desktop.Show({a[1], a[0], a[2], a[3], icons.small, icons.large, badge}) ? 0 : 1;
 }
 
-// The save: a file for players, memory for headless runs unless a file is named.
+// The save's file: the player's, or for headless runs none (memory) unless one is named.
+std::optional<std::filesystem::path> SavePath(const CommandLine& o) {
+  if (o.save) return o.save;
+  if (o.drive) return std::nullopt;
+  return engine::DefaultSavePath();
+}
+
 class Save {
  public:
-  explicit Save(const CommandLine& o)
-      : path_(o.save ? o.save
-                     : (o.drive ? std::nullopt : std::optional(engine::DefaultSavePath()))) {
+  explicit Save(std::optional<std::filesystem::path> path) : path_(std::move(path)) {
     Reopen();
     engine::Device().preferences = &store_;
   }
@@ -102,18 +116,53 @@ class Save {
   engine::PreferenceStore store_;
 };
 
+// A message for the player who started the game from a desktop's menu, where stderr is unseen.
+void ShowMessage(Uint32 kind, const std::string& message) {
+  if (SDL_ShowSimpleMessageBox(kind, "ミルモア", message.c_str(), nullptr) != 0)
+    std::cerr << "mirumoa: cannot show the message: " << SDL_GetError() << "\n";
+}
+
 // The game's own files are missing or damaged. A window left black would say nothing: the
 // player is told why, and the launcher sees the failure in the exit status.
 int CannotStart(const std::string& problem, bool headless) {
   std::cerr << "mirumoa: cannot start: " << problem << "\n";
-  if (!headless) {
-    const std::string message =
-        "ゲームのデータが見つからないか壊れているため、起動できません。\n\n"
-        "The game's files are missing or damaged, so it cannot start:\n" +
-        problem;
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "ミルモア", message.c_str(), nullptr) != 0)
-      std::cerr << "mirumoa: cannot show the message: " << SDL_GetError() << "\n";
+  if (!headless)
+    ShowMessage(SDL_MESSAGEBOX_ERROR,
+                "ゲームのデータが見つからないか壊れているため、起動できません。\n\n"
+                "The game's files are missing or damaged, so it cannot start:\n" +
+                    problem);
+  return 1;
+}
+
+// The driver's commands, from the script file or standard input; nothing when the file cannot be
+// read.
+std::unique_ptr<std::istream> DriverInput(const CommandLine& o) {
+  if (!o.script) return std::make_unique<std::istream>(std::cin.rdbuf());
+  auto script = std::make_unique<std::ifstream>(*o.script);
+  if (!*script) {
+    std::cerr << "mirumoa: cannot read " << o.script->string() << "\n";
+    return nullptr;
   }
+  return script;
+}
+
+// A second game on a save would play from what it read and write over the first one's progress,
+// so it stops before reading anything, and says why where it was started.
+int AlreadyOpen(const CommandLine& o, const std::filesystem::path& save) {
+  const std::string what = "the game is already open on " +
+                           std::filesystem::absolute(save).lexically_normal().string() +
+                           "; a second one would overwrite its progress, so it does not start";
+  std::cerr << "mirumoa: " << what << "\n";
+  if (o.drive) {
+    std::unique_ptr<std::istream> in = DriverInput(o);
+    return in ? engine::Driver::Refuse(*in, std::cout, what) : 2;
+  }
+  const std::string message =
+      "ミルモアはすでに起動しています。\n"
+      "同じセーブデータで二つ目を起動すると進み具合が上書きされてしまうため、起動しません。\n\n"
+      "ミルモア is already open.\n"
+      "A second copy on the same save would overwrite its progress, so it does not start.";
+  ShowMessage(SDL_MESSAGEBOX_WARNING, message);
   return 1;
 }
 
@@ -129,7 +178,7 @@ int main(int argc, char** argv) {
   }
   const CommandLine& o = parsed.options;
   engine::SetLogEcho(!o.drive);
-  engine::SetAssetRoot(o.assets ? *o.assets : ProgramFolder(argv[0]) / "assets");
+  engine::SetAssetRoot(o.assets ? *o.assets : DefaultAssets(ProgramFolder(argv[0])));
   if (o.notify) return ShowReminder(*o.notify);
 
   if (std::vector<std::string> faults = mirumoa::ValidateContent(); !faults.empty()) {
@@ -139,11 +188,21 @@ int main(int argc, char** argv) {
   if (std::optional<std::string> fault = mirumoa::GameConfig::Load())
     return CannotStart("configuration: " + *fault, o.drive);
 
+  // Held until the process ends; a restart inside it keeps it.
+  const std::optional<std::filesystem::path> savePath = SavePath(o);
+  std::optional<engine::SaveLock> lock;
+  if (savePath) {
+    lock.emplace(*savePath);
+    if (lock->status() == engine::SaveLock::Status::kInUse) return AlreadyOpen(o, *savePath);
+    if (lock->status() == engine::SaveLock::Status::kUnavailable)
+      engine::LogWarning("save: cannot make sure the game is open only once: " + lock->message());
+  }
+
   engine::Services& device = engine::Device();
   engine::RealClock realClock;
   engine::FakeClock fakeClock;
   device.clock = o.drive ? static_cast<engine::Clock*>(&fakeClock) : &realClock;
-  Save save(o);
+  Save save(savePath);
   // Our own house ads: no ad network is ever reached.
   engine::HouseAds ads;
   // Headless runs open no browser and show no notifications: the driver's "links" and
@@ -189,10 +248,15 @@ int main(int argc, char** argv) {
   device.audio = audio ? audio.get() : &silentAudio;
 
   mirumoa::RegisterGameComponents();
-  engine::Application app({.headless = o.drive}, {.start = mirumoa::StartGame, .forget = [&save] {
-                                                    mirumoa::ForgetGameState();
-                                                    save.Reopen();
-                                                  }});
+  engine::Application::Options window{.headless = o.drive, .backButtons = mirumoa::BackButtons()};
+  if (!o.drive) {
+    window.windowStateFile = engine::DefaultWindowStatePath();
+    window.icon = engine::AssetRoot() / "Images/Icon/AppIcon@1x.png";
+  }
+  engine::Application app(window, {.start = mirumoa::StartGame, .forget = [&save] {
+                                     mirumoa::ForgetGameState();
+                                     save.Reopen();
+                                   }});
   if (std::optional<std::string> error = app.Open()) {
     std::cerr << "mirumoa: " << *error << "\n";
     return 1;
@@ -225,13 +289,7 @@ int main(int argc, char** argv) {
     if (!a.empty()) return engine::driver::Reply::Error("usage: events");
     return engine::driver::Reply::Ok(nlohmann::json(drivenAnalytics.Sent()).dump());
   });
-  if (o.script) {
-    std::ifstream script(*o.script);
-    if (!script) {
-      std::cerr << "mirumoa: cannot read " << o.script->string() << "\n";
-      return 2;
-    }
-    return driver.Run(script, std::cout);
-  }
-  return driver.Run(std::cin, std::cout);
+  std::unique_ptr<std::istream> in = DriverInput(o);
+  if (!in) return 2;
+  return driver.Run(*in, std::cout);
 }

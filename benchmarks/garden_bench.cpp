@@ -4,8 +4,7 @@
 // rising, and drawing the garden under that overlay.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
+#include "benchmarks/game_bench_support.h"
 #include "core/game.h"
 #include "core/user_data.h"
 #include "engine/ads/house_ads.h"
@@ -22,8 +21,6 @@
 #include "services/ad_controller.h"
 
 namespace {
-
-constexpr double kFrame = 1.0 / 60;
 
 // A save with a growth at each place and the cat away, as a player mid-game has it.
 void StoreBusyGarden(const engine::FakeClock& clock) {
@@ -48,27 +45,8 @@ void StoreBusyGarden(const engine::FakeClock& clock) {
   UserData::screenNumber = 2;
 }
 
-struct Devices {
-  Devices() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    engine::SetAssetRoot(MIRUMOA_ASSET_DIR);
-    engine::Device().clock = &clock;
-    engine::Device().preferences = &store;
-    engine::Device().audio = &audio;
-    engine::Device().ads = &ads;
-    engine::Device().spotAds = &ads;
-    mirumoa::RegisterGameComponents();
-  }
-  ~Devices() {
-    mirumoa::ForgetGameState();
-    engine::Device().ads = nullptr;
-    engine::Device().spotAds = nullptr;
-  }
-  engine::FakeClock clock;
-  engine::PreferenceStore store;
-  engine::NullAudioDevice audio;
-  engine::HouseAds ads;
-};
+using bench::Devices;
+using bench::kFrame;
 
 void BM_GardenFrameTick(benchmark::State& state) {
   Devices devices;
@@ -85,26 +63,8 @@ void BM_GardenFrameTick(benchmark::State& state) {
 }
 BENCHMARK(BM_GardenFrameTick)->Unit(benchmark::kMicrosecond);
 
-// Opens the garden in a headless app; false (with the error reported) when it cannot.
 bool OpenGarden(engine::Application& app, Devices& devices, benchmark::State& state) {
-  if (auto error = app.Open()) {
-    state.SkipWithError(error->c_str());
-    return false;
-  }
-  app.Start();
-  // Through the boot scene to the title, as a player arrives.
-  for (int i = 0; i < 5 && app.world().ActiveScene() != "TitleScene"; ++i) app.Step(kFrame);
-  StoreBusyGarden(devices.clock);
-  app.world().LoadScene("GameScene");
-  for (int i = 0; i < 40; ++i) {
-    devices.clock.Advance(kFrame);
-    app.Step(kFrame);
-  }
-  if (app.world().ActiveScene() != "GameScene") {
-    state.SkipWithError(("the garden did not open: " + app.world().ActiveScene()).c_str());
-    return false;
-  }
-  return true;
+  return bench::OpenGarden(app, devices, state, [&devices] { StoreBusyGarden(devices.clock); });
 }
 
 // What is over the garden while it ticks.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "collection/collection_components.h"
 #include "content/content_commands.h"
 #include "content/content_components.h"
 #include "core/initializer.h"
@@ -21,8 +22,10 @@
 #include "popups/adventure/animal_animation.h"
 #include "popups/adventure/animal_animation_controller.h"
 #include "popups/adventure/cat_animation.h"
+#include "popups/adventure/select_animal_controller.h"
 #include "popups/grow/bird_controller.h"
 #include "popups/grow/coin_controller.h"
+#include "popups/grow/grow_components.h"
 #include "popups/grow/grow_shortened_controller.h"
 #include "popups/grow/notice_controller.h"
 #include "screens/clear_manager.h"
@@ -67,6 +70,7 @@ void RegisterGameComponents() {
   engine::RegisterEngineComponents();
   RegisterContentComponents();
   RegisterFrameworkComponents();
+  RegisterCollectionComponents();
   engine::ComponentRegistry::Register<TitleManager>("TitleManager");
   engine::ComponentRegistry::Register<Twinkle>("Twinkle");
   engine::ComponentRegistry::Register<Initializer>("Initializer");
@@ -80,7 +84,6 @@ void RegisterGameComponents() {
   engine::ComponentRegistry::Register<AdventureTimeController>("AdventureTimeController");
   engine::ComponentRegistry::Register<TutorialController>("TutorialController");
   engine::ComponentRegistry::Register<TutorialStep>("TutorialStep");
-  engine::ComponentRegistry::Register<CoinController>("CoinController");
   engine::ComponentRegistry::Register<BirdController>("BirdController");
   engine::ComponentRegistry::Register<AdventureStartController>("AdventureStartController");
   engine::ComponentRegistry::Register<ChangeDestinationController>("ChangeDestinationController");
@@ -98,6 +101,10 @@ void RegisterGameComponents() {
   engine::ComponentRegistry::Register<NewItemController>("NewItemController");
   engine::ComponentRegistry::Register<GetFertilizerController>("GetFertilizerController");
   engine::ComponentRegistry::Register<GetFertilizerAfterController>("GetFertilizerAfterController");
+  RegisterGrowComponents();
+  engine::ComponentRegistry::Register<SelectAnimalController>("SelectAnimalController");
+  engine::ComponentRegistry::Register<PopupListAnimalController>("PopupListAnimalController");
+  engine::ComponentRegistry::Register<PopupAnimalList>("PopupAnimalList");
   engine::ComponentRegistry::Register<PlainSceneManager>("PlainSceneManager");
   engine::ComponentRegistry::Register<EndingAnimation>("EndingAnimation");
   engine::ComponentRegistry::Register<MenuManager>("MenuManager");
@@ -130,6 +137,10 @@ void ForgetGameState() {
   GameManager::isPushReload = false;
   Sound::Forget();
   ObjectController::HideDictionary();
+}
+
+std::vector<std::string> BackButtons() {
+  return {"ButtonBatsu", "ButtonBack"};
 }
 
 void RegisterGameCommands(engine::driver::CommandTable& table) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class World;
@@ -21,6 +22,10 @@ void StartGame(engine::World& world);
 // Why the game cannot start from its assets (the boot scene will not load), or nothing. The
 // world is left as it was.
 std::optional<std::string> StartProblem(engine::World& world);
+
+// What Esc and a phone's back key tap: the topmost shown close button (a popup's, a view's, a
+// list's), or else the screen's back button.
+std::vector<std::string> BackButtons();
 
 // Puts the class-wide state of the game back as a new process finds it.
 void ForgetGameState();

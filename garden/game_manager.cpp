@@ -375,7 +375,8 @@ void GameManager::ClearGrowth(int p) const {
 void GameManager::StartPlaceTimer(int p, engine::DateTime start) {
   (p == 2 ? growStart2DT : growStart1DT) = start;
   int seconds = UserData::GetInt(Place("GrowSeconds", p));
-  if (seconds <= 0) {
+  // 0 is a short seed with fertilizer, ready at once; only a negative length is damage.
+  if (seconds < 0) {
     engine::LogError("garden: place " + std::to_string(p) + ": growth length " +
                      std::to_string(seconds) + " is the seed's grow time instead");
     seconds = seedData.growTime;

@@ -1,5 +1,6 @@
 #include "garden/game_manager.h"
 
+#include "engine/scene/change_counter.h"
 #include "garden/garden_test_support.h"
 
 #include <gtest/gtest.h>
@@ -495,6 +496,25 @@ TEST_F(GardenTest, TheTutorialsStagedGrowthAndHarvestWriteOnlyTheHarvest) {
   EXPECT_EQ(CoinsUnder("CoinParent1"), 10);
   Frames(121);
   EXPECT_EQ(UserData::tutorialStep, step + 1) << "the next step shows 2 s after the harvest";
+}
+
+}  // namespace
+}  // namespace mirumoa
+
+namespace mirumoa {
+namespace {
+
+// A garden left alone only idles: what moves (the cat's and the animals' loops, the plants'
+// sway, the sparkles) is ambient, so the app presents it at the idle rate.
+TEST_F(GardenTest, AGardenLeftAloneMovesOnlyAmbiently) {
+  StoreGrowth(1, 9, 6, 30, 28800, 600);
+  OpenGarden();
+  Frames(120);
+  const uint64_t lively = engine::LivelyChangeCount(), all = engine::VisualChangeCount();
+  Frames(600);
+  EXPECT_GT(engine::VisualChangeCount(), all) << "the garden is alive";
+  // Allowed: the growth's time text changing its minute, an idle loop switching animation.
+  EXPECT_LE(engine::LivelyChangeCount() - lively, 6u);
 }
 
 }  // namespace

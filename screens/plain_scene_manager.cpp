@@ -11,6 +11,13 @@ namespace mirumoa {
 
 PlainSceneManager::PlainSceneManager() {
   AddHandler("OnClickButtonBack", [this](const std::string&) { OnClickButtonBack(); });
+  AddHandler("OnClickButtonDictionary", [this](const std::string&) { OnClickButtonDictionary(); });
+}
+
+void PlainSceneManager::Go(const std::string& scene) {
+  if (BlackOutController::isBlackOuting) return;
+  Sound::PlaySE("tap", 1);
+  ChangeScene(scene);
 }
 
 void PlainSceneManager::Configure(engine::Properties& p) {
@@ -34,9 +41,11 @@ engine::Routine PlainSceneManager::OnActiveLayout() {
 }
 
 void PlainSceneManager::OnClickButtonBack() {
-  if (BlackOutController::isBlackOuting) return;
-  Sound::PlaySE("tap", 1);
-  ChangeScene(backScene);
+  Go(backScene);
+}
+
+void PlainSceneManager::OnClickButtonDictionary() {
+  Go("DictionaryScene");
 }
 
 }  // namespace mirumoa

@@ -8,6 +8,7 @@
 #include "engine/render/canvas.h"
 #include "engine/scene/properties.h"
 #include "engine/scene/world.h"
+#include "popups/grow/picker.h"
 #include "shop/shop_list_controller.h"
 #include "shop/shop_manager.h"
 #include "ui/popup_controller.h"
@@ -110,6 +111,15 @@ void TutorialController::OnClickStep(int step) {
   Perform(step);
 }
 
+void TutorialController::MarkChosen(engine::GameObject* row) {
+  // The row the tutorial chooses for the player looks chosen, as a tap would have left it.
+  if (auto* picked = row ? row->GetComponent<PickerRow>() : nullptr)
+    picked->ShowRing();
+  else
+    engine::LogError("TutorialController: no picker row to mark at step " +
+                     std::to_string(UserData::tutorialStep));
+}
+
 void TutorialController::OpenPopup(const char* name) {
   if (popupController) popupController->OpenPopup(name);
 }
@@ -131,6 +141,7 @@ void TutorialController::Perform(int step) {
       UserData::useSeedNumber = 1;
       UserData::SetInt("UseSeedNumber1", 1);
       popupSeedList = FindTarget("Seed1");
+      MarkChosen(popupSeedList);
       break;
     case 5:
     case 20:
@@ -141,6 +152,7 @@ void TutorialController::Perform(int step) {
       break;
     case 7:
       popupAnimalList = FindTarget("Animal1");
+      MarkChosen(popupAnimalList);
       break;
     case 8:
       UserData::useAnimalNumber = 1;
@@ -188,6 +200,7 @@ void TutorialController::Perform(int step) {
     case 19:
       UserData::stageNumber = 2;
       popupItemList = FindTarget("Item1");
+      MarkChosen(popupItemList);
       break;
     case 21:
       UserData::tutorialAdventureStart = true;

@@ -60,6 +60,7 @@ class TutorialController : public LayoutController {
   void Perform(int step);
   bool Refused(int step) const;
   void OpenPopup(const char* name);
+  void MarkChosen(engine::GameObject* row);
   void ClosePopups();
   void PlaceOnTarget(engine::GameObject& overlay);
   engine::GameObject* Overlay(int step) const;

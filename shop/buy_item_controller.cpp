@@ -99,8 +99,7 @@ void BuyItemController::OnClickBuyItem() {
 void BuyItemController::OnClickButtonAd() {
   if (!UserData::GetFlag("TutorialEnd")) return;
   PlayTap();
-  UserData::movieFinishAction = "shop";
-  if (adController) adController->ShowMovieAd();
+  if (adController) adController->ShowMovieAdFor("shop");
   Hide();
 }
 

@@ -37,8 +37,7 @@ engine::Routine GetFertilizerController::OnActiveLayout() {
 void GetFertilizerController::OnClickButtonShowAd() {
   if (!UserData::GetFlag("TutorialEnd")) return;
   PlayTap();
-  UserData::movieFinishAction = "bird";
-  if (adController) adController->ShowMovieAd();
+  if (adController) adController->ShowMovieAdFor("bird");
   Close();
 }
 

@@ -1,11 +1,13 @@
 #include "ui/popup_base.h"
 
 #include <functional>
+#include <string_view>
 
 #include "core/user_data.h"
 #include "engine/render/graphic.h"
 #include "engine/scene/properties.h"
 #include "engine/scene/world.h"
+#include "ui/palette.h"
 #include "ui/popup_controller.h"
 #include "ui/sound.h"
 
@@ -23,19 +25,36 @@ PopupController& PopupBase::Host() const {
   throw PopupError(gameObject().Name() + ": the scene has no popup host \"Popup\"");
 }
 
+namespace {
+
+// The first object of that name below `root`, in tree order.
+engine::GameObject* FindBelow(const engine::GameObject& root, std::string_view name) {
+  for (const auto& child : root.Children()) {
+    if (child->Name() == name) return child.get();
+    if (engine::GameObject* deeper = FindBelow(*child, name)) return deeper;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+engine::GameObject& FindPart(const engine::GameObject& root, const std::string& name) {
+  // Each step of a path "Seed3/CountText" is a direct or deeper child of the one before.
+  const engine::GameObject* at = &root;
+  for (size_t start = 0; at;) {
+    const size_t slash = name.find('/', start);
+    const std::string_view step = std::string_view(name).substr(
+        start, slash == std::string::npos ? std::string::npos : slash - start);
+    at = FindBelow(*at, step);
+    if (slash == std::string::npos) break;
+    start = slash + 1;
+  }
+  if (at) return const_cast<engine::GameObject&>(*at);
+  throw PopupError(root.Name() + ": object " + name + " does not exist");
+}
+
 engine::GameObject& PopupBase::Object(const std::string& name) const {
-  if (engine::GameObject* found = gameObject().Find(name)) return *found;
-  // Not a direct child or a path: the first object of that name anywhere in the popup.
-  std::function<engine::GameObject*(engine::GameObject&)> search =
-      [&](engine::GameObject& o) -> engine::GameObject* {
-    for (const auto& child : o.Children()) {
-      if (child->Name() == name) return child.get();
-      if (engine::GameObject* deeper = search(*child)) return deeper;
-    }
-    return nullptr;
-  };
-  if (engine::GameObject* found = search(gameObject())) return *found;
-  throw PopupError(Where(name) + " does not exist");
+  return FindPart(gameObject(), name);
 }
 
 engine::Label& PopupBase::Text(const std::string& name) const {
@@ -55,12 +74,25 @@ void PopupBase::SetShown(const std::string& name, bool shown) const {
 }
 
 void PopupBase::Tint(engine::Graphic& graphic, const std::string& html) {
-  if (std::optional<engine::Color> colour = engine::ParseHexColor(html)) graphic.SetColor(*colour);
+  ApplyColor(graphic, html);
 }
 
 void PopupBase::LookEnabled(engine::Image& button, engine::Label& label, bool enabled) {
-  Tint(button, enabled ? kEnabledButton : kDisabledButton);
-  label.SetColor({1, 1, 1, enabled ? 1.f : 0.5f});
+  ApplyColor(button, enabled ? palette::kButton : palette::kButtonDisabled);
+  SetWhite(label, enabled ? 1.f : palette::kDimLabel);
+}
+
+bool PopupBase::TutorialEnd() {
+  return UserData::GetFlag("TutorialEnd");
+}
+
+void PopupBase::OnClick(const std::string& handler, std::function<void()> action) {
+  AddHandler(handler, [action = std::move(action)](const std::string&) { action(); });
+}
+
+void PopupBase::OnClick(const std::string& handler,
+                        std::function<void(const std::string&)> action) {
+  AddHandler(handler, std::move(action));
 }
 
 void PopupBase::PlayTap() {

@@ -29,8 +29,24 @@ void PopupController::HidePopup() {
 }
 
 void PopupController::DelayFlag() {
-  // Not owned by the host: the flag must come down even if the scene changes meanwhile.
-  gameObject().world().Tweens().DelayedCall(kDelayFlagSeconds, SetFlag, /*realTime=*/true);
+  // Not owned by the host: the flag must come down even if the scene changes meanwhile. But a
+  // popup opened since (a follow-up, an unlock notice after a harvest) keeps it up: the screen
+  // behind must never take taps under an open popup.
+  engine::World& world = gameObject().world();
+  world.Tweens().DelayedCall(
+      kDelayFlagSeconds,
+      [&world] {
+        if (!AnyPopupOpen(world)) SetFlag();
+      },
+      /*realTime=*/true);
+}
+
+bool PopupController::AnyPopupOpen(const engine::World& world) {
+  const engine::GameObject* host = world.Find("Popup");
+  if (!host) return false;
+  for (const auto& child : host->Children())
+    if (!child->IsDestroyed()) return true;
+  return false;
 }
 
 void PopupController::SetObject() {

@@ -5,6 +5,10 @@
 #include "engine/scene/component.h"
 #include "ui/object_controller.h"
 
+namespace engine {
+class World;
+}  // namespace engine
+
 namespace mirumoa {
 
 // The popup host "Popup" of a scene: shows at most one popup at a time, as its child, and keeps
@@ -22,8 +26,11 @@ class PopupController : public engine::Component {
   void OpenPopup(const std::string& _name);
   // Removes every open popup (at the end of the frame); leaves `showPopup` alone.
   void HidePopup();
-  // Popups call this as they close: clears `showPopup` after the delay.
+  // Popups call this as they close: clears `showPopup` after the delay, unless a popup is open
+  // by then.
   void DelayFlag();
+  // Whether the scene's host "Popup" shows a popup that is not on its way out.
+  static bool AnyPopupOpen(const engine::World& world);
 
   void SetObject();
   static void SetFlag();

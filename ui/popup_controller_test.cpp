@@ -83,6 +83,28 @@ TEST_F(PopupControllerTest, ShowPopupOutlastsTheCloseByHalfARealSecond) {
   EXPECT_FALSE(UserData::showPopup);
 }
 
+// A popup that opens within the half second after another closed (an unlock notice after a
+// harvest), or that a popup opens just before its own close, keeps the screen behind locked.
+TEST_F(PopupControllerTest, APendingReleaseLeavesAPopupOpenedMeanwhileInCharge) {
+  for (bool openedBeforeTheClose : {false, true}) {
+    SCOPED_TRACE(openedBeforeTheClose ? "opened before the close" : "opened after the close");
+    host_->OpenPopup(popup::kGrowStart);
+    Frames(2);
+    if (openedBeforeTheClose) host_->OpenPopup(popup::kHarvest);
+    host_->DelayFlag();
+    host_->gameObject().Find("Popup_GrowStart(Clone)")->Destroy();
+    Frames(18);
+    if (!openedBeforeTheClose) host_->OpenPopup(popup::kHarvest);
+    Frames(30);
+    EXPECT_TRUE(UserData::showPopup) << "the release found a popup open";
+
+    host_->DelayFlag();
+    host_->gameObject().Find("Popup_Harvest(Clone)")->Destroy();
+    Frames(31);
+    EXPECT_FALSE(UserData::showPopup) << "its own close still releases";
+  }
+}
+
 // Nothing came up that could ever close, so the screen behind must not stay locked.
 TEST_F(PopupControllerTest, AMissingTemplateIsLoggedAndLeavesTheScreenUsable) {
   host_->OpenPopup(popup::kGrowStart);

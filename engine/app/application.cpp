@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/device/app_events.h"
@@ -28,7 +29,7 @@ void FlushSave() {
 }  // namespace
 
 Application::Application(Options options, GameHooks hooks)
-    : options_(std::move(options)), hooks_(std::move(hooks)) {}
+    : options_(std::move(options)), hooks_(std::move(hooks)), backKey_(options_.backButtons) {}
 
 Application::~Application() {
   FlushSave();
@@ -50,6 +51,8 @@ std::optional<std::string> Application::Open() {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
+  // A phone's back key comes to the game as a key (see KeyDown) instead of closing it.
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     return std::string("cannot start SDL: ") + SDL_GetError();
   sdlOpen_ = true;
@@ -58,15 +61,15 @@ std::optional<std::string> Application::Open() {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_) sdlRenderer_ = SDL_CreateSoftwareRenderer(surface_);
   } else {
-    // A phone-shaped window as tall as the desktop allows.
-    SDL_Rect usable{0, 0, 720, 1280};
-    SDL_GetDisplayUsableBounds(0, &usable);
-    int h = std::min(1280, static_cast<int>(usable.h * 0.92));
-    int w = static_cast<int>(h * kPhoneAspect);
-    window_ =
-        SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
-                         h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const WindowState place = InitialWindowState();
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (place.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window_ = SDL_CreateWindow(options_.title.c_str(), place.x, place.y, place.width, place.height,
+                               flags);
     if (!window_) return std::string("cannot open a window: ") + SDL_GetError();
+    windowed_ = place;
+    NoteWindowPlace();
+    SetWindowIcon();
     sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   }
@@ -75,7 +78,7 @@ std::optional<std::string> Application::Open() {
   if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0 && !options_.headless)
     Log(std::string("drawing with ") + info.name);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  renderer_ = std::make_unique<Renderer>(sdlRenderer_);
+  renderer_ = std::make_unique<Renderer>(sdlRenderer_, surface_);
   SDL_Rect view = Viewport();
   Screen::SetSize({float(view.w), float(view.h)});
   return std::nullopt;
@@ -88,6 +91,7 @@ void Application::BuildWorld() {
   InstallLayoutPass(*world_);
   input_ = std::make_unique<InputSystem>(*world_);
   world_->AddEndOfFrameSystem(FlushSave);
+  backKey_.Forget();
   if (renderer_) renderer_->ForgetTextures();
   MarkVisualChange();  // a new world is drawn even before it has anything in it
 }
@@ -185,7 +189,15 @@ void Application::HandleEvent(const SDL_Event& e, bool& running) {
                  e.window.event == SDL_WINDOWEVENT_SHOWN) {
         AppEvents::SetPaused(false);
       }
+      NoteWindowPlace();
       MarkVisualChange();
+      break;
+    case SDL_KEYDOWN:
+      pointerEvent_ = true;
+      if (!e.key.repeat) KeyDown(e.key.keysym.sym, e.key.keysym.mod);
+      break;
+    case SDL_KEYUP:
+      KeyUp(e.key.keysym.sym);
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
@@ -197,7 +209,8 @@ void Application::HandleEvent(const SDL_Event& e, bool& running) {
     case SDL_MOUSEMOTION:
       if (e.motion.which != SDL_TOUCH_MOUSEID) {
         pointerEvent_ = pointerEvent_ || mouseDown_;
-        input_->PointerMove(0, ToScreen(e.motion.x, e.motion.y));
+        mouse_ = ToScreen(e.motion.x, e.motion.y);
+        input_->PointerMove(0, mouse_);
       }
       break;
     case SDL_MOUSEBUTTONUP:
@@ -210,29 +223,58 @@ void Application::HandleEvent(const SDL_Event& e, bool& running) {
     case SDL_MOUSEWHEEL: {
       pointerEvent_ = true;
       float dy = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY;
-      input_->Wheel(ToScreen(e.wheel.mouseX, e.wheel.mouseY), dy);
+      Vec2 at = ToScreen(e.wheel.mouseX, e.wheel.mouseY);
+      // Ctrl with the wheel is the desktop's pinch: away from the user enlarges.
+      if (SDL_GetModState() & KMOD_CTRL)
+        input_->Zoom(at, std::pow(1.1f, dy));
+      else
+        input_->Wheel(at, dy);
       break;
     }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
+    case SDL_FINGERUP:
       pointerEvent_ = true;
-      SDL_Rect view = Viewport();
-      int ow = 1, oh = 1;
-      SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
-      Vec2 p{e.tfinger.x * ow - view.x, e.tfinger.y * oh - view.y};
-      int id = static_cast<int>(e.tfinger.fingerId % 1000) + 1;
-      if (e.type == SDL_FINGERDOWN)
-        input_->PointerDown(id, p);
-      else if (e.type == SDL_FINGERMOTION)
-        input_->PointerMove(id, p);
-      else
-        input_->PointerUp(id, p);
+      HandleFinger(e.tfinger);
       break;
-    }
     default:
       break;
   }
+}
+
+void Application::HandleFinger(const SDL_TouchFingerEvent& f) {
+  SDL_TouchDeviceType device = SDL_GetTouchDeviceType(f.touchId);
+  if (device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE ||
+      device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) {
+    FollowTouchpad(f);
+    return;
+  }
+  SDL_Rect view = Viewport();
+  int ow = 1, oh = 1;
+  SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
+  Vec2 p{f.x * ow - view.x, f.y * oh - view.y};
+  int id = static_cast<int>(f.fingerId % 1000) + 1;
+  if (f.type == SDL_FINGERDOWN)
+    input_->PointerDown(id, p);
+  else if (f.type == SDL_FINGERMOTION)
+    input_->PointerMove(id, p);
+  else
+    input_->PointerUp(id, p);
+}
+
+void Application::FollowTouchpad(const SDL_TouchFingerEvent& f) {
+  auto distance = [this] {
+    if (padFingers_.size() != 2) return 0.f;
+    return (padFingers_.begin()->second - std::next(padFingers_.begin())->second).Length();
+  };
+  float before = distance();
+  if (f.type == SDL_FINGERUP)
+    padFingers_.erase(f.fingerId);
+  else
+    padFingers_[f.fingerId] = {f.x, f.y};
+  float after = distance();
+  if (f.type == SDL_FINGERMOTION && before > 1e-3f && after > 1e-3f)
+    input_->Zoom(mouse_, after / before);
 }
 
 void Application::Run() {
@@ -263,6 +305,96 @@ void Application::Run() {
       if (SDL_WaitEventTimeout(&event, waitMs)) HandleEvent(event, running);
     }
   }
+  SaveWindowPlace();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Keys
+
+void Application::KeyDown(SDL_Keycode key, Uint16 modifiers) {
+  // Screens that answer keys of their own read them from the input system, by name.
+  input_->KeyDown(SDL_GetKeyName(key));
+  const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
+  if (key == SDLK_F11 || (enter && (modifiers & KMOD_ALT))) {
+    ToggleFullscreen();
+  } else if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
+    backKey_.Press(*world_, *input_);
+  }
+}
+
+void Application::KeyUp(SDL_Keycode key) {
+  if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) backKey_.Release(*input_);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The window's place between runs
+
+WindowState Application::InitialWindowState() const {
+  if (options_.windowStateFile)
+    if (std::optional<WindowState> kept = LoadWindowState(*options_.windowStateFile)) {
+      // A place on a display that is gone would open the window out of sight.
+      const SDL_Rect rect{kept->x, kept->y, kept->width, kept->height};
+      for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect display{};
+        if (SDL_GetDisplayBounds(i, &display) == 0 && SDL_HasIntersection(&rect, &display))
+          return *kept;
+      }
+      Log("window: the kept place is on no display; the window opens in the middle");
+      return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kept->width, kept->height,
+              kept->fullscreen};
+    }
+  // A phone-shaped window as tall as the desktop allows.
+  SDL_Rect usable{0, 0, 720, 1280};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  int h = std::min(1280, static_cast<int>(usable.h * 0.92));
+  int w = static_cast<int>(h * kPhoneAspect);
+  return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, false};
+}
+
+void Application::NoteWindowPlace() {
+  if (!window_) return;
+  const Uint32 flags = SDL_GetWindowFlags(window_);
+  if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
+  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+  SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+  // A desktop places a new window by its frame, so the frame's corner is kept: the window's own
+  // would move it down by its title bar at every start.
+  int top = 0, left = 0;
+  if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) {
+    windowed_.x -= left;
+    windowed_.y -= top;
+  }
+}
+
+void Application::SaveWindowPlace() const {
+  if (!window_ || !options_.windowStateFile) return;
+  WindowState state = windowed_;
+  // A window that opened fullscreen in the middle of its display has no place of its own yet.
+  if (SDL_WINDOWPOS_ISCENTERED(state.x) || SDL_WINDOWPOS_ISCENTERED(state.y))
+    SDL_GetWindowPosition(window_, &state.x, &state.y);
+  state.fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+  SaveWindowState(*options_.windowStateFile, state);
+}
+
+void Application::SetWindowIcon() {
+  if (!options_.icon) return;
+  SDL_Surface* icon = IMG_Load(options_.icon->c_str());
+  if (!icon) {
+    LogWarning("window: no icon: " + std::string(SDL_GetError()));
+    return;
+  }
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
+}
+
+void Application::ToggleFullscreen() {
+  if (!window_) return;
+  NoteWindowPlace();
+  const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+  // The desktop's own resolution: no mode change, the phone-shaped screen letterboxed in it.
+  if (SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    LogWarning(std::string("window: cannot switch fullscreen: ") + SDL_GetError());
+  MarkVisualChange();
 }
 
 }  // namespace engine

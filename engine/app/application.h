@@ -4,11 +4,15 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/app/frame_pacer.h"
+#include "engine/app/window_state.h"
+#include "engine/input/back_key.h"
 #include "engine/input/input_system.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
@@ -32,6 +36,13 @@ class Application {
   struct Options {
     bool headless = false;
     std::string title = "ミルモア";
+    // Where the window's size, position and fullscreen state are kept between runs; none keeps
+    // nothing.
+    std::optional<std::filesystem::path> windowStateFile = {};
+    // The window's icon, a PNG; without one the desktop shows its default.
+    std::optional<std::filesystem::path> icon = {};
+    // What Esc and a phone's back key tap: object names, in order of preference.
+    std::vector<std::string> backButtons = {};
   };
 
   Application(Options options, GameHooks hooks);
@@ -55,6 +66,11 @@ class Application {
   // Writes the last drawn frame as a PNG; an error text on failure.
   std::optional<std::string> SaveScreenshot(const std::filesystem::path& file);
 
+  // A key going down and coming up, from the window or the driver: F11 and Alt+Enter switch
+  // fullscreen on and off, Esc and the back key tap the back buttons, other keys do nothing.
+  void KeyDown(SDL_Keycode key, Uint16 modifiers);
+  void KeyUp(SDL_Keycode key);
+
   World& world() { return *world_; }
   InputSystem& input() { return *input_; }
 
@@ -64,6 +80,14 @@ class Application {
   SDL_Rect Viewport() const;
   Vec2 ToScreen(int windowX, int windowY) const;
   static int FilterEvents(void* self, SDL_Event* event);
+  void HandleFinger(const SDL_TouchFingerEvent& finger);
+  void FollowTouchpad(const SDL_TouchFingerEvent& finger);
+  // The window's place between runs.
+  WindowState InitialWindowState() const;
+  void NoteWindowPlace();
+  void SaveWindowPlace() const;
+  void SetWindowIcon();
+  void ToggleFullscreen();
 
   Options options_;
   GameHooks hooks_;
@@ -74,8 +98,14 @@ class Application {
   std::unique_ptr<World> world_;
   std::unique_ptr<InputSystem> input_;
   FramePacer pacer_;
+  WindowState windowed_;  // the window's last place when neither fullscreen nor maximized
+  BackKey backKey_;
   bool mouseDown_ = false;
   bool pointerEvent_ = false;  // since the last tick
+  Vec2 mouse_;
+  // Fingers on a touchpad (normalised to the pad): not touches of the screen, but two of them
+  // pinching zoom about the pointer.
+  std::map<SDL_FingerID, Vec2> padFingers_;
   bool sdlOpen_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/input/flick_gesture.h"
 #include "engine/input/scroll_view.h"
 #include "engine/input/show_on_click.h"
+#include "engine/input/transform_gesture.h"
 #include "engine/render/canvas.h"
 #include "engine/render/graphic.h"
 #include "engine/scene/loader.h"
@@ -23,6 +24,7 @@ void RegisterEngineComponents() {
   ComponentRegistry::Register<FlickGesture>("FlickGesture");
   ComponentRegistry::Register<anim::SkeletonAnimation>("SkeletonAnimation");
   ComponentRegistry::Register<HouseAdLayer>("HouseAdLayer");
+  ComponentRegistry::Register<TransformGesture>("TransformGesture");
   ComponentRegistry::Register<ShowOnClick>("ShowOnClick");
   ComponentRegistry::Register<Animator>("Animator");
   RegisterScrollComponents();

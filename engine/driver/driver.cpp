@@ -1,22 +1,28 @@
 #include "engine/driver/driver.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <tuple>
 
 #include "engine/anim/skeleton_animation.h"
 #include "engine/app/application.h"
 #include "engine/device/app_events.h"
+#include "engine/device/asset_path.h"
 #include "engine/device/log.h"
 #include "engine/device/random.h"
 #include "engine/render/canvas.h"
 #include "engine/render/graphic.h"
 #include "engine/render/screen.h"
 #include "engine/render/screen_space.h"
+#include "engine/scene/properties.h"
 #include "engine/text/quote.h"
 #include "engine/time/fake_clock.h"
 
@@ -33,6 +39,11 @@ std::optional<double> Number(const std::string& text) {
   if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
     return std::nullopt;
   return value;
+}
+
+// Blank lines and comments are not commands.
+bool IsCommand(const std::string& line) {
+  return line.find_first_not_of(" \t\r") != std::string::npos && line[0] != '#';
 }
 
 Reply NeedsArguments(size_t count, const Arguments& args, const char* usage) {
@@ -58,63 +69,98 @@ void Driver::RunFrames(int count) {
   }
 }
 
-GameObject* Driver::FindNamed(const std::string& name) const {
-  if (GameObject* shown = FindShown(name)) return shown;
+GameObject* Driver::Find(const std::string& name, bool shownOnly) const {
+  // A path "Parent/Child": each step is a direct or deeper child of the one before.
+  std::vector<std::string> steps;
+  for (size_t from = 0;;) {
+    size_t slash = name.find('/', from);
+    steps.push_back(name.substr(from, slash - from));
+    if (slash == std::string::npos) break;
+    from = slash + 1;
+  }
+  // Drawing order: objects off the canvases first, then the canvases as they are drawn; the
+  // last match wins.
   GameObject* found = nullptr;
-  for (GameObject* any : app_.world().FindAll(name))
-    if (!any->IsDestroyed()) found = any;
+  std::function<void(GameObject&, size_t)> visit = [&](GameObject& o, size_t step) {
+    if (o.IsDestroyed() || (shownOnly && !o.ActiveSelf())) return;
+    size_t next = step;
+    if (o.Name() == steps[step]) {
+      if (step + 1 == steps.size())
+        found = &o;
+      else
+        next = step + 1;
+    }
+    for (auto& child : o.Children()) visit(*child, next);
+  };
+  for (auto& root : app_.world().Roots())
+    if (!root->GetComponent<Canvas>()) visit(*root, 0);
+  for (Canvas* canvas : Canvas::InDrawingOrder(app_.world())) visit(canvas->gameObject(), 0);
+  if (!shownOnly)
+    for (auto& root : app_.world().Roots())
+      if (root->GetComponent<Canvas>() && !root->ActiveSelf()) visit(*root, 0);
   return found;
 }
 
 GameObject* Driver::FindShown(const std::string& name) const {
-  // Drawing order: objects off the canvases first, then the canvases as they are drawn; the
-  // last match wins.
-  GameObject* found = nullptr;
-  std::function<void(GameObject&)> visit = [&](GameObject& o) {
-    if (!o.ActiveSelf() || o.IsDestroyed()) return;
-    if (o.Name() == name) found = &o;
-    for (auto& child : o.Children()) visit(*child);
-  };
-  for (auto& root : app_.world().Roots())
-    if (!root->GetComponent<Canvas>()) visit(*root);
-  for (Canvas* canvas : Canvas::InDrawingOrder(app_.world())) visit(canvas->gameObject());
-  return found;
+  return Find(name, true);
+}
+
+GameObject* Driver::FindNamed(const std::string& name) const {
+  if (GameObject* shown = FindShown(name)) return shown;
+  return Find(name, false);
+}
+
+Vec2 Driver::ToScreen(float x, float y) {
+  Vec2 screen = Screen::Size();
+  return {x * screen.x / Canvas::kReferenceResolution.x,
+          y * screen.y / Canvas::kReferenceResolution.y};
 }
 
 void Driver::TouchAt(float x, float y) {
-  // Canvas coordinates (720 × 1280, from the top left) to the screen's pixels.
-  Vec2 screen = Screen::Size();
-  Vec2 p{x * screen.x / Canvas::kReferenceResolution.x,
-         y * screen.y / Canvas::kReferenceResolution.y};
+  Vec2 p = ToScreen(x, y);
   app_.input().PointerDown(1, p);
   RunFrames(1);
   app_.input().PointerUp(1, p);
   RunFrames(1);
 }
 
-Reply Driver::Tap(const Arguments& args, int taps) {
-  if (args.size() != 1)
-    return Reply::Error(taps == 1 ? "usage: tap NAME" : "usage: double-tap NAME");
-  GameObject* object = FindShown(args[0]);
-  if (!object) return Reply::Error("no shown object named " + Quote(args[0]));
+std::variant<Vec2, Reply> Driver::CentreOf(const std::string& name) const {
+  GameObject* object = FindShown(name);
+  if (!object) return Reply::Error("no shown object named " + Quote(name));
   std::optional<Vec2> centre = ScreenCentre(*object);
-  if (!centre) return Reply::Error(Quote(args[0]) + " is not on a canvas");
+  if (!centre) return Reply::Error(Quote(name) + " is not on a canvas");
   Vec2 screen = Screen::Size();
-  // Where the object was at the first touch: the first tap may move or remove it.
-  for (int i = 0; i < taps; ++i)
-    TouchAt(centre->x * Canvas::kReferenceResolution.x / screen.x,
-            centre->y * Canvas::kReferenceResolution.y / screen.y);
+  return Vec2{centre->x * Canvas::kReferenceResolution.x / screen.x,
+              centre->y * Canvas::kReferenceResolution.y / screen.y};
+}
+
+Reply Driver::Tap(const Arguments& args) {
+  if (args.size() != 1) return Reply::Error("usage: tap NAME");
+  auto centre = CentreOf(args[0]);
+  if (auto* error = std::get_if<Reply>(&centre)) return *error;
+  Vec2 p = std::get<Vec2>(centre);
+  TouchAt(p.x, p.y);
+  return Reply::Ok();
+}
+
+Reply Driver::DoubleTap(const Arguments& args) {
+  if (args.size() != 1) return Reply::Error("usage: double-tap NAME");
+  auto centre = CentreOf(args[0]);
+  if (auto* error = std::get_if<Reply>(&centre)) return *error;
+  Vec2 p = std::get<Vec2>(centre);
+  TouchAt(p.x, p.y);
+  TouchAt(p.x, p.y);
   return Reply::Ok();
 }
 
 Reply Driver::ColorOf(const Arguments& args) const {
   if (args.size() != 1) return Reply::Error("usage: color NAME");
   GameObject* object = FindNamed(args[0]);
-  if (!object) return Reply::Error("no object named " + args[0]);
+  if (!object) return Reply::Error("no object named " + Quote(args[0]));
   // An image before a text, should an object carry both.
   Graphic* graphic = object->GetComponent<Image>();
   if (!graphic) graphic = object->GetComponent<Label>();
-  if (!graphic) return Reply::Error(args[0] + " has no image or text");
+  if (!graphic) return Reply::Error(Quote(args[0]) + " has no image or text");
   const Color c = graphic->GetColor();
   char text[10];
   auto channel = [](float v) {
@@ -133,21 +179,23 @@ Reply Driver::TapAt(const Arguments& args) {
   return Reply::Ok();
 }
 
+void Driver::Stroke(Vec2 from, Vec2 to, int steps) {
+  app_.input().PointerDown(1, ToScreen(from.x, from.y));
+  for (int i = 1; i <= steps; ++i) {
+    RunFrames(1);
+    Vec2 p = Lerp(from, to, float(i) / steps);
+    app_.input().PointerMove(1, ToScreen(p.x, p.y));
+  }
+  app_.input().PointerUp(1, ToScreen(to.x, to.y));
+  RunFrames(1);
+}
+
 Reply Driver::Flick(const Arguments& args) {
   if (args.size() != 1 || (args[0] != "left" && args[0] != "right"))
     return Reply::Error("usage: flick left|right");
   // A quick swipe through the middle of the screen: 300 canvas units in 6 frames.
-  Vec2 screen = Screen::Size();
-  float k = screen.x / Canvas::kReferenceResolution.x;
   float from = args[0] == "left" ? 510 : 210, to = args[0] == "left" ? 210 : 510;
-  float y = 640 * k;
-  app_.input().PointerDown(1, {from * k, y});
-  for (int i = 1; i <= 6; ++i) {
-    RunFrames(1);
-    app_.input().PointerMove(1, {(from + (to - from) * i / 6.f) * k, y});
-  }
-  app_.input().PointerUp(1, {to * k, y});
-  RunFrames(1);
+  Stroke({from, 640}, {to, 640}, 6);
   return Reply::Ok();
 }
 
@@ -156,22 +204,54 @@ Reply Driver::Drag(const Arguments& args) {
   std::optional<double> n[5];
   for (int i = 0; i < 5; ++i)
     if (!(n[i] = Number(args[i])))
-      return Reply::Error("drag takes five numbers: canvas points and seconds");
+      return Reply::Error("drag takes four canvas coordinates and seconds");
   if (*n[4] < 0 || *n[4] > 60) return Reply::Error("drag takes 0 to 60 seconds");
-  // One finger pressed, moved evenly over the frames of that time, and lifted where it stopped.
-  Vec2 screen = Screen::Size();
-  auto at = [&](double x, double y) {
-    return Vec2{static_cast<float>(x * screen.x / Canvas::kReferenceResolution.x),
-                static_cast<float>(y * screen.y / Canvas::kReferenceResolution.y)};
+  int steps = std::max(1, static_cast<int>(std::lround(*n[4] / kFrameSeconds)));
+  Stroke({float(*n[0]), float(*n[1])}, {float(*n[2]), float(*n[3])}, steps);
+  return Reply::Ok();
+}
+
+Reply Driver::Pinch(const Arguments& args) {
+  if (args.size() != 3) return Reply::Error("usage: pinch X Y FACTOR");
+  auto x = Number(args[0]), y = Number(args[1]), factor = Number(args[2]);
+  if (!x || !y || !factor || *factor <= 0 || *factor > 20)
+    return Reply::Error("pinch takes a canvas point and a factor above 0 (at most 20)");
+  // Two fingers side by side, 200 canvas units apart, that spread or close over 0.3 s and lift
+  // together.
+  constexpr float kApart = 200;
+  constexpr int kSteps = 18;
+  Vec2 centre{float(*x), float(*y)};
+  auto fingers = [&](float apart) {
+    return std::pair{ToScreen(centre.x - apart / 2, centre.y),
+                     ToScreen(centre.x + apart / 2, centre.y)};
   };
-  const int frames = std::max(1, static_cast<int>(std::lround(*n[4] / kFrameSeconds)));
-  app_.input().PointerDown(1, at(*n[0], *n[1]));
-  for (int i = 1; i <= frames; ++i) {
+  auto [a, b] = fingers(kApart);
+  app_.input().PointerDown(1, a);
+  app_.input().PointerDown(2, b);
+  for (int i = 1; i <= kSteps; ++i) {
     RunFrames(1);
-    const double t = static_cast<double>(i) / frames;
-    app_.input().PointerMove(1, at(*n[0] + (*n[2] - *n[0]) * t, *n[1] + (*n[3] - *n[1]) * t));
+    std::tie(a, b) = fingers(kApart * Lerp(1.f, float(*factor), float(i) / kSteps));
+    app_.input().PointerMove(1, a);
+    app_.input().PointerMove(2, b);
   }
-  app_.input().PointerUp(1, at(*n[2], *n[3]));
+  RunFrames(1);
+  app_.input().PointerUp(1, a);
+  app_.input().PointerUp(2, b);
+  RunFrames(1);
+  return Reply::Ok();
+}
+
+Reply Driver::Key(const Arguments& args) {
+  if (args.empty()) return Reply::Error("usage: key NAME");
+  // SDL's names, some of which have spaces ("AC Back").
+  std::string name = args[0];
+  for (size_t i = 1; i < args.size(); ++i) name += " " + args[i];
+  const SDL_Keycode key = SDL_GetKeyFromName(name.c_str());
+  if (key == SDLK_UNKNOWN) return Reply::Error("no key named " + Quote(name));
+  // Held for a frame, as a finger's tap is.
+  app_.KeyDown(key, KMOD_NONE);
+  RunFrames(1);
+  app_.KeyUp(key);
   RunFrames(1);
   return Reply::Ok();
 }
@@ -192,12 +272,39 @@ void Driver::AddEngineCommands() {
     RunFrames(static_cast<int>(std::lround(*s / kFrameSeconds)));
     return Reply::Ok();
   });
-  commands_.Add("tap", [this](const Arguments& a) { return Tap(a, 1); });
-  commands_.Add("double-tap", [this](const Arguments& a) { return Tap(a, 2); });
+  commands_.Add("tap", [this](const Arguments& a) { return Tap(a); });
   commands_.Add("color", [this](const Arguments& a) { return ColorOf(a); });
   commands_.Add("tap-at", [this](const Arguments& a) { return TapAt(a); });
+  commands_.Add("double-tap", [this](const Arguments& a) { return DoubleTap(a); });
+  commands_.Add("drag", [this](const Arguments& a) { return Drag(a); });
+  commands_.Add("color", [this](const Arguments& a) {
+    if (Reply r = NeedsArguments(1, a, "color NAME"); !r.ok) return r;
+    GameObject* o = FindNamed(a[0]);
+    if (!o) return Reply::Error("no object named " + Quote(a[0]));
+    Graphic* graphic = o->GetComponent<Graphic>();
+    if (!graphic) return Reply::Error(Quote(a[0]) + " has no image or text");
+    return Reply::Ok(HexColor(graphic->GetColor()));
+  });
+  commands_.Add("image", [this](const Arguments& a) {
+    if (Reply r = NeedsArguments(1, a, "image NAME"); !r.ok) return r;
+    GameObject* o = FindNamed(a[0]);
+    if (!o) return Reply::Error("no object named " + Quote(a[0]));
+    Image* image = o->GetComponent<Image>();
+    if (!image) return Reply::Error(Quote(a[0]) + " has no image");
+    if (!image->GetSprite()) return Reply::Ok("none");
+    // The game's atlases are the folders named "...Texture": the folder and the sprite; any
+    // other picture: its resource path.
+    std::filesystem::path file =
+        std::filesystem::relative(image->GetSprite()->File(), AssetRoot()).replace_extension();
+    std::string folder = file.parent_path().generic_string();
+    if (folder.ends_with("Texture")) return Reply::Ok(folder + " " + file.filename().string());
+    return Reply::Ok(file.generic_string());
+  });
   commands_.Add("flick", [this](const Arguments& a) { return Flick(a); });
   commands_.Add("drag", [this](const Arguments& a) { return Drag(a); });
+  commands_.Add("pinch", [this](const Arguments& a) { return Pinch(a); });
+  commands_.Add("double-tap", [this](const Arguments& a) { return DoubleTap(a); });
+  commands_.Add("key", [this](const Arguments& a) { return Key(a); });
   commands_.Add("scene", [this](const Arguments& a) {
     if (Reply r = NeedsArguments(0, a, "scene"); !r.ok) return r;
     return Reply::Ok(app_.world().ActiveScene());
@@ -208,9 +315,7 @@ void Driver::AddEngineCommands() {
   });
   commands_.Add("exists", [this](const Arguments& a) {
     if (Reply r = NeedsArguments(1, a, "exists NAME"); !r.ok) return r;
-    for (GameObject* o : app_.world().FindAll(a[0]))
-      if (!o->IsDestroyed()) return Reply::Ok("true");
-    return Reply::Ok("false");
+    return Reply::Ok(Find(a[0], false) ? "true" : "false");
   });
   commands_.Add("text", [this](const Arguments& a) {
     if (Reply r = NeedsArguments(1, a, "text NAME"); !r.ok) return r;
@@ -280,12 +385,20 @@ int Driver::Run(std::istream& in, std::ostream& out) {
   bool failed = false;
   std::string line;
   while (!quit_ && std::getline(in, line)) {
-    if (line.find_first_not_of(" \t\r") == std::string::npos || line[0] == '#') continue;
+    if (!IsCommand(line)) continue;
     Reply reply = commands_.Run(line);
     failed |= !reply.ok;
     out << reply.Line() << '\n' << std::flush;
   }
   return failed ? 1 : 0;
+}
+
+int Driver::Refuse(std::istream& in, std::ostream& out, const std::string& message) {
+  std::string line;
+  while (std::getline(in, line))
+    if (IsCommand(line)) break;
+  out << driver::Reply::Error(message).Line() << '\n' << std::flush;
+  return 1;
 }
 
 }  // namespace engine

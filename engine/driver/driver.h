@@ -2,10 +2,14 @@
 
 #include <functional>
 #include <istream>
+#include <optional>
 #include <ostream>
+#include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/driver/command_table.h"
+#include "engine/math/vec.h"
 
 namespace engine {
 
@@ -25,24 +29,39 @@ class Driver {
   driver::CommandTable& Commands() { return commands_; }
   // Runs to the end of the input or "quit"; the exit status: 0 when every command succeeded.
   int Run(std::istream& in, std::ostream& out);
+  // For a game that cannot start: answers the first command with "error MESSAGE" and reads no
+  // further; the exit status is non-zero.
+  static int Refuse(std::istream& in, std::ostream& out, const std::string& message);
   void RunFrames(int count);
   // Told the length of every frame the driver runs (fake devices that keep time).
   void AddFrameListener(std::function<void(double seconds)> listener);
 
-  // The shown object of that name drawn on top, among the scene and the surviving objects.
+  // The shown object of that name drawn on top, among the scene and the surviving objects. A
+  // name may be a path "Parent/Child", each step a direct or deeper child of the one before.
   GameObject* FindShown(const std::string& name) const;
   // The shown one, else the last of that name that is not being destroyed.
   GameObject* FindNamed(const std::string& name) const;
+  // The same among every object, shown or not.
+  GameObject* Find(const std::string& name, bool shownOnly) const;
 
  private:
   void AddEngineCommands();
-  // `taps` taps on the named object, each a press and a release on consecutive frames.
-  driver::Reply Tap(const driver::Arguments& args, int taps);
+  // A press and a release on the named object, on consecutive frames; DoubleTap does it twice.
+  driver::Reply Tap(const driver::Arguments& args);
   driver::Reply ColorOf(const driver::Arguments& args) const;
   driver::Reply TapAt(const driver::Arguments& args);
   driver::Reply Flick(const driver::Arguments& args);
   driver::Reply Drag(const driver::Arguments& args);
+  driver::Reply Pinch(const driver::Arguments& args);
+  driver::Reply DoubleTap(const driver::Arguments& args);
+  driver::Reply Key(const driver::Arguments& args);
   void TouchAt(float x, float y);
+  // One finger down at `from`, moved to `to` in equal steps a frame each, and lifted.
+  void Stroke(Vec2 from, Vec2 to, int steps);
+  // Canvas coordinates (720 × 1280, from the top left) to the screen's pixels.
+  static Vec2 ToScreen(float x, float y);
+  // The canvas point at the centre of a shown object, or the error.
+  std::variant<Vec2, driver::Reply> CentreOf(const std::string& name) const;
 
   Application& app_;
   FakeClock& clock_;

@@ -1,8 +1,11 @@
 #include "engine/input/input_system.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <functional>
 
+#include "engine/device/log.h"
 #include "engine/input/box_collider.h"
 #include "engine/render/canvas.h"
 #include "engine/render/graphic.h"
@@ -15,6 +18,16 @@ namespace engine {
 namespace {
 
 InputSystem* current = nullptr;
+
+// The zoom's own fingers; screen fingers and the mouse have ids of 0 and more.
+constexpr int kZoomAnchorId = -1;
+constexpr int kZoomSpreadId = -2;
+
+std::string KeyName(std::string_view name) {
+  std::string key(name);
+  for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return key;
+}
 
 // The last drawn hit below `o`, or `o` itself.
 GameObject* Topmost(GameObject& o, Vec2 point) {
@@ -80,8 +93,14 @@ void InputSystem::Send(GameObject* target, PointerEventKind kind, const PointerE
   for (auto& c : target->Components()) components.push_back(c.get());
   for (Component* c : components)
     if (auto* h = dynamic_cast<PointerHandler*>(c);
-        h && c->IsActiveAndEnabled() && h->Handles(kind))
-      h->OnPointer(kind, event);
+        h && c->IsActiveAndEnabled() && h->Handles(kind)) {
+      // A handler's fault (a screen missing a part) costs that touch, not the game.
+      try {
+        h->OnPointer(kind, event);
+      } catch (const std::exception& e) {
+        LogError("touch on " + target->Name() + " failed: " + e.what());
+      }
+    }
 }
 
 GameObject* InputSystem::Alive(GameObject* object, uint64_t id) const {
@@ -114,11 +133,15 @@ void InputSystem::Hover(int pointerId, Vec2 position) {
 }
 
 void InputSystem::PointerDown(int pointerId, Vec2 position) {
+  std::erase_if(touches_, [&](const Touch& t) { return t.pointerId == pointerId; });
+  touches_.push_back({pointerId, position, position});
   for (PointerWatcher* w : std::vector(watchers_)) w->OnTouchDown(position, world_.RealTime());
   // A finger whose release never came must not leave its drag running.
-  if (auto old = presses_.find(pointerId); old != presses_.end())
+  if (auto old = presses_.find(pointerId); old != presses_.end()) {
     if (DragHandler* h = LiveDragger(old->second))
       h->OnEndDrag({position, old->second.start, pointerId});
+    presses_.erase(old);
+  }
   Hover(pointerId, position);
   GameObject* hit = Raycast(position);
   GameObject* target = Target(hit, PointerEventKind::kDown);
@@ -131,11 +154,16 @@ void InputSystem::PointerDown(int pointerId, Vec2 position) {
   press.hit = hit;
   press.hitId = hit ? hit->Id() : 0;
   press.start = position;
+  // A second finger makes a gesture of all of them.
+  press.together = !presses_.empty();
+  for (auto& [id, other] : presses_) other.together = true;
   presses_[pointerId] = press;
   Send(target, PointerEventKind::kDown, {position, pointerId, nullptr});
 }
 
 void InputSystem::PointerMove(int pointerId, Vec2 position) {
+  for (Touch& t : touches_)
+    if (t.pointerId == pointerId) t.position = position;
   for (PointerWatcher* w : std::vector(watchers_)) w->OnTouchMove(position, world_.RealTime());
   Hover(pointerId, position);
   if (auto it = presses_.find(pointerId); it != presses_.end())
@@ -197,6 +225,7 @@ void InputSystem::Wheel(Vec2 position, float dy) {
 }
 
 void InputSystem::PointerUp(int pointerId, Vec2 position) {
+  std::erase_if(touches_, [&](const Touch& t) { return t.pointerId == pointerId; });
   for (PointerWatcher* w : std::vector(watchers_)) w->OnTouchUp(position, world_.RealTime());
   auto it = presses_.find(pointerId);
   if (it == presses_.end()) return;
@@ -208,8 +237,9 @@ void InputSystem::PointerUp(int pointerId, Vec2 position) {
   if (pressed) {
     GameObject* upTarget = Target(pressed, PointerEventKind::kUp);
     Send(upTarget, PointerEventKind::kUp, event);
-    // A click is a release over the same object that was pressed.
-    GameObject* clickTarget = Target(Raycast(position), PointerEventKind::kClick);
+    // A click is a release over the same object that was pressed, by a finger that was alone.
+    GameObject* clickTarget =
+        press.together ? nullptr : Target(Raycast(position), PointerEventKind::kClick);
     if (clickTarget && clickTarget == Target(pressed, PointerEventKind::kClick))
       Send(clickTarget, PointerEventKind::kClick, event);
   }
@@ -220,6 +250,48 @@ void InputSystem::PointerUp(int pointerId, Vec2 position) {
       Send(Target(before, PointerEventKind::kExit), PointerEventKind::kExit, event);
     hovered_.erase(pointerId);
   }
+}
+
+void InputSystem::Zoom(Vec2 position, float factor) {
+  if (!std::isfinite(factor) || factor <= 0) return;
+  LiftIdleZoom();
+  if (!zooming_) {
+    Vec2 spread = position + Vec2{kZoomSpan, 0};
+    touches_.push_back({kZoomAnchorId, position, position});
+    touches_.push_back({kZoomSpreadId, spread, spread});
+    zooming_ = true;
+  }
+  auto find = [this](int id) {
+    return std::find_if(touches_.begin(), touches_.end(),
+                        [id](const Touch& t) { return t.pointerId == id; });
+  };
+  auto anchor = find(kZoomAnchorId), spread = find(kZoomSpreadId);
+  Vec2 apart = spread->position - anchor->position;
+  float distance = apart.Length();
+  // The fingers never meet, so the zoom can always open again.
+  float next = std::max(1.f, distance * factor);
+  spread->position = anchor->position + apart * (next / std::max(distance, 1e-6f));
+  lastZoomTime_ = world_.RealTime();
+}
+
+void InputSystem::LiftIdleZoom() const {
+  if (!zooming_ || world_.RealTime() - lastZoomTime_ <= kZoomHoldSeconds) return;
+  std::erase_if(touches_, [](const Touch& t) { return t.pointerId < 0; });
+  zooming_ = false;
+}
+
+const std::vector<Touch>& InputSystem::Touches() const {
+  LiftIdleZoom();
+  return touches_;
+}
+
+void InputSystem::KeyDown(std::string_view name) {
+  keysDown_[KeyName(name)] = world_.FramesEnded();
+}
+
+bool InputSystem::KeyWentDown(std::string_view name) const {
+  auto it = keysDown_.find(KeyName(name));
+  return it != keysDown_.end() && it->second == world_.FramesEnded();
 }
 
 }  // namespace engine

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/input/drag_handler.h"
@@ -18,11 +21,24 @@ class World;
 // box collider.
 bool ReceivesTouches(const GameObject& object);
 
+// A finger on the screen (or the held mouse button), in screen pixels.
+struct Touch {
+  int pointerId = 0;
+  Vec2 position;
+  Vec2 start;  // where it went down
+};
+
 // Turns touches (and the mouse) into pointer events on the topmost object that receives touches
 // under the finger: a shown object with an enabled touch-receiving image or label, or a box
 // collider, in the last-drawn canvas first and, within it, the last-drawn object first. Masks
 // hide their children from touches outside their rectangles. A finger that moves past a small
 // distance over a drag handler becomes a drag, and its press is then released without a click.
+// Fingers that were down together are a gesture, not taps: none of them clicks.
+//
+// Two-finger gestures read the fingers as they stand each frame (Touches). Devices without
+// fingers on the screen (the wheel with Ctrl, a touchpad's pinch) zoom through Zoom, which holds
+// two fingers of its own that take no part in pointer events: one stays at the pointer, the other
+// spreads or closes, and both lift once the device has been still for a moment.
 class InputSystem {
  public:
   explicit InputSystem(World& world);
@@ -36,8 +52,22 @@ class InputSystem {
   // The mouse wheel over a screen point; `dy` in notches, positive away from the user.
   void Wheel(Vec2 screenPosition, float dy);
 
+  // A pinch step about a screen point by a device without screen fingers: the distance between
+  // the two held fingers is multiplied by `factor`.
+  void Zoom(Vec2 screenPosition, float factor);
+  // The fingers on the screen in the order they went down, the zoom's own two included.
+  const std::vector<Touch>& Touches() const;
+
+  // Keys by their SDL names ("R", "Escape"), case aside. A key pressed between two frames went
+  // down in the frame that follows.
+  void KeyDown(std::string_view name);
+  bool KeyWentDown(std::string_view name) const;
+
   // How far, in canvas units, a finger moves before its press becomes a drag.
   static constexpr float kDragThreshold = 12;
+  // The zoom's fingers: how far apart they start (pixels) and how long a still device holds them.
+  static constexpr float kZoomSpan = 200;
+  static constexpr double kZoomHoldSeconds = 0.25;
 
   // A finger (or the mouse button) is down.
   bool Touching() const { return !presses_.empty(); }
@@ -62,6 +92,7 @@ class InputSystem {
     Component* dragger = nullptr;
     GameObject* draggerObject = nullptr;
     uint64_t draggerId = 0;
+    bool together = false;  // another finger was down with it: it never clicks
   };
 
   GameObject* Target(GameObject* hit, PointerEventKind kind) const;
@@ -71,11 +102,16 @@ class InputSystem {
   void FollowDrag(Press& press, int pointerId, Vec2 position);
   void BeginDrag(Press& press, int pointerId, Vec2 position);
   DragHandler* LiveDragger(const Press& press) const;
+  void LiftIdleZoom() const;
 
   World& world_;
   std::map<int, Press> presses_;
   std::map<int, std::pair<GameObject*, uint64_t>> hovered_;
   std::vector<PointerWatcher*> watchers_;
+  mutable std::vector<Touch> touches_;
+  mutable bool zooming_ = false;
+  double lastZoomTime_ = 0;
+  std::map<std::string, uint64_t> keysDown_;  // key → the count of ended frames when it went down
   InputSystem* previous_;
 };
 

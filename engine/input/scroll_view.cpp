@@ -135,14 +135,24 @@ void ScrollView::OnDisable() {
   velocity_ = {};
 }
 
+bool ScrollView::Pinched() {
+  InputSystem* input = InputSystem::Current();
+  return input && input->Touches().size() >= 2;
+}
+
 void ScrollView::OnTouchDown(Vec2 position, double) {
+  if (dragging_ && Pinched()) {
+    dragging_ = false;
+    velocity_ = {};
+    hasPrevious_ = false;
+  }
   if (dragging_) return;
   if (GameObject* viewport = Viewport(); viewport && ContainsScreenPoint(*viewport, position))
     velocity_ = {};
 }
 
 void ScrollView::OnBeginDrag(const DragEvent& event) {
-  if (dragging_) return;  // one finger scrolls at a time
+  if (dragging_ || Pinched()) return;  // one finger scrolls at a time
   std::optional<Frame> f = Measure();
   if (!f) return;
   std::optional<Vec2> press = ToViewport(*f, event.pressPosition);
@@ -207,6 +217,11 @@ float ScrollView::Glide(bool scrolling, float position, float offset, float& spe
 void ScrollView::Update() {
   // Lists scroll at the finger's pace even while the game's time is slowed or paused.
   float dt = static_cast<float>(gameObject().world().UnscaledDeltaTime());
+  if (Pinched()) {
+    velocity_ = {};
+    hasPrevious_ = false;
+    return;
+  }
   std::optional<Frame> f = Measure();
   if (!f || dt <= 0) return;
   Vec2 position = f->contentPivot;

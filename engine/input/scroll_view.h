@@ -18,7 +18,8 @@ class GameObject;
 // `decelerationRate`: the share of speed kept after one second). Past the ends the content
 // either stretches and springs back (elastic) or stops (clamped). Content shorter than the
 // viewport stays at its top (and left). Its object must receive touches (an Image or a
-// BoxCollider), so that drags between rows land on it.
+// BoxCollider), so that drags between rows land on it. While two fingers are down the list is
+// being pinched, not scrolled: it neither follows a finger nor glides nor springs back.
 class ScrollView : public Component,
                    public DragHandler,
                    public WheelHandler,
@@ -95,6 +96,7 @@ class ScrollView : public Component,
   std::optional<Vec2> ToViewport(const Frame& frame, Vec2 screen) const;
   Vec2 OnScrollingAxes(Vec2 v) const;
   float Glide(bool scrolling, float position, float offset, float& speed, float dt) const;
+  static bool Pinched();
 
   std::string contentPath_ = "Content";
   std::string viewportPath_;

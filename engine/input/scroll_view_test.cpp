@@ -155,6 +155,25 @@ TEST_F(ScrollViewTest, TheEndsHoldWhenClampedAndSpringBackWhenElastic) {
   }
 }
 
+TEST_F(ScrollViewTest, ASecondFingerTurnsTheScrollIntoAPinchThatMovesNothing) {
+  Drag({360, 900}, {360, 700}, 5, false);
+  const float scrolled = Scrolled();
+  input_.PointerDown(2, {500, 800});
+  Drag({360, 700}, {360, 400}, 5, false);  // the first finger goes on moving
+  input_.PointerMove(2, {500, 950});
+  Frames(5);
+  EXPECT_FLOAT_EQ(Scrolled(), scrolled) << "neither finger scrolls while both are down";
+  input_.PointerUp(1, {360, 400});
+  input_.PointerUp(2, {500, 950});
+  Frames(60);
+  EXPECT_FLOAT_EQ(Scrolled(), scrolled) << "and nothing glides after";
+  EXPECT_TRUE(clicks_.empty());
+
+  input_.Zoom({360, 640}, 1.5f);  // the wheel's pinch holds two fingers too
+  Drag({360, 900}, {360, 700}, 5);
+  EXPECT_FLOAT_EQ(Scrolled(), scrolled);
+}
+
 TEST_F(ScrollViewTest, TheWheelScrollsWithinTheEnds) {
   input_.Wheel({360, 640}, -2);
   EXPECT_FLOAT_EQ(Scrolled(), 120);

@@ -69,6 +69,7 @@ void Label::Configure(Properties& p) {
   style_.size = p.Float("fontSize").value_or(style_.size);
   style_.lineSpacing = p.Float("lineSpacing").value_or(style_.lineSpacing);
   style_.wrap = p.Bool("wrap").value_or(style_.wrap);
+  style_.shrinkToFit = p.Bool("shrinkToFit").value_or(style_.shrinkToFit);
   style_.outlineWidth = p.Float("outline").value_or(style_.outlineWidth);
   style_.outlineColor = p.Colour("outlineColor").value_or(style_.outlineColor);
   if (auto a = p.String("align")) {

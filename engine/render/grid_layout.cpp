@@ -81,6 +81,15 @@ void GridLayout::SetFitHeight(bool fit) {
   fitHeight_ = fit;
   MarkDirty();
 }
+void GridLayout::SetFitWidth(bool fit) {
+  fitWidth_ = fit;
+  MarkDirty();
+}
+void GridLayout::SetScaleCells(bool scale) {
+  scaleCells_ = scale;
+  ownCellSize_ = cellSize_;
+  MarkDirty();
+}
 
 int GridLayout::ColumnCount() const {
   if (columns_ > 0) return columns_;
@@ -119,9 +128,14 @@ void GridLayout::LayOut() {
 
   Transform& own = transform();
   Vec2 size = own.Size();
+  // Only the size delta is ours: stretched anchors keep their share of the parent.
+  if (fitWidth_) {
+    float width = padding_.left + padding_.right + block.x;
+    own.SetSizeDelta({own.SizeDelta().x + width - size.x, own.SizeDelta().y});
+    size.x = width;
+  }
   if (fitHeight_) {
     float height = padding_.top + padding_.bottom + block.y;
-    // Only the size delta is ours: stretched anchors keep their share of the parent.
     own.SetSizeDelta({own.SizeDelta().x, own.SizeDelta().y + height - size.y});
     size.y = height;
   }
@@ -135,7 +149,13 @@ void GridLayout::LayOut() {
     float top = startY + (i / columns) * (cellSize_.y + spacing_.y);
     Vec2 pivot = t.Pivot();
     t.SetAnchors({0, 1}, {0, 1});
-    t.SetSizeDelta(cellSize_);
+    if (scaleCells_) {
+      t.SetSizeDelta(ownCellSize_);
+      t.SetLocalScale({ownCellSize_.x > 0 ? cellSize_.x / ownCellSize_.x : 1,
+                       ownCellSize_.y > 0 ? cellSize_.y / ownCellSize_.y : 1, 1});
+    } else {
+      t.SetSizeDelta(cellSize_);
+    }
     t.SetAnchoredPosition({left + pivot.x * cellSize_.x, -(top + (1 - pivot.y) * cellSize_.y)});
   }
 }
@@ -155,6 +175,10 @@ void GridLayout::Configure(Properties& p) {
     columns_ = *columns;
   }
   fitHeight_ = p.Bool("fitHeight").value_or(fitHeight_);
+  fitWidth_ = p.Bool("fitWidth").value_or(fitWidth_);
+  if (fitWidth_ && columns_ == 0)
+    throw DataError("property 'fitWidth' needs a fixed number of 'columns'");
+  if (p.Bool("scaleCells").value_or(false)) SetScaleCells(true);
   if (auto name = p.String("childAlignment")) {
     auto it = std::find(kAlignmentNames.begin(), kAlignmentNames.end(), *name);
     if (it == kAlignmentNames.end())

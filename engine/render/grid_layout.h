@@ -14,7 +14,10 @@ class World;
 // them out again whenever its shown children or its own size change (checked every frame, and by
 // the layout pass after the frame's routines and tweens, so rows made in a routine never show
 // unplaced). With `fitHeight` its own height follows its rows, so a scroll view's content is as
-// tall as its list.
+// tall as its list; with `fitWidth` (and a fixed number of columns) its width follows its columns.
+// With `scaleCells` each child keeps the cell size the grid was made with and is scaled to the
+// current one, so a grid zoomed by changing its cell size shows its cells enlarged, texts and all,
+// instead of laying their insides out again.
 class GridLayout : public Component {
  public:
   struct Padding {
@@ -49,6 +52,11 @@ class GridLayout : public Component {
   void SetChildAlignment(Alignment alignment);
   bool FitHeight() const { return fitHeight_; }
   void SetFitHeight(bool fit);
+  bool FitWidth() const { return fitWidth_; }
+  void SetFitWidth(bool fit);
+  bool ScaleCells() const { return scaleCells_; }
+  // Takes the current cell size as the cells' own size.
+  void SetScaleCells(bool scale);
 
   // Lays the children out now if anything changed since the last time; cheap otherwise.
   void Refresh();
@@ -73,6 +81,9 @@ class GridLayout : public Component {
   int columns_ = 0;
   Alignment alignment_ = Alignment::kUpperLeft;
   bool fitHeight_ = false;
+  bool fitWidth_ = false;
+  bool scaleCells_ = false;
+  Vec2 ownCellSize_{100, 100};  // the cells' size before scaling, with scaleCells
   bool dirty_ = true;
   uint64_t signature_ = 0;
 };

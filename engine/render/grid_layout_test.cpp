@@ -113,6 +113,24 @@ TEST_F(GridLayoutTest, AlignmentCentresAShortRow) {
   EXPECT_EQ(Position(0), (Vec2{10 + 132 + 100, -140}));
 }
 
+TEST_F(GridLayoutTest, ScaledCellsKeepTheirOwnSizeAndAFittedWidthFollowsTheColumns) {
+  layout_->SetScaleCells(true);
+  layout_->SetFitWidth(true);
+  for (int i = 0; i < 4; ++i) AddCell();
+  layout_->SetCellSize({300, 360});  // one and a half times
+  layout_->Refresh();
+  const Transform& t = grid_->Children()[3]->transform();
+  EXPECT_EQ(t.SizeDelta(), (Vec2{200, 240})) << "a cell keeps the size it was made for";
+  EXPECT_EQ(t.LocalScale(), (Vec3{1.5f, 1.5f, 1}));
+  EXPECT_EQ(Position(3), (Vec2{160, -(20 + 360 + 16 + 180)})) << "on a 300 x 360 footprint";
+  EXPECT_FLOAT_EQ(grid_->transform().Size().x, 10 + 3 * 300 + 2 * 16 + 10);
+  EXPECT_FLOAT_EQ(grid_->transform().Size().y, 20 + 2 * 360 + 16 + 30);
+
+  nlohmann::json flexible = {{"columns", 0}, {"fitWidth", true}};
+  Properties p(flexible);
+  EXPECT_THROW(layout_->Configure(p), DataError) << "a width that follows columns that follow it";
+}
+
 TEST_F(GridLayoutTest, ReadsItsDataAndRejectsBadValues) {
   nlohmann::json good = {{"cellSize", {120, 80}},   {"spacing", {4, 6}},
                          {"padding", {1, 2, 3, 4}}, {"columns", 2},

@@ -72,5 +72,20 @@ TEST_F(RectMaskTest, ChildrenAreDrawnOnlyInsideEveryMaskAboveThem) {
   EXPECT_FALSE(Lit(360, 760));
 }
 
+TEST_F(RectMaskTest, AChildOfAnObjectTheMaskHidesEntirelyStillShowsWhereItReaches) {
+  world_.Find("Square")->SetActive(false);
+  GameObject& away = world_.CreateObject("Away", world_.Find("Inner"));
+  away.transform().SetSizeDelta({50, 50});
+  away.transform().SetAnchoredPosition({0, 400});  // far above the mask: not drawn at all
+  GameObject& back = world_.CreateObject("Back", &away);
+  back.transform().SetSizeDelta({40, 40});
+  back.transform().SetAnchoredPosition({0, -400});  // but its child is in the middle
+  nlohmann::json solid = {{"solid", true}};
+  Properties p(solid);
+  back.AddComponent<Image>()->Configure(p);
+  EXPECT_TRUE(Lit(360, 640));
+  EXPECT_FALSE(Lit(360, 600));
+}
+
 }  // namespace
 }  // namespace engine

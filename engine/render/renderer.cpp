@@ -4,6 +4,10 @@
 #include <cmath>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "engine/device/log.h"
 #include "engine/render/canvas.h"
 #include "engine/render/moving_picture.h"
@@ -29,9 +33,48 @@ bool AxisAligned(const Affine& m) {
   return std::fabs(m.b) < 1e-4f && std::fabs(m.c) < 1e-4f;
 }
 
+// Whether every pixel of the area is fully opaque, so that it can be copied without blending.
+bool Opaque(SDL_Surface* surface, SDL_Rect area) {
+  if (!surface || surface->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+  if (area.w <= 0 || area.h <= 0) return false;
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+  bool opaque = true;
+  for (int y = area.y; opaque && y < area.y + area.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                      y * surface->pitch);
+    for (int x = area.x; x < area.x + area.w; ++x)
+      if ((row[x] >> 24) != 0xFF) {
+        opaque = false;
+        break;
+      }
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  return opaque;
+}
+
+// Multiplies the colour channels of every pixel by the tint's.
+void Tint(SDL_Surface* surface, Color tint) {
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+  const Uint32 r = Channel(tint.r), g = Channel(tint.g), b = Channel(tint.b);
+  for (int y = 0; y < surface->h; ++y) {
+    auto* row =
+        reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      const Uint32 p = row[x];
+      row[x] = (p & 0xFF000000) | ((((p >> 16) & 0xFF) * r / 255) << 16) |
+               ((((p >> 8) & 0xFF) * g / 255) << 8) | ((p & 0xFF) * b / 255);
+    }
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+}
+
+// How many frames drawn without a cached text or frame keep it.
+constexpr uint64_t kKeepUnusedFrames = 600;
+
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* softwareTarget)
+    : renderer_(renderer), softwareTarget_(softwareTarget) {}
 
 Renderer::~Renderer() {
   ForgetTextures();
@@ -40,12 +83,27 @@ Renderer::~Renderer() {
 void Renderer::ForgetTextures() {
   for (auto& [key, texture] : spriteTextures_) SDL_DestroyTexture(texture);
   spriteTextures_.clear();
-  for (auto& [label, text] : textTextures_)
+  opaqueTextures_.clear();
+  for (auto& [key, text] : textTextures_)
     if (text.texture) SDL_DestroyTexture(text.texture);
   textTextures_.clear();
   for (auto& [picture, moving] : movingTextures_)
     if (moving.texture) SDL_DestroyTexture(moving.texture);
   movingTextures_.clear();
+  for (auto& [key, slices] : sliceTextures_)
+    if (slices.texture) SDL_DestroyTexture(slices.texture);
+  sliceTextures_.clear();
+}
+
+void Renderer::ForgetUnused() {
+  auto unused = [this](auto& entry) {
+    if (drawCount_ - entry.second.lastDrawn < kKeepUnusedFrames) return false;
+    if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+    return true;
+  };
+  std::erase_if(textTextures_, unused);
+  std::erase_if(sliceTextures_, unused);
+  std::erase_if(movingTextures_, unused);
 }
 
 void Renderer::Draw(World& world, SDL_Rect viewport) {
@@ -63,32 +121,30 @@ void Renderer::Draw(World& world, SDL_Rect viewport) {
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
 
-  // Texts not drawn this frame belong to hidden or destroyed labels.
-  std::erase_if(textTextures_, [this](auto& entry) {
-    if (entry.second.lastDrawn == drawCount_) return false;
-    if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
-    return true;
-  });
-  std::erase_if(movingTextures_, [this](auto& entry) {
-    if (entry.second.lastDrawn == drawCount_) return false;
-    if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
-    return true;
-  });
+  ForgetUnused();
 }
 
 void Renderer::DrawObject(GameObject& object, const Affine& parentToPixels, float scale) {
   if (!object.ActiveSelf() || object.IsDestroyed()) return;
   Affine m = parentToPixels * object.transform().LocalMatrix();
+  // What a mask hides entirely is not drawn at all: the rows of a long list out of view cost no
+  // picture decoding and no text until they scroll in. Their children may still show.
+  bool hidden = false;
+  if (clip_) {
+    SDL_Rect bounds = MaskPixels(object, m);
+    hidden = !SDL_HasIntersection(&bounds, &*clip_);
+  }
   for (auto& component : object.Components()) {
     if (!component->Enabled()) continue;
-    if (auto* image = dynamic_cast<Image*>(component.get()))
-      DrawImage(*image, m, scale);
-    else if (auto* label = dynamic_cast<Label*>(component.get()))
-      DrawLabel(*label, m);
-    else if (auto* moving = dynamic_cast<MovingPicture*>(component.get()))
-      DrawMoving(*moving, m);
-    else if (auto* source = dynamic_cast<QuadSource*>(component.get()))
-      DrawQuads(*source, m, scale);
+    if (auto* image = dynamic_cast<Image*>(component.get())) {
+      if (!hidden) DrawImage(*image, m, scale);
+    } else if (auto* label = dynamic_cast<Label*>(component.get())) {
+      if (!hidden) DrawLabel(*label, m);
+    } else if (auto* moving = dynamic_cast<MovingPicture*>(component.get())) {
+      if (!hidden) DrawMoving(*moving, m);
+    } else if (auto* source = dynamic_cast<QuadSource*>(component.get())) {
+      if (!hidden) DrawQuads(*source, m, scale);
+    }
   }
   DrawChildren(object, m, scale);
 }
@@ -122,11 +178,13 @@ SDL_Texture* Renderer::SpriteTexture(const Sprite& sprite, float scale) {
     int h = std::max(1, static_cast<int>(std::lround(native.y * scale)));
     if (w == pixels->w && h == pixels->h) {
       texture = SDL_CreateTextureFromSurface(renderer_, pixels);
+      if (texture && Opaque(pixels, {0, 0, w, h})) opaqueTextures_.insert(texture);
     } else if (SDL_Surface* resized =
                    SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
       // Resampled once here so each frame only blends, which keeps software drawing fast.
       SDL_SoftStretchLinear(pixels, nullptr, resized, nullptr);
       texture = SDL_CreateTextureFromSurface(renderer_, resized);
+      if (texture && Opaque(resized, {0, 0, w, h})) opaqueTextures_.insert(texture);
       SDL_FreeSurface(resized);
     }
     if (!texture)
@@ -146,6 +204,16 @@ void Renderer::DrawQuad(SDL_Texture* texture, SDL_Rect source, const Affine& m, 
                   std::fabs(p01.y - p00.y)};
     if (dst.w < 0.01f || dst.h < 0.01f) return;
     int flip = (m.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m.d > 0 ? SDL_FLIP_VERTICAL : 0);
+    if (!texture && softwareTarget_ && color.a < 1) {
+      // Whole pixels as the software renderer takes them from a fractional rectangle.
+      SDL_Rect area{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                    static_cast<int>(dst.h)};
+      const SDL_Rect whole{0, 0, softwareTarget_->w, softwareTarget_->h};
+      if (!SDL_IntersectRect(&area, &whole, &area)) return;
+      if (clip_ && !SDL_IntersectRect(&area, &*clip_, &area)) return;
+      BlendFill(area, color);
+      return;
+    }
     if (!texture) {
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
       SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b),
@@ -155,6 +223,10 @@ void Renderer::DrawQuad(SDL_Texture* texture, SDL_Rect source, const Affine& m, 
     }
     SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
     SDL_SetTextureAlphaMod(texture, Channel(color.a));
+    // An opaque picture drawn opaque is copied, which costs a fraction of a blend.
+    SDL_SetTextureBlendMode(texture, color.a >= 1 && opaqueTextures_.count(texture)
+                                         ? SDL_BLENDMODE_NONE
+                                         : SDL_BLENDMODE_BLEND);
     if (flip == 0)
       SDL_RenderCopyF(renderer_, texture, &source, &dst);
     else
@@ -184,6 +256,47 @@ void Renderer::DrawQuad(SDL_Texture* texture, SDL_Rect source, const Affine& m, 
   // they are.
   const int fan[12] = {0, 1, 4, 1, 3, 4, 3, 2, 4, 2, 0, 4};
   SDL_RenderGeometry(renderer_, texture, vertices, 5, fan, 12);
+}
+
+void Renderer::BlendFill(SDL_Rect area, Color color) {
+  // What the renderer has queued must reach the pixels first.
+  SDL_RenderFlush(renderer_);
+  SDL_Surface* target = softwareTarget_;
+  if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
+  const Uint32 a = Channel(color.a), keep = 256 - a;
+  const Uint32 c =
+      (Uint32{Channel(color.r)} << 16) | (Uint32{Channel(color.g)} << 8) | Channel(color.b);
+  const Uint32 addRB = (c & 0xFF00FF) * a, addG = (c & 0x00FF00) * a;
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    Uint32* row =
+        reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + y * target->pitch) + area.x;
+    int x = 0;
+#ifdef __SSE2__
+    // Four pixels at a time: each channel d * (256 - a) + c * a, over 256.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i keep16 = _mm_set1_epi16(static_cast<short>(keep));
+    const __m128i add16 = _mm_set_epi16(
+        0, static_cast<short>(Channel(color.r) * a), static_cast<short>(Channel(color.g) * a),
+        static_cast<short>(Channel(color.b) * a), 0, static_cast<short>(Channel(color.r) * a),
+        static_cast<short>(Channel(color.g) * a), static_cast<short>(Channel(color.b) * a));
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000));
+    for (; x + 4 <= area.w; x += 4) {
+      __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+      __m128i lo = _mm_unpacklo_epi8(d, zero), hi = _mm_unpackhi_epi8(d, zero);
+      lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(lo, keep16), add16), 8);
+      hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(hi, keep16), add16), 8);
+      d = _mm_or_si128(_mm_packus_epi16(lo, hi), alpha);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), d);
+    }
+#endif
+    for (; x < area.w; ++x) {
+      const Uint32 d = row[x];
+      const Uint32 rb = (((d & 0xFF00FF) * keep + addRB) >> 8) & 0xFF00FF;
+      const Uint32 g = (((d & 0x00FF00) * keep + addG) >> 8) & 0x00FF00;
+      row[x] = 0xFF000000 | rb | g;
+    }
+  }
+  if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
 }
 
 void Renderer::DrawImage(const Image& image, const Affine& m, float scale) {
@@ -216,20 +329,85 @@ void Renderer::DrawImage(const Image& image, const Affine& m, float scale) {
     DrawQuad(texture, {0, 0, tw, th}, m, min, max, color);
     return;
   }
-  // Nine slices: the corners keep their size, edges stretch one way, the middle both.
-  float ku = tw / sprite->NativeSize().x, kv = th / sprite->NativeSize().y;
-  const float xs[4] = {min.x, min.x + b.left, max.x - b.right, max.x};
-  const float ys[4] = {min.y, min.y + b.bottom, max.y - b.top, max.y};
-  const int us[4] = {0, int(std::lround(b.left * ku)), tw - int(std::lround(b.right * ku)), tw};
-  // Texture rows go down: the bottom slice is at the end of the texture.
-  const int vs[4] = {th, th - int(std::lround(b.bottom * kv)), int(std::lround(b.top * kv)), 0};
-  for (int i = 0; i < 3; ++i)
+  const float pixelsPerUnit = std::fabs(m.a);
+  const int w = static_cast<int>(std::lround((max.x - min.x) * pixelsPerUnit));
+  const int h = static_cast<int>(std::lround((max.y - min.y) * std::fabs(m.d)));
+  if (w <= 0 || h <= 0) return;
+  // The tint is baked into the picture: a copy without colour modulation is the cheapest draw.
+  const SliceTexture* sliced = SlicedTexture(*sprite, b, scale, w, h, pixelsPerUnit, color);
+  color = {1, 1, 1, color.a};
+  if (!sliced || !sliced->texture) return;
+  const SDL_Rect middle = sliced->opaqueMiddle;
+  if (middle.w <= 0 || middle.h <= 0) {
+    DrawQuad(sliced->texture, {0, 0, w, h}, m, min, max, color);
+    return;
+  }
+  // The opaque middle is copied; the rim around it is blended in four bands.
+  const float ku = (max.x - min.x) / w, kv = (max.y - min.y) / h;
+  auto band = [&](SDL_Rect r) {
+    if (r.w <= 0 || r.h <= 0) return;
+    // Surface rows run down, local y up.
+    DrawQuad(sliced->texture, r, m, {min.x + r.x * ku, max.y - (r.y + r.h) * kv},
+             {min.x + (r.x + r.w) * ku, max.y - r.y * kv}, color);
+  };
+  band({0, 0, w, middle.y});
+  band({0, middle.y + middle.h, w, h - middle.y - middle.h});
+  band({0, middle.y, middle.x, middle.h});
+  band({middle.x + middle.w, middle.y, w - middle.x - middle.w, middle.h});
+  opaqueTextures_.insert(sliced->texture);
+  band(middle);
+  opaqueTextures_.erase(sliced->texture);
+}
+
+const Renderer::SliceTexture* Renderer::SlicedTexture(const Sprite& sprite, const Image::Border& b,
+                                                      float scale, int w, int h,
+                                                      float pixelsPerUnit, Color tint) {
+  const uint32_t rgb = Rgb({tint.r, tint.g, tint.b, 1});
+  const SliceKey key{
+      &sprite, static_cast<int>(std::lround(scale * 1000)), w, h, b.left, b.bottom, b.right, b.top,
+      rgb};
+  SliceTexture& cached = sliceTextures_[key];
+  const bool made = cached.lastDrawn != 0;
+  cached.lastDrawn = drawCount_;
+  if (made) return &cached;
+  SDL_Surface* pixels = sprite.PixelsFor(pixelsPerUnit);
+  if (!pixels) return nullptr;
+  SDL_Surface* composed = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!composed) return nullptr;
+  // Nine slices: the corners keep their size, edges stretch one way, the middle both. Surface
+  // rows run downwards, so the top slice comes first.
+  const Vec2 native = sprite.NativeSize();
+  const float ku = pixels->w / native.x, kv = pixels->h / native.y;
+  auto cut = [](float border, float k, int size) {
+    return std::clamp(static_cast<int>(std::lround(border * k)), 0, size);
+  };
+  const int us[4] = {0, cut(b.left, ku, pixels->w), pixels->w - cut(b.right, ku, pixels->w),
+                     pixels->w};
+  const int vs[4] = {0, cut(b.top, kv, pixels->h), pixels->h - cut(b.bottom, kv, pixels->h),
+                     pixels->h};
+  const int xs[4] = {0, cut(b.left, pixelsPerUnit, w), w - cut(b.right, pixelsPerUnit, w), w};
+  const int ys[4] = {0, cut(b.top, pixelsPerUnit, h), h - cut(b.bottom, pixelsPerUnit, h), h};
+  SDL_Surface* source = pixels->format->format == SDL_PIXELFORMAT_ARGB8888
+                            ? pixels
+                            : SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_ARGB8888, 0);
+  for (int i = 0; source && i < 3; ++i)
     for (int j = 0; j < 3; ++j) {
-      if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
-      SDL_Rect src{us[i], vs[j + 1], us[i + 1] - us[i], vs[j] - vs[j + 1]};
-      if (src.w <= 0 || src.h <= 0) continue;
-      DrawQuad(texture, src, m, {xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, color);
+      SDL_Rect from{us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]};
+      SDL_Rect to{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
+      if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) continue;
+      SDL_SoftStretchLinear(source, &from, composed, &to);
     }
+  if (source && source != pixels) SDL_FreeSurface(source);
+  if (rgb != 0xFFFFFFFF) Tint(composed, tint);
+  const SDL_Rect middle{xs[1], ys[1], xs[2] - xs[1], ys[2] - ys[1]};
+  if (Opaque(composed, middle)) cached.opaqueMiddle = middle;
+  cached.texture = SDL_CreateTextureFromSurface(renderer_, composed);
+  SDL_FreeSurface(composed);
+  if (cached.texture)
+    SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
+  else
+    LogWarning("cannot make a texture of " + sprite.File().string() + ": " + SDL_GetError());
+  return &cached;
 }
 
 void Renderer::DrawQuads(QuadSource& source, const Affine& m, float scale) {
@@ -263,14 +441,14 @@ void Renderer::DrawLabel(const Label& label, const Affine& m) {
               static_cast<int>(style.horizontalAlign),
               static_cast<int>(style.verticalAlign),
               style.wrap,
+              style.shrinkToFit,
               Rgb({color.r, color.g, color.b, 1}),
               Rgb(style.outlineColor)};
-  TextTexture& cached = textTextures_[&label];
-  if (!cached.texture || !(cached.key == key)) {
-    if (cached.texture) SDL_DestroyTexture(cached.texture);
-    cached.texture = nullptr;
+  TextTexture& cached = textTextures_[key];
+  if (!cached.texture && cached.lastDrawn == 0) {
     TextStyle drawn = style;
     drawn.color = {color.r, color.g, color.b, 1};
+    if (style.shrinkToFit) drawn.size = FittingTextSize(label.Text(), drawn, sy, boxW, boxH);
     RenderedText text = RenderTextBox(label.Text(), drawn, sy, boxW, boxH);
     if (text) {
       cached.texture = SDL_CreateTextureFromSurface(renderer_, text.surface.get());
@@ -280,7 +458,6 @@ void Renderer::DrawLabel(const Label& label, const Affine& m) {
     } else {
       LogWarning("cannot draw text \"" + label.Text() + "\": " + text.error);
     }
-    cached.key = std::move(key);
   }
   cached.lastDrawn = drawCount_;
   if (!cached.texture) return;

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -21,10 +22,14 @@ class MovingPicture;
 
 // Draws the world's canvases with an SDL renderer onto its target (a window or, headless, a
 // software surface). Sprites are kept as textures resampled once to the size they are drawn at,
-// and texts as textures redrawn only when they change.
+// nine-sliced pictures as one texture composed at the size they are drawn at, and texts as
+// textures drawn once for each text, style and box: a popup opened again finds its texts and
+// frames ready, and each piece costs one blend and no stretching per frame.
 class Renderer {
  public:
-  explicit Renderer(SDL_Renderer* renderer);
+  // `softwareTarget`: the surface a software renderer draws on, if it is one; translucent fills
+  // are then blended into it directly, several times faster than the renderer's own.
+  explicit Renderer(SDL_Renderer* renderer, SDL_Surface* softwareTarget = nullptr);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
@@ -40,18 +45,33 @@ class Renderer {
     std::string text;
     float size, lineSpacing, outlineWidth;
     int boxWidth, boxHeight, horizontal, vertical;
-    bool wrap;
+    bool wrap, shrinkToFit;
     uint32_t rgb, outline;
     auto Tie() const {
       return std::tie(text, size, lineSpacing, outlineWidth, boxWidth, boxHeight, horizontal,
-                      vertical, wrap, rgb, outline);
+                      vertical, wrap, shrinkToFit, rgb, outline);
     }
     bool operator==(const TextKey& o) const { return Tie() == o.Tie(); }
   };
   struct TextTexture {
-    TextKey key;
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
+    uint64_t lastDrawn = 0;
+  };
+  // A nine-sliced picture at a size in pixels.
+  struct SliceKey {
+    const Sprite* sprite;
+    int scale, width, height;
+    float left, bottom, right, top;
+    uint32_t rgb;  // the tint, baked in
+    auto Tie() const {
+      return std::tie(sprite, scale, width, height, left, bottom, right, top, rgb);
+    }
+    bool operator<(const SliceKey& o) const { return Tie() < o.Tie(); }
+  };
+  struct SliceTexture {
+    SDL_Texture* texture = nullptr;
+    SDL_Rect opaqueMiddle{0, 0, 0, 0};  // pixels; empty when the middle lets light through
     uint64_t lastDrawn = 0;
   };
 
@@ -64,10 +84,23 @@ class Renderer {
   SDL_Texture* SpriteTexture(const Sprite& sprite, float scale);
   void DrawQuad(SDL_Texture* texture, SDL_Rect source, const Affine& m, Vec2 min, Vec2 max,
                 Color color);
+  const SliceTexture* SlicedTexture(const Sprite& sprite, const Image::Border& border, float scale,
+                                    int width, int height, float pixelsPerUnit, Color tint);
+  // Drops what was not drawn for a while, keeping what a popup closed and opened again needs.
+  void ForgetUnused();
+
+  // Blends a colour over the pixels of `area` (already within the target and the clip).
+  void BlendFill(SDL_Rect area, Color color);
 
   SDL_Renderer* renderer_;
+  SDL_Surface* softwareTarget_;
   std::map<std::pair<const Sprite*, int>, SDL_Texture*> spriteTextures_;
-  std::map<const Label*, TextTexture> textTextures_;
+  std::set<const SDL_Texture*> opaqueTextures_;
+  struct TextKeyLess {
+    bool operator()(const TextKey& a, const TextKey& b) const { return a.Tie() < b.Tie(); }
+  };
+  std::map<TextKey, TextTexture, TextKeyLess> textTextures_;
+  std::map<SliceKey, SliceTexture> sliceTextures_;
   struct MovingTexture {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;

@@ -1,7 +1,10 @@
 #include "engine/render/screen_space.h"
 
+#include <functional>
+
 #include "engine/render/canvas.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 
@@ -34,6 +37,19 @@ bool ContainsScreenPoint(const GameObject& object, Vec2 screenPoint) {
   const Transform& t = object.transform();
   Vec2 min = t.RectMin(), max = min + t.Size();
   return local.x >= min.x && local.x <= max.x && local.y >= min.y && local.y <= max.y;
+}
+
+GameObject* TopmostShown(const World& world, std::string_view name) {
+  GameObject* found = nullptr;
+  std::function<void(GameObject&)> visit = [&](GameObject& o) {
+    if (!o.ActiveSelf() || o.IsDestroyed()) return;
+    if (o.Name() == name) found = &o;
+    for (auto& child : o.Children()) visit(*child);
+  };
+  for (auto& root : world.Roots())
+    if (!root->GetComponent<Canvas>()) visit(*root);
+  for (Canvas* canvas : Canvas::InDrawingOrder(world)) visit(canvas->gameObject());
+  return found;
 }
 
 }  // namespace engine

@@ -22,6 +22,12 @@ std::map<std::string, SpritePtr>& Cache() {
   return cache;
 }
 
+// Folders as listed, by resource path.
+std::map<std::string, std::map<std::string, SpritePtr>>& Folders() {
+  static std::map<std::string, std::map<std::string, SpritePtr>> folders;
+  return folders;
+}
+
 SpritePtr FromFile(const std::string& resourcePath, const std::filesystem::path& file) {
   auto& cache = Cache();
   if (auto it = cache.find(resourcePath); it != cache.end()) return it->second;
@@ -93,7 +99,11 @@ SpritePtr SpriteLibrary::Load(const std::string& resourcePath) {
 }
 
 std::map<std::string, SpritePtr> SpriteLibrary::LoadFolder(const std::string& resourcePath) {
-  std::map<std::string, SpritePtr> sprites;
+  // The assets do not change while the game runs: a folder is listed once, however many list
+  // rows ask for it.
+  auto& folders = Folders();
+  if (auto it = folders.find(resourcePath); it != folders.end()) return it->second;
+  std::map<std::string, SpritePtr>& sprites = folders[resourcePath];
   std::optional<std::filesystem::path> folder = ResolveAssetFolder(resourcePath);
   if (!folder) return sprites;
   // One file a name, the packed one where there are both.
@@ -113,6 +123,7 @@ std::map<std::string, SpritePtr> SpriteLibrary::LoadFolder(const std::string& re
 
 void SpriteLibrary::Forget() {
   Cache().clear();
+  Folders().clear();
 }
 
 }  // namespace engine

@@ -65,7 +65,7 @@ class SpriteLibrary {
   // both); nullptr when there is none.
   static SpritePtr Load(const std::string& resourcePath);
   // Every picture directly under the resource path, by name without extension (the canvas-size
-  // copies are not sprites of their own).
+  // copies are not sprites of their own). The folder is listed once; Forget lists it again.
   static std::map<std::string, SpritePtr> LoadFolder(const std::string& resourcePath);
   static void Forget();
 };

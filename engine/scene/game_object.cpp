@@ -110,6 +110,14 @@ GameObject* GameObject::Find(std::string_view path) const {
   return at == this ? nullptr : const_cast<GameObject*>(at);
 }
 
+GameObject* GameObject::FindDescendant(std::string_view name) const {
+  for (auto& c : children_) {
+    if (c->name_ == name) return c.get();
+    if (GameObject* deeper = c->FindDescendant(name)) return deeper;
+  }
+  return nullptr;
+}
+
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->owner_ = this;

@@ -44,6 +44,8 @@ class GameObject {
 
   // A direct child by name, or a path of child names joined by "/".
   GameObject* Find(std::string_view path) const;
+  // The first descendant of that name, depth-first in stored order.
+  GameObject* FindDescendant(std::string_view name) const;
 
   template <typename T, typename... Args>
   T* AddComponent(Args&&... args) {

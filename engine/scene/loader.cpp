@@ -63,7 +63,10 @@ class Loader::Builder {
  public:
   explicit Builder(World& world) : world_(world) {}
 
-  std::unique_ptr<GameObject> Build(const json& data, GameObject* parent, int depth = 0) {
+  // `name`, when given, replaces the name the data gives the object (a template's root takes the
+  // name of its instance, so that faults inside it name the object as the scene has it).
+  std::unique_ptr<GameObject> Build(const json& data, GameObject* parent, int depth = 0,
+                                    const std::string* name = nullptr) {
     if (depth > 64) throw DataError("objects nested too deeply (a template that contains itself?)");
     if (!data.is_object()) {
       const std::string what = "an object should be a JSON object, not " + BriefJson(data);
@@ -77,16 +80,29 @@ class Loader::Builder {
       std::shared_ptr<const json> file = ReadFile(path);
       if (!file->contains("object"))
         throw DataError(path + ".json: a template needs one root under \"object\"");
+      const json* root = &(*file)["object"];
+      const std::string instanceName =
+          data.contains("name") ? Text(data, "name", "") : ChildName(data);
+      json overridden;
+      if (data.contains("overrides")) {
+        overridden = *root;
+        path_.push_back(instanceName);
+        ApplyOverrides(data["overrides"], overridden, path);
+        path_.pop_back();
+        root = &overridden;
+      }
       Builder inner(world_);
-      object = inner.Build((*file)["object"], parent, depth + 1);
+      inner.path_ = path_;
+      object = inner.Build(*root, parent, depth + 1, &instanceName);
       built_.insert(built_.end(), inner.built_.begin(), inner.built_.end());
     } else {
-      object = std::make_unique<GameObject>(world_, Text(data, "name", "GameObject"));
+      object =
+          std::make_unique<GameObject>(world_, name ? *name : Text(data, "name", "GameObject"));
       object->parent_ = parent;
       built_.push_back(object.get());
     }
     path_.push_back(object->Name());
-    if (data.contains("name")) object->SetName(Text(data, "name", object->Name()));
+    if (!name && data.contains("name")) object->SetName(Text(data, "name", object->Name()));
     path_.back() = object->Name();
     if (data.contains("active")) {
       if (!data["active"].is_boolean()) throw Fault("'active' should be true or false");
@@ -102,8 +118,8 @@ class Loader::Builder {
       }
     }
     for (auto it = data.begin(); it != data.end(); ++it) {
-      static const std::set<std::string> known = {"name",       "active",   "rect",
-                                                  "components", "children", "template"};
+      static const std::set<std::string> known = {"name",     "active",   "rect",     "components",
+                                                  "children", "template", "overrides"};
       if (!known.count(it.key())) throw Fault("unknown field '" + it.key() + "'");
     }
     path_.pop_back();
@@ -136,6 +152,81 @@ class Loader::Builder {
     std::string path = o.Name();
     for (GameObject* p = o.Parent(); p; p = p->Parent()) path = p->Name() + "/" + path;
     return "object " + path;
+  }
+
+  // An instance's "overrides": {"Child/Grandchild/Type": {properties}, "Type": {...}} sets
+  // properties of components of the template's objects ("Type" alone: of its root), and
+  // "Child/rect" fields of an object's rect, as if the template had been written with them. A path
+  // that reaches into a template instance inside the template is handed on to that instance's own
+  // overrides.
+  void ApplyOverrides(const json& overrides, json& root, const std::string& templatePath) const {
+    if (!overrides.is_object()) throw Fault("'overrides' should map \"Child/Type\" to properties");
+    for (auto it = overrides.begin(); it != overrides.end(); ++it) {
+      if (!it.value().is_object())
+        throw Fault("overrides: " + it.key() + " should be an object of properties");
+      if (it.value().contains("type"))
+        throw Fault("overrides: " + it.key() + " cannot change a component's type");
+      std::vector<std::string> steps;
+      std::string rest = it.key();
+      for (size_t slash; (slash = rest.find('/')) != std::string::npos;) {
+        steps.push_back(rest.substr(0, slash));
+        rest.erase(0, slash + 1);
+      }
+      try {
+        Override(root, steps, 0, rest, it.value());
+      } catch (const DataError& e) {
+        throw Fault("overrides: " + it.key() + ": " + e.what() + " in " + templatePath);
+      }
+    }
+  }
+
+  static void Override(json& node, const std::vector<std::string>& steps, size_t step,
+                       const std::string& type, const json& properties) {
+    if (step == steps.size()) {
+      if (type == "rect") {
+        json& rect = node["rect"];
+        if (!rect.is_object()) rect = json::object();
+        rect.update(properties);
+        return;
+      }
+      if (auto list = node.find("components"); list != node.end() && list->is_array())
+        for (json& component : *list)
+          if (component.is_object() && component.value("type", "") == type) {
+            component.update(properties);
+            return;
+          }
+      if (node.contains("template")) return HandOn(node, type, properties);
+      throw DataError("no component " + type);
+    }
+    if (auto children = node.find("children"); children != node.end() && children->is_array())
+      for (json& child : *children)
+        if (ChildName(child) == steps[step])
+          return Override(child, steps, step + 1, type, properties);
+    if (node.contains("template")) {
+      std::string path;
+      for (size_t i = step; i < steps.size(); ++i) path += steps[i] + "/";
+      return HandOn(node, path + type, properties);
+    }
+    throw DataError("no object " + steps[step]);
+  }
+
+  static void HandOn(json& instance, const std::string& key, const json& properties) {
+    json& own = instance["overrides"];
+    if (!own.is_object()) own = json::object();
+    own[key].update(properties);
+  }
+
+  // The name an object of a data file will have: its own, or its template's.
+  static std::string ChildName(const json& child) {
+    if (!child.is_object()) return {};
+    if (auto name = child.find("name"); name != child.end() && name->is_string())
+      return name->get<std::string>();
+    if (auto path = child.find("template"); path != child.end() && path->is_string()) {
+      std::shared_ptr<const json> file = ReadFile(path->get<std::string>());
+      if (auto root = file->find("object"); root != file->end() && root->is_object())
+        return root->value("name", "GameObject");
+    }
+    return child.value("name", "GameObject");
   }
 
   void ApplyRect(const json& rect, Transform& t) {

@@ -32,7 +32,11 @@ class ComponentRegistry {
 //
 // An object: {"name", "active", "rect": {"anchorMin", "anchorMax", "pivot", "size", "position",
 // "z", "rotation", "scale"}, "components": [{"type": "Image", ...properties}], "children": [...]},
-// or {"template": "Prefabs/X", ...overrides of name, active and rect}.
+// or {"template": "Prefabs/X", ...overrides of name, active and rect, "components" and "children"
+// added to its root, "overrides": {"Child/Grandchild/Image": {"sprite": ...}, "Button": {...}}
+// setting properties of the template's components (a type alone: the root's) and, under
+// "Child/rect", fields of an object's rect}. So a row or a repeated piece is written once as a
+// template, and each use says only how it differs.
 class Loader {
  public:
   // Builds the scene's objects as roots of the world, woken. An error names the file and the

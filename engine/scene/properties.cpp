@@ -1,6 +1,9 @@
 #include "engine/scene/properties.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdio>
 
 namespace engine {
 namespace {
@@ -157,6 +160,16 @@ std::optional<Color> ParseHexColor(const std::string& text) {
     channels[i] = value / 255.f;
   }
   return Color{channels[0], channels[1], channels[2], channels[3]};
+}
+
+std::string HexColor(Color color) {
+  auto channel = [](float v) {
+    return static_cast<unsigned>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
+  };
+  char text[10];
+  std::snprintf(text, sizeof text, "#%02x%02x%02x%02x", channel(color.r), channel(color.g),
+                channel(color.b), channel(color.a));
+  return text;
 }
 
 }  // namespace engine

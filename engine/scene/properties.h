@@ -53,5 +53,7 @@ class Properties {
 
 // Parses "#rrggbbaa" (eight hexadecimal digits); nothing for any other text.
 std::optional<Color> ParseHexColor(const std::string& text);
+// "#rrggbbaa" in lower case, each channel rounded to the nearest of 256 steps.
+std::string HexColor(Color color);
 
 }  // namespace engine

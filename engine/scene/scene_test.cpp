@@ -214,5 +214,72 @@ TEST_F(SceneTest, TemplatesInstantiateAsClonesWithTheirOverrides) {
   EXPECT_EQ(missing.error, "Prefabs/Nothing.json: no such file among the assets");
 }
 
+TEST_F(SceneTest, TemplateInstancesOverrideTheirComponentsPropertiesDownToNestedTemplates) {
+  Write("Prefabs/Icon.json",
+        R"({"object": {"name": "Icon", "components": [{"type": "Recorder", "tag": "icon"}]}})");
+  Write("Prefabs/Row.json", R"({"object": {"name": "Row",
+    "components": [{"type": "Recorder", "tag": "row"}],
+    "children": [{"name": "Label", "components": [{"type": "Recorder", "tag": "label"}]},
+                 {"template": "Prefabs/Icon"}]}})");
+  Write("Scenes/List.json", R"({"objects": [
+    {"template": "Prefabs/Row", "name": "Row1",
+     "overrides": {"Recorder": {"tag": "first"}, "Label/Recorder": {"tag": "one"},
+                   "Icon/Recorder": {"tag": "star"}, "Label/rect": {"size": [40, 20]}}},
+    {"template": "Prefabs/Row", "name": "Row2", "overrides": {"Label/Recorder": {"tag": "two"}}},
+    {"template": "Prefabs/Row", "name": "Row3"}]})");
+  world_.LoadScene("List");
+  world_.Tick(1 / 60.0);
+  auto tag = [this](const char* path) {
+    std::string root(path, std::string_view(path).find('/'));
+    GameObject* o = world_.Find(root);
+    if (o && root != path) o = o->Find(std::string(path).substr(root.size() + 1));
+    return o ? o->GetComponent<Recorder>()->tag : "missing";
+  };
+  EXPECT_EQ(tag("Row1/Label"), "one");
+  EXPECT_EQ(tag("Row1/Icon"), "star");
+  EXPECT_EQ(world_.Find("Row1")->GetComponent<Recorder>()->tag, "first");
+  EXPECT_EQ(world_.Find("Row1")->Find("Label")->transform().SizeDelta(), (Vec2{40, 20}));
+  EXPECT_EQ(tag("Row2/Label"), "two");
+  EXPECT_EQ(tag("Row2/Icon"), "icon");
+  EXPECT_EQ(tag("Row3/Label"), "label") << "the template itself is unchanged";
+
+  const std::pair<const char*, const char*> faults[] = {
+      {R"({"Lid/Recorder": {"tag": "x"}})",
+       "object Bad: overrides: Lid/Recorder: no object Lid in Prefabs/Row"},
+      {R"({"Label/Button": {"onClick": "OnClickPing"}})",
+       "object Bad: overrides: Label/Button: no component Button in Prefabs/Row"},
+      {R"({"Icon/Recorder": {"colour": 1}})",
+       "object Bad/Icon: Recorder: unknown property 'colour'"},
+      {R"({"Recorder": {"type": "Button"}})",
+       "object Bad: overrides: Recorder cannot change a component's type"},
+  };
+  for (auto [overrides, message] : faults) {
+    Write("Scenes/Faulty.json",
+          std::string(R"({"objects": [{"template": "Prefabs/Row", "name": "Bad", "overrides": )") +
+              overrides + "}]}");
+    Loader::ForgetFiles();
+    TakeLogLines();
+    world_.LoadScene("Faulty");
+    world_.Tick(1 / 60.0);
+    auto lines = TakeLogLines();
+    ASSERT_FALSE(lines.empty()) << overrides;
+    EXPECT_EQ(lines.back(), std::string("scene load failed: Scenes/Faulty.json: ") + message);
+  }
+}
+
+class Faulty : public Component {
+ protected:
+  void Start() override { throw DataError("no Ring in the row"); }
+};
+
+TEST_F(SceneTest, AFaultInAStartIsLoggedAndTheFrameGoesOn) {
+  GameObject& row = world_.CreateObject("Row");
+  row.AddComponent<Faulty>();
+  row.AddComponent<Recorder>();
+  world_.Tick(1 / 60.0);
+  EXPECT_EQ(TakeLogLines(), std::vector<std::string>{"start of Row failed: no Ring in the row"});
+  EXPECT_EQ(events, (std::vector<std::string>{"r:awake", "r:enable", "r:start", "r:update"}));
+}
+
 }  // namespace
 }  // namespace engine

@@ -112,7 +112,11 @@ void World::Tick(double deltaSeconds) {
   for (Component* c : snapshot)
     if (!c->started_ && live(c)) {
       c->started_ = true;
-      c->Start();
+      try {
+        c->Start();
+      } catch (const std::exception& e) {
+        LogError("start of " + c->gameObject().Name() + " failed: " + e.what());
+      }
     }
   for (Component* c : snapshot)
     if (c->started_ && live(c)) {

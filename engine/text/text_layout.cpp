@@ -136,4 +136,18 @@ TextLayout LayoutText(std::string_view utf8, const TextStyle& style, float pixel
   return layout;
 }
 
+float FittingTextSize(std::string_view utf8, const TextStyle& style, float pixelScale, int boxWidth,
+                      int boxHeight, const FontLibrary& fonts) {
+  TextStyle tried = style;
+  const float smallest = style.size / 3;
+  for (; tried.size > smallest; tried.size *= 0.92f) {
+    TextLayout layout = LayoutText(utf8, tried, pixelScale, boxWidth, fonts);
+    // Broken between characters it would not read as written: a one-line text stays one line.
+    if (layout.height <= boxHeight && layout.width <= boxWidth &&
+        (style.wrap || layout.lines.size() <= 1))
+      return tried.size;
+  }
+  return smallest;
+}
+
 }  // namespace engine

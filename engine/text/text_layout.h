@@ -34,4 +34,9 @@ int PixelSize(const TextStyle& style, float pixelScale);
 TextLayout LayoutText(std::string_view utf8, const TextStyle& style, float pixelScale, int maxWidth,
                       const FontLibrary& fonts = FontLibrary::Default());
 
+// The largest font size, from the style's own down to a third of it, at which the text fits a box
+// of pixels (a text that does not wrap staying on one line).
+float FittingTextSize(std::string_view utf8, const TextStyle& style, float pixelScale, int boxWidth,
+                      int boxHeight, const FontLibrary& fonts = FontLibrary::Default());
+
 }  // namespace engine

@@ -14,6 +14,9 @@ struct TextStyle {
   VerticalAlign verticalAlign = VerticalAlign::kTop;
   float lineSpacing = 1;  // multiplies the font's own line distance
   bool wrap = true;
+  // A text too large for its box is drawn smaller until it fits (down to a third of its size),
+  // so a long value never spills out of a layout made for short ones.
+  bool shrinkToFit = false;
   // A soft outline around the glyphs keeps light text readable on busy night backgrounds; the
   // width is in canvas units and 0 draws none.
   float outlineWidth = 0;

@@ -93,9 +93,9 @@ TEST_F(AdventurePopupTest, TheReturnPopupClosesWhenTheTripEndsUnderIt) {
   OpenGarden();
   OpenPopup<AdventureReturnController>(popup::kAdventureReturn);
   devices_.clock.Advance(10);
+  // The popup is gone by the end of these frames, so no click can reach it.
   Frames(2);
   EXPECT_NE(UserData::GetString("AdventerState"), "Now");
-  // The popup went with the trip, so nothing is left to pay for with coins.
   EXPECT_EQ(OpenName(), "");
   EXPECT_EQ(UserData::GetInt("Coin"), 1000) << "no coins for a trip that is over";
 }

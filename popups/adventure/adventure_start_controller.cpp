@@ -10,10 +10,6 @@
 namespace mirumoa {
 namespace {
 
-bool TutorialEnd() {
-  return UserData::GetFlag("TutorialEnd");
-}
-
 ItemSetting* FindItemSetting(engine::World& world) {
   engine::GameObject* holder = world.Find("ItemSetting");
   return holder ? holder->GetComponent<ItemSetting>() : nullptr;

@@ -3,9 +3,10 @@
 import os
 
 import night
-from svgkit import Doc, ellipse, label, rect, text
+from svgkit import Doc, ellipse, group, label, rect, text
 
 FOLDER = "Images/Scenes/Title"
+ICON_FOLDER = "Images/Icon"
 LOGO_FACE = "#fffaf2"
 LOGO_EDGE = "#7b5cd6"
 
@@ -86,13 +87,36 @@ def start_button():
     return doc
 
 
+def icon():
+    """The game's icon: the title's moon and the cat on its hill, in a rounded night square.
+    Few, large shapes, so the moon and the cat still read at 16 pixels."""
+    size = 256
+    doc = Doc(size, size)
+    frame = doc.clip(rect(8, 8, 240, 240, 52))
+    rng = night.seeded("AppIcon")
+    parts = [night.sky(doc, 0, 0, size, size, ["#0b0d2a", "#1c1a52", "#3b2f7a", "#6a52a2"]),
+             night.stars(rng, 16, 14, 224, 110, 14, avoid=(128, 104, 92), twinkles=0.3),
+             night.moon(doc, 128, 104, 66, glow=1.7)]
+    parts.append(night.hill(doc, [(-10, 206), (60, 192), (118, 184), (176, 190), (266, 204)], 256,
+                            night.HILL_NEAR, rim_opacity=0.8))
+    parts.append(night.cat_silhouette(118, 192, 78, night.HILL_NEAR, rim=night.RIM))
+    parts.append(night.glow_plant(doc, rng, 200, 196, 58, "bell", "mint"))
+    parts.append(night.glow_plant(doc, rng, 44, 200, 40, "bulb", "pink"))
+    doc.add(group(parts, clip_path=frame),
+            rect(9, 9, 238, 238, 51, fill="none", stroke="#b8a6ea", stroke_width=2, opacity=0.6))
+    return doc
+
+
 def write(root):
     folder = os.path.join(root, FOLDER)
     backdrop().write(folder, "TitleBackdrop")
     logo().write(folder, "TitleLogo")
     start_button().write(folder, "ButtonStart")
+    icon().write(os.path.join(root, ICON_FOLDER), "AppIcon")
     return [
         (FOLDER, "TitleBackdrop", 720, 1280, "full-canvas night backdrop; moon centred at (360, 330)"),
         (FOLDER, "TitleLogo", 600, 230, "the game's name; place centred near y = 560"),
         (FOLDER, "ButtonStart", 380, 120, "start button with its label; place centred near y = 1190"),
+        (ICON_FOLDER, "AppIcon", 256, 256, "the game's icon: window, desktop menu (installed in "
+         "the hicolor sizes)"),
     ]

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace mirumoa {
+
+// The collection's scripts by the names its scenes and templates use.
+void RegisterCollectionComponents();
+
+}  // namespace mirumoa
