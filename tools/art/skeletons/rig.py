@@ -6,6 +6,7 @@ bones are placed at points of the same space. The Rig turns that into the skelet
 positions (y up) and writes the parts as SVGs of one atlas folder.
 """
 
+import importlib.util
 import json
 import math
 import os
@@ -247,14 +248,14 @@ class Rig:
             f.write(dump(self.data()) + "\n")
 
 
-def dump(data, depth=0):
-    """JSON laid out to be read: objects that hold more structure open out line by line, the
-    bone and slot lists give one entry a line, and every timeline's keys share one line."""
-    pad = "  " * (depth + 1)
-    inline = lambda v: json.dumps(v, ensure_ascii=False, separators=(", ", ": "))
-    if isinstance(data, dict) and any(isinstance(v, (dict, list)) for v in data.values()):
-        inner = [f"{pad}{json.dumps(k)}: {dump(v, depth + 1)}" for k, v in data.items()]
-        return "{\n" + ",\n".join(inner) + "\n" + "  " * depth + "}"
-    if isinstance(data, list) and depth == 1:
-        return "[\n" + ",\n".join(pad + inline(v) for v in data) + "\n" + "  " * depth + "]"
-    return inline(data)
+def dump(data):
+    """JSON in the one style of every data file of the game (tools/format_json.py)."""
+    return _formatter().formatted(json.dumps(data, ensure_ascii=False)).rstrip("\n")
+
+
+def _formatter():
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "format_json.py")
+    spec = importlib.util.spec_from_file_location("format_json", path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
