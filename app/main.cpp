@@ -251,7 +251,8 @@ int main(int argc, char** argv) {
   engine::Application::Options window{.headless = o.drive, .backButtons = mirumoa::BackButtons()};
   if (!o.drive) {
     window.windowStateFile = engine::DefaultWindowStatePath();
-    window.icon = engine::AssetRoot() / "Images/Icon/AppIcon@1x.png";
+    // The build packs every picture; a PNG copy serves where one was installed by hand.
+    window.icon = engine::ResolveAsset("Images/Icon/AppIcon@1x", {".pixels", ".png"});
   }
   engine::Application app(window, {.start = mirumoa::StartGame, .forget = [&save] {
                                      mirumoa::ForgetGameState();

@@ -9,6 +9,8 @@
 
 #include "core/fake_devices.h"
 #include "core/game.h"
+#include "engine/device/asset_path.h"
+#include "engine/render/picture_file.h"
 #include "engine/scene/loader.h"
 #include "engine/scene/world.h"
 #include "engine/text/font_library.h"
@@ -72,6 +74,25 @@ TEST_F(SceneFiles, EveryTextTheyShowHasItsGlyphs) {
       std::ifstream in(entry.path());
       visit(nlohmann::json::parse(in, nullptr, false), entry.path());
     }
+}
+
+}  // namespace
+}  // namespace mirumoa
+
+namespace mirumoa {
+namespace {
+
+// The window's icon is looked for where the game looks for it, in the form the build makes.
+TEST_F(SceneFiles, TheWindowsIconIsAmongTheBuiltPictures) {
+  std::optional<std::filesystem::path> icon =
+      engine::ResolveAsset("Images/Icon/AppIcon@1x", {".pixels", ".png"});
+  ASSERT_TRUE(icon.has_value());
+  bool opaque = false;
+  std::string error;
+  SDL_Surface* pixels = engine::DecodePicture(*icon, opaque, error);
+  ASSERT_NE(pixels, nullptr) << error;
+  EXPECT_GE(pixels->w, 64);
+  SDL_FreeSurface(pixels);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/device/log.h"
 #include "engine/device/services.h"
 #include "engine/render/grid_layout.h"
+#include "engine/render/picture_file.h"
 #include "engine/render/screen.h"
 #include "engine/save/preference_store.h"
 #include "engine/scene/change_counter.h"
@@ -378,9 +379,11 @@ void Application::SaveWindowPlace() const {
 
 void Application::SetWindowIcon() {
   if (!options_.icon) return;
-  SDL_Surface* icon = IMG_Load(options_.icon->c_str());
+  bool opaque = false;
+  std::string error;
+  SDL_Surface* icon = DecodePicture(*options_.icon, opaque, error);
   if (!icon) {
-    LogWarning("window: no icon: " + std::string(SDL_GetError()));
+    LogWarning("window: no icon: " + error);
     return;
   }
   SDL_SetWindowIcon(window_, icon);

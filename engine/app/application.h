@@ -39,7 +39,7 @@ class Application {
     // Where the window's size, position and fullscreen state are kept between runs; none keeps
     // nothing.
     std::optional<std::filesystem::path> windowStateFile = {};
-    // The window's icon, a PNG; without one the desktop shows its default.
+    // The window's icon, a packed picture or a PNG; without one the desktop shows its default.
     std::optional<std::filesystem::path> icon = {};
     // What Esc and a phone's back key tap: object names, in order of preference.
     std::vector<std::string> backButtons = {};
