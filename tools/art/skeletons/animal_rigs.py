@@ -6,7 +6,7 @@ from common.colour import lighten
 from common.paths import ring, smooth
 from kit import INK, C, E, P, darker, outline_of, puffs, rounded
 from motion import BACK, Animation
-from standing import Feel, Spec, body_part_default, face_point, open_smile, pair, sparkle
+from standing import Feel, Kind, body_part_default, face_point, open_smile, pair, sparkle
 
 PALETTES = {aid: palette for aid, _name, _draw, palette in ANIMALS}
 
@@ -43,7 +43,7 @@ def rabbit():
         p.draw(E(x, 34, 11, 30), f["fur"], **tilt(s * 12, x, 60))
         p.flat(E(x, 36, 5.5, 22), f["inner"], **tilt(s * 12, x, 60))
 
-    return Spec("Rabbit", f, f["fur"], head, {"y": 84}, mouth_smile(80, 100, 4, 4.5),
+    return Kind("Rabbit", f, f["fur"], head, {"y": 84}, mouth_smile(80, 100, 4, 4.5),
                 belly=f["chest"], ear=ear, ear_pivot=(63, 60), tail=puff_tail(38, -22, 12, "chest"),
                 feel=Feel(pace=0.9, hop=1.4, ear=1.6, other1="wiggle"))
 
@@ -69,7 +69,7 @@ def squirrel():
                      "C122,116 108,122 104,140 Z"), f["fur"])
             p.stroke("M112,60 C120,64 128,74 130,90", lighten(f["fur"], 0.4), 3, 0.7)
 
-    return Spec("Squirrel", f, f["fur"], head, {"y": 82}, mouth_smile(80, 98),
+    return Kind("Squirrel", f, f["fur"], head, {"y": 82}, mouth_smile(80, 98),
                 belly=f["chest"], ear=ear, ear_pivot=(57, 58), tail=tail, tail_at=(24, -20),
                 feel=Feel(pace=0.85, hop=1.25, tail=1.5, other1="wiggle"))
 
@@ -99,7 +99,7 @@ def raccoon_dog():
         p.end()
         p.draw(body, f["fur"], grad=False, fill_opacity=0)
 
-    return Spec("RacconDog", f, f["fur"], head, {"y": 84, "spread": 18, "size": 8},
+    return Kind("RacconDog", f, f["fur"], head, {"y": 84, "spread": 18, "size": 8},
                 mouth_smile(80, 103), belly=f["chest"], ear=ear, ear_pivot=(50, 58), tail=tail,
                 tail_at=(28, -22), arm_colour=f["dark"], foot_colour=f["dark"],
                 feel=Feel(pace=1.0, hop=0.9, squash=1.2, other1="boing"))
@@ -132,7 +132,7 @@ def pig():
         p.stroke("M30,-30 C40,-34 46,-26 40,-22 C34,-18 36,-30 46,-32 C52,-33 54,-28 52,-26",
                  f["snout"], 3)
 
-    return Spec("Pig", f, f["fur"], head, {"y": 78, "spread": 19, "size": 8.5}, mouth,
+    return Kind("Pig", f, f["fur"], head, {"y": 78, "spread": 19, "size": 8.5}, mouth,
                 ear=ear, ear_pivot=(60, 56), tail=tail, tail_at=(30, -30), feet="hoof",
                 foot_colour=f["snout"], width=1.08,
                 feel=Feel(pace=1.0, hop=0.8, squash=1.35, ear=1.2, other1="boing"))
@@ -167,12 +167,12 @@ def flamingo():
                      f"C48,{-80 + dy} 36,{-78 + dy} 24,{-80 + dy} Z"), darker(f["fur"], 0.12),
                    **tilt(rot, 24, -84 + dy))
 
-    def body(p, spec):
-        lift = spec.legs
-        p.draw(E(2, -42 - lift, 36, 30), spec.fur)
+    def body(p, kind):
+        lift = kind.legs
+        p.draw(E(2, -42 - lift, 36, 30), kind.fur)
         p.shine(-16, -58 - lift, 8, 5, -30, 0.3)
 
-    return Spec("Flamingo", f, f["fur"], head, {"y": 60, "spread": 14, "size": 8, "cx": 70}, mouth,
+    return Kind("Flamingo", f, f["fur"], head, {"y": 60, "spread": 14, "size": 8, "cx": 70}, mouth,
                 arms="wing", arm_colour=darker(f["fur"], 0.1), feet="web", foot_colour="#ff7fa6",
                 legs=40, tail=tail, tail_at=(24, -44), width=0.95, body=body,
                 feel=Feel(pace=1.1, hop=0.7, squash=0.8, other1="lift"))
@@ -196,7 +196,7 @@ def penguin():
         else:
             p.draw(P("M72,94 Q80,90 88,94 Q84,104 80,104 Q76,104 72,94 Z"), f["beak"], width=3)
 
-    return Spec("Penguin", f, f["fur"], head, {"y": 84, "spread": 16, "size": 8.5}, mouth,
+    return Kind("Penguin", f, f["fur"], head, {"y": 84, "spread": 16, "size": 8.5}, mouth,
                 belly=f["chest"], arms="flipper", feet="web", foot_colour=f["beak"],
                 feel=Feel(pace=1.0, hop=0.6, waddle=6, arm=1.1, other1="flap"))
 
@@ -227,7 +227,7 @@ def fox():
         p.end()
         p.draw(P(d), f["fur"], grad=False, fill_opacity=0)
 
-    return Spec("Fox", f, f["fur"], head, {"y": 84, "spread": 18, "size": 8}, mouth_smile(80, 109),
+    return Kind("Fox", f, f["fur"], head, {"y": 84, "spread": 18, "size": 8}, mouth_smile(80, 109),
                 belly=f["chest"], ear=ear, ear_pivot=(58, 58), tail=tail, tail_at=(26, -22),
                 foot_colour=f["dark"], arm_colour=f["fur"],
                 feel=Feel(pace=0.95, hop=1.1, tail=1.6, ear=1.2, other1="look"))
@@ -252,7 +252,7 @@ def elephant():
         for y in (104, 112):
             p.stroke(f"M73,{y} q6,2 12,0", outline_of(f["fur"]), 2, 0.5)
 
-    def trumpet(spec, feel):
+    def trumpet(kind, feel):
         a = Animation("other1", 2.4, feel.pace)
         # Swung up to one side and held there while it trumpets.
         a.rotate("trunk", (0, 0), (0.4, -14), (0.75, 105, BACK), (1.2, 95), (1.45, 108),
@@ -265,7 +265,7 @@ def elephant():
         return a
 
     trunk_root = face_point(80, 92)
-    return Spec("Elephant", f, f["fur"], head, {"y": 76, "spread": 17, "size": 8.5},
+    return Kind("Elephant", f, f["fur"], head, {"y": 76, "spread": 17, "size": 8.5},
                 lambda p, f, is_open: smile(p, 64, 110, 3), ear=ear, ear_pivot=(58, 72),
                 extras=[("trunk", trunk_root, trunk, True)], feet="hoof",
                 foot_colour=darker(f["fur"], 0.08), width=1.12,
@@ -290,7 +290,7 @@ def seal():
         nose(p, 80, 92, f["nose"], 5)
         cheeks(p, 92, 34, size=5)
 
-    return Spec("Seal", f, f["fur"], head, {"y": 78, "spread": 19, "size": 9},
+    return Kind("Seal", f, f["fur"], head, {"y": 78, "spread": 19, "size": 9},
                 mouth_smile(80, 110, 3.5, 4.5), belly=f["muzzle"], arms="flipper",
                 arm_colour=darker(f["fur"], 0.1), feet="web", foot_colour=darker(f["fur"], 0.12),
                 width=1.08, feel=Feel(pace=1.0, hop=0.5, squash=1.3, arm=1.2, other1="flap"))
@@ -316,7 +316,7 @@ def bat():
             p.stroke("M70,103 q10,4 20,0", INK, 2.2, 0.7)
         p.flat(P("M72,103 l3,6 l3,-5 Z M82,103 l3,5 l3,-6 Z"), "#ffffff")
 
-    return Spec("Bat", f, f["fur"], head, {"y": 86, "spread": 16, "size": 8.5}, mouth,
+    return Kind("Bat", f, f["fur"], head, {"y": 86, "spread": 16, "size": 8.5}, mouth,
                 belly=f["face"], ear=ear, ear_pivot=(58, 64), arms="batwing", arm_colour=f["wing"],
                 arms_behind=True, width=0.92,
                 feel=Feel(pace=0.85, hop=1.1, flutter=22, ear=1.2, other1="flap"))
@@ -336,13 +336,13 @@ def sheep():
         x = 80 + s * 40
         p.draw(E(x, 78, 16, 8), f["face"], **tilt(s * 22, x, 78))
 
-    def body(p, spec):
+    def body(p, kind):
         puffs(p, [(x, y, r) for x, y, r in ((-26, -70, 18), (0, -80, 20), (26, -70, 18),
                                              (-36, -44, 18), (36, -44, 18), (-24, -20, 17),
                                              (0, -16, 19), (24, -20, 17), (0, -48, 24))],
-              spec.fur)
+              kind.fur)
 
-    return Spec("Sheep", f, f["wool"], head, {"y": 88, "spread": 12, "size": 7.5},
+    return Kind("Sheep", f, f["wool"], head, {"y": 88, "spread": 12, "size": 7.5},
                 mouth_smile(80, 106, 3.5, 4), ear=ear, ear_pivot=(56, 80), body=body,
                 arm_colour=darker(f["face"], 0.45), feet="hoof",
                 foot_colour=darker(f["face"], 0.55),
@@ -368,7 +368,7 @@ def sloth():
         else:
             p.stroke("M70,104 q10,8 20,0", INK, 2.5, 0.75)
 
-    return Spec("Sloth", f, f["fur"], head, {"y": 82, "spread": 18, "size": 7.5}, mouth,
+    return Kind("Sloth", f, f["fur"], head, {"y": 82, "spread": 18, "size": 7.5}, mouth,
                 belly=f["face"], arm_colour=darker(f["fur"], 0.05),
                 feel=Feel(pace=2.0, hop=0.3, squash=0.7, sway=1.3, arm=0.8, other1="doze"))
 
@@ -387,7 +387,7 @@ def panda():
     def ear(p, f, s):
         p.draw(C(80 + s * 33, 50, 13), f["dark"])
 
-    return Spec("Panda", f, f["fur"], head, {"y": 83, "spread": 18, "size": 7.5},
+    return Kind("Panda", f, f["fur"], head, {"y": 83, "spread": 18, "size": 7.5},
                 mouth_smile(80, 104), ear=ear, ear_pivot=(50, 58), arm_colour=f["dark"],
                 foot_colour=f["dark"], width=1.1,
                 feel=Feel(pace=1.15, hop=0.8, squash=1.1, other1="sway"))
@@ -410,8 +410,8 @@ def turtle():
         else:
             p.stroke("M68,90 q12,9 24,0", INK, 2.5, 0.75)
 
-    def shell(p, spec):
-        s = spec.palette["shell"]
+    def shell(p, kind):
+        s = kind.palette["shell"]
         d = P("M-58,-10 C-60,-60 -30,-92 0,-92 C30,-92 60,-60 58,-10 C40,-2 -40,-2 -58,-10 Z")
         p.draw(d, s)
         p.begin(clip_path=p.clip(d))
@@ -421,7 +421,7 @@ def turtle():
         p.draw(P("M-56,-12 C-38,-4 38,-4 56,-12"), s, grad=False, fill_opacity=0)
         p.shine(-26, -74, 10, 6, -30, 0.35)
 
-    return Spec("Turtle", f, f["fur"], head, {"y": 72, "spread": 16, "size": 8.5}, mouth,
+    return Kind("Turtle", f, f["fur"], head, {"y": 72, "spread": 16, "size": 8.5}, mouth,
                 body=shell, tail=lambda p, f: p.draw(P("M40,-14 C50,-16 60,-12 62,-6 C54,-4 46,-6 40,-10 Z"),
                                                      f["fur"]),
                 tail_at=(40, -12), width=1.3, arm_colour=f["fur"], foot_colour=f["fur"],
@@ -456,7 +456,7 @@ def monkey():
         p.stroke(d, outline_of(f["fur"]), 9)
         p.stroke(d, f["fur"], 5)
 
-    return Spec("Monkey", f, f["fur"], head, {"y": 82, "spread": 14, "size": 8}, mouth,
+    return Kind("Monkey", f, f["fur"], head, {"y": 82, "spread": 14, "size": 8}, mouth,
                 belly=f["face"], ear=ear, ear_pivot=(44, 84), tail=tail, tail_at=(26, -20),
                 feel=Feel(pace=0.9, hop=1.3, arm=1.2, tail=1.3, other1="wave"))
 
@@ -475,7 +475,7 @@ def koala():
         p.draw(C(80 + s * 40, 56, 22), f["fur"])
         p.flat(C(80 + s * 40, 58, 13), f["chest"])
 
-    return Spec("Koala", f, f["fur"], head, {"y": 84, "spread": 20, "size": 7.5},
+    return Kind("Koala", f, f["fur"], head, {"y": 84, "spread": 20, "size": 7.5},
                 mouth_smile(80, 112, 3.5, 4.5), belly=f["chest"], ear=ear, ear_pivot=(54, 66),
                 feel=Feel(pace=1.35, hop=0.6, ear=1.3, other1="doze"))
 
@@ -494,7 +494,7 @@ def polar_bear():
         p.draw(C(80 + s * 34, 52, 12), f["fur"])
         p.flat(C(80 + s * 34, 53, 6), f["inner"])
 
-    return Spec("PolarBear", f, f["fur"], head, {"y": 80, "spread": 19, "size": 8},
+    return Kind("PolarBear", f, f["fur"], head, {"y": 80, "spread": 19, "size": 8},
                 mouth_smile(80, 103), belly=f["muzzle"], ear=ear, ear_pivot=(50, 60), width=1.12,
                 tail=puff_tail(40, -20, 9, "fur"),
                 feel=Feel(pace=1.1, hop=0.8, squash=1.1, other1="wave"))
@@ -519,17 +519,17 @@ def owl():
         else:
             p.draw(P("M74,94 L86,94 L80,106 Z"), f["beak"], width=2.5, stroke_linejoin="round")
 
-    def chest_marks(p, spec):
-        body_part_default(p, spec)
+    def chest_marks(p, kind):
+        body_part_default(p, kind)
         for x in (-12, 0, 12):
             for y in (-44, -32):
-                p.stroke(f"M{x - 4},{y} l4,4 l4,-4", darker(spec.fur, 0.15), 2, 0.6)
+                p.stroke(f"M{x - 4},{y} l4,4 l4,-4", darker(kind.fur, 0.15), 2, 0.6)
 
-    return Spec("Owl", f, f["fur"], head, {"y": 82, "spread": 18, "size": 8.5, "iris": f["iris"]},
+    return Kind("Owl", f, f["fur"], head, {"y": 82, "spread": 18, "size": 8.5, "iris": f["iris"]},
                 mouth, belly=f["chest"], ear=ear, ear_pivot=(62, 58), arms="wing",
                 arm_colour=darker(f["fur"], 0.1), foot_colour=f["beak"], body=chest_marks,
                 feel=Feel(pace=1.0, hop=0.7, sway=2.0, ear=0.8, arm=0.9, other1="look"))
 
 
-SPECS = [rabbit, squirrel, raccoon_dog, pig, flamingo, penguin, fox, elephant, seal, bat, sheep,
+ANIMALS = [rabbit, squirrel, raccoon_dog, pig, flamingo, penguin, fox, elephant, seal, bat, sheep,
          sloth, panda, turtle, monkey, koala, polar_bear, owl]

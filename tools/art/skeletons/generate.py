@@ -39,7 +39,7 @@ def template(rig, folder, components):
 
 def main():
     effects.write(ASSETS)
-    animals = [standing.build(make()) for make in animal_rigs.SPECS]
+    animals = [standing.build(make()) for make in animal_rigs.ANIMALS]
     tap = [{"type": "BoxCollider"}, {"type": "Button", "onClick": "OnClickAnimal"},
            {"type": "AnimalAnimation"}]
     for rig in animals:

@@ -6,11 +6,12 @@ bones are placed at points of the same space. The Rig turns that into the skelet
 positions (y up) and writes the parts as SVGs of one atlas folder.
 """
 
-import importlib.util
 import json
 import math
 import os
 import re
+import runpy
+import types
 from contextlib import contextmanager
 
 from kit import Icon
@@ -255,7 +256,4 @@ def dump(data):
 
 def _formatter():
     path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "format_json.py")
-    spec = importlib.util.spec_from_file_location("format_json", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+    return types.SimpleNamespace(**runpy.run_path(path))
