@@ -146,8 +146,7 @@ void SeedList::SetSeed(int _id, const std::string& _name) {
   countGO->SetActive(found);
   // The first seed never runs out.
   if (found)
-    countTM->SetText(_id == 1 ? "∞"
-                              : CountText(UserData::GetInt("SeedCount" + std::to_string(_id))));
+    countTM->SetText(_id == 1 ? "∞" : CountText(UserData::GetInt(NumberedKey("SeedCount", _id))));
 }
 
 void PlantList::FindParts(TemplateParts& parts) {

@@ -34,7 +34,6 @@
 #include "screens/how_to_view.h"
 #include "screens/menu_manager.h"
 #include "screens/petal_fall.h"
-#include "screens/plain_scene_manager.h"
 #include "screens/review_controller.h"
 #include "screens/title_manager.h"
 #include "screens/tutorial_controller.h"
@@ -105,7 +104,6 @@ void RegisterGameComponents() {
   engine::ComponentRegistry::Register<SelectAnimalController>("SelectAnimalController");
   engine::ComponentRegistry::Register<PopupListAnimalController>("PopupListAnimalController");
   engine::ComponentRegistry::Register<PopupAnimalList>("PopupAnimalList");
-  engine::ComponentRegistry::Register<PlainSceneManager>("PlainSceneManager");
   engine::ComponentRegistry::Register<EndingAnimation>("EndingAnimation");
   engine::ComponentRegistry::Register<MenuManager>("MenuManager");
   engine::ComponentRegistry::Register<HowToView>("HowToView");

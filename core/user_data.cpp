@@ -30,6 +30,12 @@ constexpr const char* kPlayCountKey = "PlayCount";
 
 }  // namespace
 
+std::string NumberedKey(std::string_view family, int number) {
+  std::string key(family);
+  key += std::to_string(number);
+  return key;
+}
+
 bool UserData::GetFlag(std::string_view key) {
   return Store().GetInt(key, 0) == 1;
 }

@@ -44,6 +44,10 @@ namespace mirumoa {
   FIELD(bool, adFinishAdventure, false)       \
   FIELD(bool, noMovie, false)
 
+// The key of a numbered family of the save: "GrowStart" and 1 give "GrowStart1", "OpenPlant"
+// and 30 give "OpenPlant30".
+std::string NumberedKey(std::string_view family, int number);
+
 // The game's one door to the save: typed accessors over the device's preference store, and the
 // shared state. Reads and writes act on the store at once (it writes them to disk at the end of
 // the frame); reads of absent keys create nothing.

@@ -16,7 +16,6 @@
 #include "engine/render/graphic.h"
 #include "engine/scene/loader.h"
 #include "engine/scene/world.h"
-#include "garden/recovery_time.h"
 #include "popups/adventure/animal_animation_controller.h"
 #include "screens/ending_animation.h"
 #include "services/ad_controller.h"

@@ -30,10 +30,4 @@ std::string RestTimeLabel(double restSeconds) {
   return text;
 }
 
-std::string NumberedKey(std::string_view family, int number) {
-  std::string key(family);
-  key += std::to_string(number);
-  return key;
-}
-
 }  // namespace mirumoa

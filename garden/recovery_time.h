@@ -17,7 +17,4 @@ double SecondsSince(engine::DateTime start);
 // a growth with 14 min 30 s left reads 00時間15分, one with a day left 24時間01分.
 std::string RestTimeLabel(double restSeconds);
 
-// The key of a numbered family: "GrowStart" and 1 give "GrowStart1".
-std::string NumberedKey(std::string_view family, int number);
-
 }  // namespace mirumoa

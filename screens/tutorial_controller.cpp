@@ -179,7 +179,7 @@ void TutorialController::Perform(int step) {
         shopManager = o->GetComponent<ShopManager>();
       if (engine::GameObject* o = world.Find("Content"))
         shopListController = o->GetComponent<ShopListController>();
-      UserData::SetFlag("OpenItem" + std::to_string(UserData::selectDetailNumber), true);
+      UserData::SetFlag(NumberedKey("OpenItem", UserData::selectDetailNumber), true);
       UserData::SetInt("Coin", UserData::GetInt("Coin") - 20);
       if (shopListController) shopListController->SetList();
       if (shopManager) shopManager->OverwriteCoinCount();

@@ -5,7 +5,6 @@
 #include "engine/device/log.h"
 #include "engine/render/graphic.h"
 #include "engine/scene/world.h"
-#include "garden/recovery_time.h"
 #include "services/ad_controller.h"
 #include "shop/shop_list_controller.h"
 #include "shop/shop_manager.h"

@@ -6,7 +6,6 @@
 #include "engine/render/graphic.h"
 #include "engine/scene/loader.h"
 #include "engine/scene/world.h"
-#include "garden/recovery_time.h"
 #include "ui/popup_controller.h"
 #include "ui/popup_names.h"
 

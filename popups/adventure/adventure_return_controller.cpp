@@ -88,9 +88,8 @@ void AdventureReturnController::OnClickShowAd() {
   if (!UserData::GetFlag("TutorialEnd") || !TripUnderWay()) return;
   if (UserData::GetFlag("AdFinishAdventure")) return;
   PlayTap();
-  UserData::movieFinishAction = "adventure";
-  UserData::adFinishAdventure = true;
-  if (adController) adController->ShowMovieAd();
+  // The follow-up "adventure" and its pending flag, then the video.
+  if (adController) adController->ShowMovieAdFor("adventure");
   Close();
 }
 

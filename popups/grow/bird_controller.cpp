@@ -123,13 +123,19 @@ void BirdController::OutAnimation() {
       .SetOwner(bird->Id());
 }
 
+std::string BirdController::Animation() const {
+  engine::anim::SkeletonAnimation* skeleton =
+      birdGO ? engine::anim::SkeletonAnimation::FindIn(*birdGO) : nullptr;
+  const engine::anim::TrackEntry* playing = skeleton ? skeleton->Playing() : nullptr;
+  return playing ? playing->Name() : "";
+}
+
 void BirdController::OnClickBird() {
-  if (animation_ != "wait" || !popupController) return;
+  if (Animation() != "wait" || !popupController) return;
   popupController->OpenPopup(popup::kGetFertilizer);
 }
 
 void BirdController::Play(const std::string& animation) {
-  animation_ = animation;
   if (!birdGO) return;
   engine::anim::SkeletonAnimation* skeleton = engine::anim::SkeletonAnimation::FindIn(*birdGO);
   if (!skeleton) return;

@@ -36,8 +36,8 @@ class BirdController : public engine::Component {
   void OutAnimation();
   void OnClickBird();
 
-  // The animation the bird plays now: "fly", "wait", or "" while it is away.
-  const std::string& Animation() const { return animation_; }
+  // The animation the bird's skeleton plays now: "fly", "wait", or "" while it is away.
+  std::string Animation() const;
 
  protected:
   void Awake() override;
@@ -45,8 +45,6 @@ class BirdController : public engine::Component {
 
  private:
   void Play(const std::string& animation);
-
-  std::string animation_;
 };
 
 }  // namespace mirumoa

@@ -6,7 +6,6 @@
 #include "engine/scene/properties.h"
 #include "engine/scene/world.h"
 #include "garden/grow_plant_time_controller.h"
-#include "garden/recovery_time.h"
 #include "services/ad_controller.h"
 #include "ui/popup_controller.h"
 #include "ui/popup_names.h"

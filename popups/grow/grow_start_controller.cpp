@@ -8,7 +8,6 @@
 #include "core/user_data.h"
 #include "engine/device/log.h"
 #include "engine/render/graphic.h"
-#include "garden/recovery_time.h"
 #include "ui/palette.h"
 #include "ui/popup_names.h"
 

@@ -4,7 +4,6 @@
 #include "core/user_data.h"
 #include "engine/device/log.h"
 #include "engine/render/graphic.h"
-#include "garden/recovery_time.h"
 #include "ui/sound.h"
 
 namespace mirumoa {

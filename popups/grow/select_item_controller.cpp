@@ -4,7 +4,6 @@
 #include "core/user_data.h"
 #include "engine/render/graphic.h"
 #include "garden/game_manager.h"
-#include "garden/recovery_time.h"
 #include "ui/palette.h"
 #include "ui/popup_names.h"
 

@@ -5,7 +5,6 @@
 #include "content/seed_setting.h"
 #include "core/user_data.h"
 #include "engine/render/graphic.h"
-#include "garden/recovery_time.h"
 #include "ui/popup_names.h"
 
 namespace mirumoa {
