@@ -4,7 +4,7 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 PREFIX ?= $(HOME)/.local
 
-.PHONY: run test deps build asan bench bench-start bench-idle format install uninstall package
+.PHONY: run test lint deps build asan bench bench-start bench-idle format install uninstall package
 
 deps:
 	@bash scripts/install-deps.sh
@@ -20,7 +20,15 @@ asan: deps
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMIRUMOA_SANITIZE=ON -DMIRUMOA_WERROR=ON >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 
-test: build asan
+# The source folders include each other without a loop and the engine includes nothing of the
+# game (see scripts/check_include_loops.py); the script checks itself on a small tree first.
+lint:
+	@python3 scripts/check_include_loops.py --self-test >/dev/null
+	@python3 scripts/check_include_loops.py
+
+# The lint comes first, before the builds: a loop is cheaper to hear about than a build.
+test: lint
+	@$(MAKE) --no-print-directory build asan
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -LE no-sanitizer
 

@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/command_line.h"
+#include "app/game.h"
 #include "content/content_rules.h"
-#include "core/game.h"
 #include "core/game_config.h"
 #include "engine/ads/house_ad_commands.h"
 #include "engine/ads/house_ads.h"

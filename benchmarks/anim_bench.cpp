@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <vector>
 
-#include "core/game.h"
+#include "app/game.h"
 #include "core/user_data.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/device/asset_path.h"
 #include "engine/scene/world.h"
-#include "popups/adventure/animal_animation_controller.h"
-#include "popups/adventure/cat_animation.h"
+#include "garden/animal_animation_controller.h"
+#include "garden/cat_animation.h"
 
 namespace {
 

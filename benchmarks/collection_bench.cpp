@@ -5,8 +5,8 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "app/game.h"
 #include "benchmarks/game_devices.h"
-#include "core/game.h"
 #include "core/user_data.h"
 #include "engine/app/application.h"
 #include "engine/audio/null_audio_device.h"

@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "core/game.h"
+#include "app/game.h"
 #include "engine/app/application.h"
 #include "engine/audio/null_audio_device.h"
 #include "engine/device/asset_path.h"

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <functional>
 
+#include "app/game.h"
 #include "core/fake_devices.h"
-#include "core/game.h"
 #include "engine/ads/house_ads.h"
 #include "engine/app/application.h"
 #include "engine/audio/null_audio_device.h"

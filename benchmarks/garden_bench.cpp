@@ -4,8 +4,8 @@
 // rising, and drawing the garden under that overlay.
 #include <benchmark/benchmark.h>
 
+#include "app/game.h"
 #include "benchmarks/game_bench_support.h"
-#include "core/game.h"
 #include "core/user_data.h"
 #include "engine/ads/house_ads.h"
 #include "engine/app/application.h"

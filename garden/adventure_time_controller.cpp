@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/recovery_time.h"
 #include "core/user_data.h"
-#include "garden/recovery_time.h"
 
 namespace mirumoa {
 

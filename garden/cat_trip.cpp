@@ -4,13 +4,13 @@
 #include <optional>
 #include <string_view>
 
+#include "core/recovery_time.h"
 #include "core/user_data.h"
 #include "engine/device/log.h"
 #include "garden/adventure_time_controller.h"
+#include "garden/cat_animation.h"
 #include "garden/garden_scene.h"
-#include "garden/recovery_time.h"
 #include "garden/trip_rules.h"
-#include "popups/adventure/cat_animation.h"
 #include "screens/tutorial_controller.h"
 #include "ui/popup_controller.h"
 #include "ui/popup_names.h"

@@ -4,16 +4,16 @@
 
 #include <string>
 
+#include "app/game.h"
 #include "core/fake_devices.h"
-#include "core/game.h"
 #include "core/user_data.h"
 #include "engine/device/log.h"
 #include "engine/render/graphic.h"
 #include "engine/scene/loader.h"
 #include "engine/scene/world.h"
+#include "garden/animal_animation.h"
+#include "garden/animal_animation_controller.h"
 #include "garden/game_manager.h"
-#include "popups/adventure/animal_animation.h"
-#include "popups/adventure/animal_animation_controller.h"
 
 namespace mirumoa {
 

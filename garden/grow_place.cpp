@@ -5,15 +5,15 @@
 #include "content/animal_setting.h"
 #include "content/plant_setting.h"
 #include "content/seed_setting.h"
+#include "core/recovery_time.h"
 #include "core/user_data.h"
 #include "engine/device/log.h"
 #include "engine/render/graphic.h"
+#include "garden/animal_animation_controller.h"
 #include "garden/collection_milestones.h"
 #include "garden/garden_scene.h"
 #include "garden/grow_plant_time_controller.h"
 #include "garden/plant_outcome.h"
-#include "garden/recovery_time.h"
-#include "popups/adventure/animal_animation_controller.h"
 
 namespace mirumoa {
 namespace {

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/game.h"
 #include "core/fake_devices.h"
-#include "core/game.h"
 #include "core/user_data.h"
 #include "engine/device/log.h"
 #include "engine/scene/loader.h"

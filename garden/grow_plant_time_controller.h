@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/recovery_time.h"
 #include "engine/scene/component.h"
 #include "engine/time/date_time.h"
 
@@ -14,8 +15,7 @@ class GrowPlantTimeController : public engine::Component {
  public:
   explicit GrowPlantTimeController(int place) : place_(place) {}
 
-  // A video on a growth with at most this much left completes it rather than shortening it.
-  static constexpr int kVideoCompletesAtSeconds = 3605;
+  static constexpr int kVideoCompletesAtSeconds = kVideoCompletesGrowthAtSeconds;
 
   // Share of the seed's grow time that one shortening video takes off, in percent.
   int adShortPercentage = 50;

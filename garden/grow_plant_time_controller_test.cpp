@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/fake_devices.h"
+#include "core/recovery_time.h"
 #include "core/user_data.h"
 #include "engine/scene/world.h"
 #include "garden/adventure_time_controller.h"
-#include "garden/recovery_time.h"
 
 namespace mirumoa {
 namespace {

@@ -4,11 +4,11 @@
 #include "content/plant_setting.h"
 #include "content/seed_setting.h"
 #include "core/user_data.h"
+#include "garden/animal_animation_controller.h"
+#include "garden/cat_animation.h"
 #include "garden/cat_trip.h"
 #include "garden/collection_milestones.h"
 #include "garden/garden_scene.h"
-#include "popups/adventure/animal_animation_controller.h"
-#include "popups/adventure/cat_animation.h"
 #include "screens/tutorial_controller.h"
 
 namespace mirumoa {

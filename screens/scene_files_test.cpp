@@ -7,8 +7,8 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "app/game.h"
 #include "core/fake_devices.h"
-#include "core/game.h"
 #include "engine/device/asset_path.h"
 #include "engine/render/picture_file.h"
 #include "engine/scene/loader.h"

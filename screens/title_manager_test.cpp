@@ -7,8 +7,8 @@
 #include <functional>
 #include <vector>
 
+#include "app/game.h"
 #include "core/fake_devices.h"
-#include "core/game.h"
 #include "core/user_data.h"
 #include "engine/app/frame_pacer.h"
 #include "engine/device/log.h"

@@ -8,11 +8,10 @@
 #include "engine/render/canvas.h"
 #include "engine/scene/properties.h"
 #include "engine/scene/world.h"
-#include "popups/grow/picker.h"
-#include "shop/shop_list_controller.h"
-#include "shop/shop_manager.h"
+#include "ui/picker.h"
 #include "ui/popup_controller.h"
 #include "ui/popup_names.h"
+#include "ui/purchase_view.h"
 #include "ui/sound.h"
 
 namespace mirumoa {
@@ -174,15 +173,11 @@ void TutorialController::Perform(int step) {
       OpenPopup(popup::kBuyItem);
       break;
     case 14: {
-      engine::World& world = gameObject().world();
-      if (engine::GameObject* o = world.Find("ShopManager"))
-        shopManager = o->GetComponent<ShopManager>();
-      if (engine::GameObject* o = world.Find("Content"))
-        shopListController = o->GetComponent<ShopListController>();
+      if (engine::GameObject* o = gameObject().world().Find("ShopManager"))
+        shopManager = o->GetComponent<PurchaseView>();
       UserData::SetFlag(NumberedKey("OpenItem", UserData::selectDetailNumber), true);
       UserData::SetInt("Coin", UserData::GetInt("Coin") - 20);
-      if (shopListController) shopListController->SetList();
-      if (shopManager) shopManager->OverwriteCoinCount();
+      if (shopManager) shopManager->ShowPurchase();
       ClosePopups();
       break;
     }

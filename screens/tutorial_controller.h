@@ -13,8 +13,7 @@ class GameObject;
 namespace mirumoa {
 
 class PopupController;
-class ShopListController;
-class ShopManager;
+class PurchaseView;
 
 // Where a tutorial step points: the object the player is asked to look at or tap. The step's
 // spotlight, hand and button follow that object on screen, so the overlay always sits on it.
@@ -38,8 +37,8 @@ class TutorialController : public LayoutController {
 
   ObjectIndex GO;
   PopupController* popupController = nullptr;
-  ShopManager* shopManager = nullptr;
-  ShopListController* shopListController = nullptr;
+  // The shop's list and coins, redrawn after the tutorial's purchase.
+  PurchaseView* shopManager = nullptr;
   engine::GameObject *popupSeedList = nullptr, *popupAnimalList = nullptr, *popupItemList = nullptr;
   bool isRead = false;
 

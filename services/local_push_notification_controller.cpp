@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/recovery_time.h"
 #include "core/user_data.h"
 #include "engine/device/notifications.h"
 #include "engine/device/services.h"
-#include "garden/grow_plant_time_controller.h"
-#include "garden/recovery_time.h"
 
 namespace mirumoa {
 namespace {
@@ -57,7 +56,7 @@ int LocalPushNotificationController::GrowSecondsLeft(int place) {
   if (UserData::GetFlag(NumberedKey("UseCoinGrow", place))) return 0;
   double length = UserData::GetInt(NumberedKey("GrowSeconds", place));
   if (UserData::GetFlag(NumberedKey("ShowMovieGrowShortened", place))) {
-    if (length <= GrowPlantTimeController::kVideoCompletesAtSeconds) return 0;
+    if (length <= kVideoCompletesGrowthAtSeconds) return 0;
     length -= UserData::GetInt(NumberedKey("ShortTime", place));
   }
   return SecondsLeft(NumberedKey("GrowStartDT", place), length,

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/recovery_time.h"
 #include "core/user_data.h"
 #include "engine/scene/world.h"
-#include "garden/recovery_time.h"
 #include "popups/grow/bird_controller.h"
 #include "services/ad_controller.h"
 

@@ -8,6 +8,7 @@
 #include "engine/render/graphic.h"
 #include "engine/scene/world.h"
 #include "services/ad_controller.h"
+#include "shop/shop_list_controller.h"
 #include "ui/black_out_controller.h"
 #include "ui/popup_controller.h"
 #include "ui/popup_names.h"
@@ -71,6 +72,12 @@ void ShopManager::ShowMovieAfterGetFertilizer() {
 
 void ShopManager::OverwriteCoinCount() {
   if (coinCountTM) coinCountTM->SetText(std::to_string(UserData::GetInt("Coin")));
+}
+
+void ShopManager::ShowPurchase() {
+  if (engine::GameObject* o = gameObject().world().Find("Content"))
+    if (auto* list = o->GetComponent<ShopListController>()) list->SetList();
+  OverwriteCoinCount();
 }
 
 void ShopManager::OnClickButtonBack() {

@@ -2,6 +2,7 @@
 
 #include "ui/layout_controller.h"
 #include "ui/object_controller.h"
+#include "ui/purchase_view.h"
 
 namespace engine {
 class Label;
@@ -15,7 +16,7 @@ class PopupController;
 
 // The shop scene: the coins held and the list of what can still be bought; the way back to the
 // garden. A fertilizer video started here is finished by the shop's own frame tick.
-class ShopManager : public LayoutController {
+class ShopManager : public LayoutController, public PurchaseView {
  public:
   ShopManager();
 
@@ -29,6 +30,7 @@ class ShopManager : public LayoutController {
   void MovieFinishAction();
   void ShowMovieAfterGetFertilizer();
   void OverwriteCoinCount();
+  void ShowPurchase() override;
   void OnClickButtonBack();
 
  protected:

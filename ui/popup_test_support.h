@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "app/game.h"
 #include "core/fake_devices.h"
-#include "core/game.h"
 #include "core/user_data.h"
 #include "engine/device/log.h"
 #include "engine/render/canvas.h"

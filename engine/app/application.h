@@ -1,5 +1,32 @@
 #pragma once
 
+// The engine, to read first. It is the platform layer and knows nothing of the game: the game
+// hands it the two hooks of GameHooks below and reaches devices only through engine::Device()
+// (engine/device/services.h), which tests and the driver fill with fakes. `make lint` fails when
+// a file under engine/ includes the game.
+//
+// Where a frame goes. Application::Run ticks the World every 1/60 s (headless, the driver steps
+// the same Tick by hand). Touches and keys are handled between ticks (engine/input): a tap
+// reaches a Button, which calls the handler its data names. World::Tick (engine/scene/world.cpp)
+// then runs, in this order:
+//   1. Start of each component made since the last frame, then Update of every live one;
+//   2. the next step of each component's routines, C++20 coroutines that `co_await
+//      engine::NextFrame()` or a wait (engine/scene/routine.h);
+//   3. the tweens (engine/tween/tween_engine.h), then the late systems (layout);
+//   4. objects destroyed during the frame are removed, a LoadScene asked for is applied, and the
+//      end-of-frame systems run (the save is written there).
+// Drawing is apart from ticking: in a window, Renderer draws the world only when the FramePacer
+// (engine/app/frame_pacer.h) finds the frame changed, so a resting screen costs little.
+//
+// How a scene is built from data. A scene is a JSON file "Scenes/<name>.json" of root objects,
+// a template a file such as "Prefabs/BlackOut" with one; engine::Loader (engine/scene/loader.h,
+// where the format is written down) builds both. Each object lists its components by type name,
+// made through the ComponentRegistry: the engine registers its own types
+// (engine/app/engine_components.cpp), the game its scripts. A component reads its fields in
+// Configure and checks what it refers to in Validate, before anything wakes; a wrong field or a
+// missing object is an error naming the file and the object's path, and a scene that fails to
+// load leaves the current one in place. Lifecycle of a component: engine/scene/component.h.
+
 #include <SDL.h>
 
 #include <filesystem>

@@ -6,11 +6,11 @@
 
 #include "content/animal_setting.h"
 #include "content/seed_setting.h"
+#include "core/recovery_time.h"
 #include "core/user_data.h"
 #include "engine/device/log.h"
 #include "engine/render/graphic.h"
 #include "engine/scene/world.h"
-#include "garden/recovery_time.h"
 #include "popups/grow/bird_controller.h"
 #include "ui/popup_controller.h"
 #include "ui/popup_names.h"

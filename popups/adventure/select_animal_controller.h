@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "popups/grow/picker.h"
+#include "ui/picker.h"
 
 namespace mirumoa {
 

@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "core/recovery_time.h"
 #include "core/user_data.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/device/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
-#include "garden/recovery_time.h"
 #include "ui/popup_controller.h"
 #include "ui/popup_names.h"
 

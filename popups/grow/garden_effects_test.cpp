@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "app/game.h"
 #include "core/fake_devices.h"
-#include "core/game.h"
 #include "core/user_data.h"
 #include "engine/device/random.h"
 #include "engine/render/graphic.h"

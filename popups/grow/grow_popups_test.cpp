@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/game.h"
 #include "core/fake_devices.h"
-#include "core/game.h"
 #include "core/user_data.h"
 #include "engine/device/asset_path.h"
 #include "engine/device/log.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "popups/grow/picker.h"
+#include "ui/picker.h"
 
 namespace mirumoa {
 

@@ -1,4 +1,4 @@
-#include "popups/adventure/cat_animation.h"
+#include "garden/cat_animation.h"
 
 #include "core/user_data.h"
 #include "engine/anim/skeleton_animation.h"

@@ -1,4 +1,4 @@
-#include "popups/adventure/animal_animation.h"
+#include "garden/animal_animation.h"
 
 #include <gtest/gtest.h>
 
@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "app/game.h"
 #include "core/fake_devices.h"
-#include "core/game.h"
 #include "core/user_data.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/device/log.h"
 #include "engine/device/random.h"
 #include "engine/scene/world.h"
-#include "popups/adventure/animal_animation_controller.h"
-#include "popups/adventure/cat_animation.h"
+#include "garden/animal_animation_controller.h"
+#include "garden/cat_animation.h"
 
 namespace mirumoa {
 namespace {

@@ -1,4 +1,4 @@
-#include "garden/recovery_time.h"
+#include "core/recovery_time.h"
 
 #include <cmath>
 #include <cstdio>

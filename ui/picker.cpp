@@ -1,4 +1,4 @@
-#include "popups/grow/picker.h"
+#include "ui/picker.h"
 
 #include "engine/render/graphic.h"
 #include "engine/scene/loader.h"

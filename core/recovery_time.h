@@ -17,4 +17,8 @@ double SecondsSince(engine::DateTime start);
 // a growth with 14 min 30 s left reads 00時間15分, one with a day left 24時間01分.
 std::string RestTimeLabel(double restSeconds);
 
+// A video on a growth with at most this much left completes it rather than shortening it: the
+// grow place's timer and the reminder it leaves agree on it.
+constexpr int kVideoCompletesGrowthAtSeconds = 3605;
+
 }  // namespace mirumoa

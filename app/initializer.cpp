@@ -1,4 +1,4 @@
-#include "core/initializer.h"
+#include "app/initializer.h"
 
 #include "core/game_config.h"
 #include "engine/device/ads.h"

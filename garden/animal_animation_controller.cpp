@@ -1,9 +1,9 @@
-#include "popups/adventure/animal_animation_controller.h"
+#include "garden/animal_animation_controller.h"
 
 #include "engine/device/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/loader.h"
-#include "popups/adventure/animal_animation.h"
+#include "garden/animal_animation.h"
 
 namespace mirumoa {
 
