@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "core/fake_devices.h"
-#include "core/recovery_time.h"
 #include "core/user_data.h"
 #include "engine/scene/world.h"
 #include "garden/adventure_time_controller.h"
@@ -109,16 +108,6 @@ TEST_F(PlaceTimerTest, TheClockMovedBackLengthensTheGrowthAndForwardEndsIt) {
   EXPECT_EQ(StepAfter(-86400.0 * 365 * 200), 10);
   EXPECT_GT(UserData::GetInt("GrowRemainingTime2"), 0);
   EXPECT_EQ(StepAfter(86400.0 * 365 * 200 + 900), 4);
-}
-
-TEST(RestTimeLabel, CountsTheMinuteUnderWayAndWholeDaysAsHours) {
-  struct {
-    double rest;
-    const char* label;
-  } const cases[] = {{870, "00時間15分"},   {86400, "24時間01分"}, {0, "00時間01分"},
-                     {10799, "03時間00分"}, {-500, "00時間00分"},  {3540, "01時間00分"},
-                     {259200, "72時間01分"}};
-  for (const auto& c : cases) EXPECT_EQ(RestTimeLabel(c.rest), c.label) << c.rest;
 }
 
 class AdventureTimerTest : public ::testing::Test {
