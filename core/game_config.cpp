@@ -3,88 +3,54 @@
 #include <fstream>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
-#include <set>
 #include <sstream>
-#include <stdexcept>
 
 #include "engine/device/asset_path.h"
+#include "engine/scene/json_reader.h"
 
 namespace mirumoa {
 namespace {
 
 using nlohmann::json;
 
-struct Fault : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
-// Reads one object of the file, field by field; what is left over is an unknown field.
-class Fields {
- public:
-  Fields(const json& object, std::string path) : object_(object), path_(std::move(path)) {
-    if (!object_.is_object()) throw Fault(Where() + "should be an object");
-  }
-  // After the last field: anything not read is not a field of the configuration.
-  void Done() const {
-    for (const auto& [key, value] : object_.items())
-      if (!read_.count(key)) throw Fault(Where(key) + "is not a field of the configuration");
-  }
-
-  const json& Take(const std::string& key) {
-    read_.insert(key);
-    auto it = object_.find(key);
-    if (it == object_.end()) throw Fault(Where(key) + "is missing");
-    return *it;
-  }
-  std::string Text(const std::string& key) {
-    const json& value = Take(key);
-    if (!value.is_string()) throw Fault(Where(key) + "should be a text");
-    return value.get<std::string>();
-  }
-  Fields Object(const std::string& key) { return Fields(Take(key), Path(key)); }
-
- private:
-  std::string Path(const std::string& key) const { return path_.empty() ? key : path_ + "." + key; }
-  std::string Where(const std::string& key = {}) const {
-    const std::string at = key.empty() ? path_ : Path(key);
-    return at.empty() ? "the file " : at + " ";
-  }
-
-  const json& object_;
-  std::string path_;
-  std::set<std::string> read_;
-};
-
 struct Read {
   Links links;
   AdIdentifiers ads;
 };
 
+// The object at `key`, to be read field by field.
+engine::JsonReader Object(engine::JsonReader& parent, const std::string& key) {
+  engine::JsonReader object = parent.Need(key);
+  object.Object();
+  return object;
+}
+
 // An object of texts, each into its member of `into`.
 template <typename T>
-void ReadTexts(Fields& parent, const std::string& key,
+void ReadTexts(engine::JsonReader& parent, const std::string& key,
                std::initializer_list<std::pair<const char*, std::string T::*>> fields, T& into) {
-  Fields object = parent.Object(key);
-  for (auto [name, member] : fields) into.*member = object.Text(name);
+  engine::JsonReader object = Object(parent, key);
+  for (auto [name, member] : fields) into.*member = object.Need(name).Text();
   object.Done();
 }
 
 Read Parse(const json& file) {
   Read r;
-  Fields root(file, "");
-  Fields url = root.Object("URL");
+  engine::JsonReader root(file, "", engine::JsonWording::kConfiguration);
+  root.Object();
+  engine::JsonReader url = Object(root, "URL");
   ReadTexts<Links>(url, "GetStoreURL",
                    {{"Android", &Links::androidStore}, {"iOS", &Links::iosStore}}, r.links);
   ReadTexts<Links>(url, "OtherAppURL",
                    {{"Android", &Links::androidDeveloper}, {"iOS", &Links::iosDeveloper}}, r.links);
-  r.links.social = url.Text("GetTwitterURL");
+  r.links.social = url.Need("GetTwitterURL").Text();
   ReadTexts<Links>(
       url, "PrivacyPolicyURL",
       {{"Japanese", &Links::privacyPolicyJapanese}, {"other", &Links::privacyPolicyOther}},
       r.links);
   url.Done();
 
-  Fields ads = root.Object("AdController");
+  engine::JsonReader ads = Object(root, "AdController");
   ReadTexts<AdIdentifiers>(ads, "main",
                            {{"appId", &AdIdentifiers::appId},
                             {"bottomBanner", &AdIdentifiers::bottomBanner},
@@ -125,7 +91,7 @@ std::optional<std::string> GameConfig::Load(const std::filesystem::path& file) {
     Read read = Parse(parsed);
     URL::Configure(std::move(read.links));
     SetAds(std::move(read.ads));
-  } catch (const Fault& fault) {
+  } catch (const engine::DataError& fault) {
     return name + ": " + fault.what();
   }
   return std::nullopt;

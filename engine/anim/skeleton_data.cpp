@@ -5,9 +5,7 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <set>
 #include <sstream>
-#include <stdexcept>
 
 #include "engine/device/asset_path.h"
 #include "engine/scene/properties.h"
@@ -17,94 +15,42 @@ namespace {
 
 using nlohmann::json;
 
-struct Fault : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
-// One JSON object of the file, read field by field; whatever is left unread is an error, so a
-// misspelt field never passes unnoticed.
-class Fields {
- public:
-  Fields(const json& value, std::string where) : value_(value), where_(std::move(where)) {
-    if (!value.is_object()) throw Fail("should be an object, not " + value.dump());
-  }
-
-  const std::string& Where() const { return where_; }
-  Fault Fail(const std::string& what) const { return Fault(where_ + ": " + what); }
-
-  const json* Get(const std::string& key) {
-    auto it = value_.find(key);
-    if (it == value_.end()) return nullptr;
-    read_.insert(key);
-    return &*it;
-  }
-  const json& Need(const std::string& key) {
-    const json* v = Get(key);
-    if (!v) throw Fail("needs \"" + key + "\"");
-    return *v;
-  }
-  std::string Text(const std::string& key) {
-    const json& v = Need(key);
-    if (!v.is_string()) throw Fail("\"" + key + "\" should be a text");
-    return v.get<std::string>();
-  }
-  std::optional<std::string> OptionalText(const std::string& key) {
-    if (!value_.contains(key)) return std::nullopt;
-    return Text(key);
-  }
-  float Number(const std::string& key, float fallback) {
-    const json* v = Get(key);
-    if (!v) return fallback;
-    if (!v->is_number()) throw Fail("\"" + key + "\" should be a number");
-    float f = v->get<float>();
-    if (!std::isfinite(f)) throw Fail("\"" + key + "\" should be finite");
-    return f;
-  }
-  Vec2 Pair(const std::string& key, Vec2 fallback) {
-    const json* v = Get(key);
-    if (!v) return fallback;
-    if (!v->is_array() || v->size() != 2 || !(*v)[0].is_number() || !(*v)[1].is_number())
-      throw Fail("\"" + key + "\" should be two numbers");
-    return {(*v)[0].get<float>(), (*v)[1].get<float>()};
-  }
-  Color Colour(const std::string& key, Color fallback) {
-    const json* v = Get(key);
-    if (!v) return fallback;
-    std::optional<Color> c = v->is_string() ? ParseHexColor(v->get<std::string>()) : std::nullopt;
-    if (!c) throw Fail("\"" + key + "\" should be a colour \"#rrggbbaa\"");
-    return *c;
-  }
-  // Call when every field was read.
-  void Done() const {
-    for (auto it = value_.begin(); it != value_.end(); ++it)
-      if (!read_.count(it.key())) throw Fail("unknown field '" + it.key() + "'");
-  }
-
- private:
-  const json& value_;
-  std::string where_;
-  std::set<std::string> read_;
-};
-
-const json& List(const json& v, const std::string& where) {
-  if (!v.is_array()) throw Fault(where + ": should be a list");
-  return v;
+// The optional fields of a skeleton, each with its value when the file leaves it out.
+float Number(JsonReader& f, const std::string& key, float fallback) {
+  std::optional<JsonReader> v = f.Find(key);
+  return v ? v->Number<float>() : fallback;
 }
 
-const json& Map(const json& v, const std::string& where) {
-  if (!v.is_object()) throw Fault(where + ": should be an object");
-  return v;
+Vec2 Pair(JsonReader& f, const std::string& key, Vec2 fallback) {
+  std::optional<JsonReader> v = f.Find(key);
+  if (!v) return fallback;
+  std::vector<float> xy = v->Numbers<float>(2, "two numbers");
+  return {xy[0], xy[1]};
 }
 
-Curve ReadCurve(Fields& f) {
-  const json* v = f.Get("curve");
+Color Colour(JsonReader& f, const std::string& key, Color fallback) {
+  std::optional<JsonReader> v = f.Find(key);
+  if (!v) return fallback;
+  std::optional<Color> c = v->Json().is_string() ? ParseHexColor(v->Text()) : std::nullopt;
+  if (!c) throw f.Fail("\"" + key + "\" should be a colour \"#rrggbbaa\"");
+  return *c;
+}
+
+// Reads `value` under a name of the skeleton's own ("animation nod: bone head") rather than
+// its place in the file, so a message says what the fault belongs to.
+JsonReader Named(const JsonReader& value, std::string where) {
+  return JsonReader(value.Json(), std::move(where));
+}
+
+Curve ReadCurve(JsonReader& f) {
+  std::optional<JsonReader> v = f.Find("curve");
   if (!v) return {};
-  if (v->is_string() && v->get<std::string>() == "stepped") return {Curve::Kind::kStepped};
-  if (v->is_string() && v->get<std::string>() == "linear") return {};
-  if (v->is_array() && v->size() == 4 &&
-      std::all_of(v->begin(), v->end(), [](const json& n) { return n.is_number(); })) {
-    Curve c{Curve::Kind::kBezier, (*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>(),
-            (*v)[3].get<float>()};
+  const json& curve = v->Json();
+  if (curve == "stepped") return {Curve::Kind::kStepped};
+  if (curve == "linear") return {};
+  if (curve.is_array() && curve.size() == 4) {
+    std::vector<float> n = v->Numbers<float>(4, "[x1, y1, x2, y2]");
+    Curve c{Curve::Kind::kBezier, n[0], n[1], n[2], n[3]};
     // The time handles stay inside the span so each time has one value.
     if (c.x1 < 0 || c.x1 > 1 || c.x2 < 0 || c.x2 > 1)
       throw f.Fail("a curve's x handles should lie in 0..1");
@@ -120,13 +66,14 @@ class Parser {
   SkeletonDataPtr Parse(const json& root) {
     auto data = std::make_shared<SkeletonData>();
     data->path = path_;
-    Fields f(root, "the file");
-    atlas_ = f.Text("atlas");
-    for (const json& b : List(f.Need("bones"), "bones")) data->bones.push_back(ReadBone(b, *data));
-    if (data->bones.empty()) throw Fault("bones: a skeleton needs at least one bone");
-    for (const json& s : List(f.Need("slots"), "slots")) data->slots.push_back(ReadSlot(s, *data));
-    if (const json* animations = f.Get("animations")) {
-      for (auto& [name, a] : Map(*animations, "animations").items())
+    JsonReader f(root, "");
+    f.Object();
+    atlas_ = f.Need("atlas").Text();
+    for (JsonReader b : f.Need("bones").Items()) data->bones.push_back(ReadBone(b, *data));
+    if (data->bones.empty()) throw DataError("bones: a skeleton needs at least one bone");
+    for (JsonReader s : f.Need("slots").Items()) data->slots.push_back(ReadSlot(s, *data));
+    if (std::optional<JsonReader> animations = f.Find("animations")) {
+      for (auto& [name, a] : animations->Entries())
         data->animations.push_back(ReadAnimation(name, a, *data));
     }
     f.Done();
@@ -141,115 +88,117 @@ class Parser {
     return -1;
   }
 
-  BoneData ReadBone(const json& value, const SkeletonData& data) {
-    Fields f(value, "bones[" + std::to_string(data.bones.size()) + "]");
+  BoneData ReadBone(JsonReader& f, const SkeletonData& data) {
     BoneData bone;
-    bone.name = f.Text("name");
+    bone.name = f.Need("name").Text();
     std::string named = "bone " + bone.name + ": ";
-    if (IndexOf(data.bones, bone.name) >= 0) throw Fault(named + "a second bone of that name");
-    if (auto parent = f.OptionalText("parent")) {
-      bone.parent = IndexOf(data.bones, *parent);
+    if (IndexOf(data.bones, bone.name) >= 0) throw DataError(named + "a second bone of that name");
+    if (std::optional<JsonReader> parent = f.Find("parent")) {
+      const std::string parentName = parent->Text();
+      bone.parent = IndexOf(data.bones, parentName);
       if (bone.parent < 0)
-        throw Fault(named + "its parent " + *parent + " is not a bone before it");
+        throw DataError(named + "its parent " + parentName + " is not a bone before it");
     } else if (!data.bones.empty()) {
-      throw Fault(named + "only the first bone may have no parent");
+      throw DataError(named + "only the first bone may have no parent");
     }
-    bone.position = f.Pair("position", {});
-    bone.rotation = f.Number("rotation", 0);
-    bone.scale = f.Pair("scale", {1, 1});
+    bone.position = Pair(f, "position", {});
+    bone.rotation = Number(f, "rotation", 0);
+    bone.scale = Pair(f, "scale", {1, 1});
     f.Done();
     return bone;
   }
 
-  SlotData ReadSlot(const json& value, const SkeletonData& data) {
-    Fields f(value, "slots[" + std::to_string(data.slots.size()) + "]");
+  SlotData ReadSlot(JsonReader& f, const SkeletonData& data) {
     SlotData slot;
-    slot.name = f.Text("name");
+    slot.name = f.Need("name").Text();
     std::string where = "slot " + slot.name;
-    if (IndexOf(data.slots, slot.name) >= 0) throw Fault(where + ": a second slot of that name");
-    std::string bone = f.Text("bone");
+    if (IndexOf(data.slots, slot.name) >= 0)
+      throw DataError(where + ": a second slot of that name");
+    std::string bone = f.Need("bone").Text();
     slot.bone = IndexOf(data.bones, bone);
-    if (slot.bone < 0) throw Fault(where + ": no bone " + bone);
-    slot.color = f.Colour("color", {});
-    if (const json* attachments = f.Get("attachments")) {
-      for (auto& [name, a] : Map(*attachments, where + ": attachments").items())
-        slot.attachments.push_back(ReadAttachment(name, a, where + ": attachment " + name));
+    if (slot.bone < 0) throw DataError(where + ": no bone " + bone);
+    slot.color = Colour(f, "color", {});
+    if (std::optional<JsonReader> attachments = f.Find("attachments")) {
+      for (auto& [name, a] : Named(*attachments, where + ": attachments").Entries()) {
+        JsonReader attachment = Named(a, where + ": attachment " + name);
+        slot.attachments.push_back(ReadAttachment(name, attachment));
+      }
     }
-    if (auto shown = f.OptionalText("attachment")) {
-      slot.attachment = IndexOf(slot.attachments, *shown);
-      if (slot.attachment < 0) throw Fault(where + ": no attachment " + *shown);
+    if (std::optional<JsonReader> shown = f.Find("attachment")) {
+      const std::string shownName = shown->Text();
+      slot.attachment = IndexOf(slot.attachments, shownName);
+      if (slot.attachment < 0) throw DataError(where + ": no attachment " + shownName);
     }
     f.Done();
     return slot;
   }
 
-  AttachmentData ReadAttachment(const std::string& name, const json& value,
-                                const std::string& where) {
-    Fields f(value, where);
+  AttachmentData ReadAttachment(const std::string& name, JsonReader& f) {
     AttachmentData a;
     a.name = name;
-    a.position = f.Pair("position", {});
-    a.rotation = f.Number("rotation", 0);
-    a.scale = f.Pair("scale", {1, 1});
-    std::string picture = f.OptionalText("sprite").value_or(atlas_ + "/" + name);
+    a.position = Pair(f, "position", {});
+    a.rotation = Number(f, "rotation", 0);
+    a.scale = Pair(f, "scale", {1, 1});
+    std::optional<JsonReader> sprite = f.Find("sprite");
+    std::string picture = sprite ? sprite->Text() : atlas_ + "/" + name;
     f.Done();
     a.sprite = SpriteLibrary::Load(picture);
-    if (!a.sprite) throw Fault(where + ": no picture " + picture);
+    if (!a.sprite) throw f.Fail("no picture " + picture);
     return a;
   }
 
-  AnimationData ReadAnimation(const std::string& name, const json& value,
+  AnimationData ReadAnimation(const std::string& name, const JsonReader& value,
                               const SkeletonData& data) {
     std::string where = "animation " + name;
-    Fields f(value, where);
+    JsonReader f = Named(value, where);
     AnimationData a;
     a.name = name;
     float last = 0;
-    if (const json* bones = f.Get("bones")) {
-      for (auto& [boneName, timelines] : Map(*bones, where + ": bones").items()) {
+    if (std::optional<JsonReader> bones = f.Find("bones")) {
+      for (auto& [boneName, timelines] : Named(*bones, where + ": bones").Entries()) {
         std::string at = where + ": bone " + boneName;
         int bone = IndexOf(data.bones, boneName);
-        if (bone < 0) throw Fault(at + ": no such bone");
-        Fields t(timelines, at);
+        if (bone < 0) throw DataError(at + ": no such bone");
+        JsonReader t = Named(timelines, at);
         static const std::pair<const char*, BoneTimeline::Property> kinds[] = {
             {"rotate", BoneTimeline::Property::kRotate},
             {"translate", BoneTimeline::Property::kTranslate},
             {"scale", BoneTimeline::Property::kScale}};
         for (auto [key, property] : kinds) {
-          const json* keys = t.Get(key);
+          std::optional<JsonReader> keys = t.Find(key);
           if (!keys) continue;
           BoneTimeline timeline{property, bone, {}};
-          ReadKeys(*keys, at + ": " + key, timeline.keys, last, [&](Fields& k) {
-            if (property == BoneTimeline::Property::kRotate) return Vec2{k.Number("angle", 0), 0};
+          ReadKeys(Named(*keys, at + ": " + key), timeline.keys, last, [&](JsonReader& k) {
+            if (property == BoneTimeline::Property::kRotate) return Vec2{Number(k, "angle", 0), 0};
             float fallback = property == BoneTimeline::Property::kScale ? 1.f : 0.f;
-            return Vec2{k.Number("x", fallback), k.Number("y", fallback)};
+            return Vec2{Number(k, "x", fallback), Number(k, "y", fallback)};
           });
           a.bones.push_back(std::move(timeline));
         }
         t.Done();
       }
     }
-    if (const json* slots = f.Get("slots")) {
-      for (auto& [slotName, timelines] : Map(*slots, where + ": slots").items()) {
+    if (std::optional<JsonReader> slots = f.Find("slots")) {
+      for (auto& [slotName, timelines] : Named(*slots, where + ": slots").Entries()) {
         std::string at = where + ": slot " + slotName;
         int slot = IndexOf(data.slots, slotName);
-        if (slot < 0) throw Fault(at + ": no such slot");
-        Fields t(timelines, at);
-        if (const json* keys = t.Get("color")) {
+        if (slot < 0) throw DataError(at + ": no such slot");
+        JsonReader t = Named(timelines, at);
+        if (std::optional<JsonReader> keys = t.Find("color")) {
           ColorTimeline timeline{slot, {}};
-          ReadKeys(*keys, at + ": color", timeline.keys, last,
-                   [](Fields& k) { return k.Colour("color", {}); });
+          ReadKeys(Named(*keys, at + ": color"), timeline.keys, last,
+                   [](JsonReader& k) { return Colour(k, "color", {}); });
           a.colors.push_back(std::move(timeline));
         }
-        if (const json* keys = t.Get("attachment")) {
+        if (std::optional<JsonReader> keys = t.Find("attachment")) {
           AttachmentTimeline timeline{slot, {}};
           const SlotData& s = data.slots[slot];
-          ReadKeys(*keys, at + ": attachment", timeline.keys, last, [&](Fields& k) {
-            const json& shown = k.Need("name");
-            if (shown.is_null()) return -1;
-            if (!shown.is_string()) throw k.Fail("\"name\" should be a text or null");
-            int index = IndexOf(s.attachments, shown.get<std::string>());
-            if (index < 0) throw k.Fail("the slot has no attachment " + shown.get<std::string>());
+          ReadKeys(Named(*keys, at + ": attachment"), timeline.keys, last, [&](JsonReader& k) {
+            JsonReader shown = k.Need("name");
+            if (shown.IsNull()) return -1;
+            const std::string shownName = shown.Text();
+            int index = IndexOf(s.attachments, shownName);
+            if (index < 0) throw k.Fail("the slot has no attachment " + shownName);
             return index;
           });
           a.attachments.push_back(std::move(timeline));
@@ -257,7 +206,7 @@ class Parser {
         t.Done();
       }
     }
-    a.duration = f.Number("duration", last);
+    a.duration = Number(f, "duration", last);
     if (a.duration < last) throw f.Fail("\"duration\" is shorter than its last key");
     if (a.duration <= 0) throw f.Fail("an animation needs a length: a key after 0 or a duration");
     f.Done();
@@ -265,12 +214,11 @@ class Parser {
   }
 
   template <typename Value, typename ReadValue>
-  static void ReadKeys(const json& list, const std::string& where, std::vector<Key<Value>>& keys,
-                       float& last, ReadValue readValue) {
-    for (const json& entry : List(list, where)) {
-      Fields k(entry, where + "[" + std::to_string(keys.size()) + "]");
+  static void ReadKeys(const JsonReader& list, std::vector<Key<Value>>& keys, float& last,
+                       ReadValue readValue) {
+    for (JsonReader k : list.Items()) {
       Key<Value> key;
-      key.time = k.Number("time", 0);
+      key.time = Number(k, "time", 0);
       if (key.time < 0) throw k.Fail("\"time\" should not be negative");
       if (!keys.empty() && key.time < keys.back().time)
         throw k.Fail("keys should be in time order");
@@ -280,7 +228,7 @@ class Parser {
       last = std::max(last, key.time);
       keys.push_back(std::move(key));
     }
-    if (keys.empty()) throw Fault(where + ": needs at least one key");
+    if (keys.empty()) throw list.Fail("needs at least one key");
   }
 
   std::string path_;
@@ -339,7 +287,7 @@ ParsedSkeleton ParseSkeleton(const std::string& resourcePath, const std::string&
   if (root.is_discarded()) return {nullptr, resourcePath + ".json: not valid JSON"};
   try {
     return {Parser(resourcePath).Parse(root), {}};
-  } catch (const Fault& e) {
+  } catch (const DataError& e) {
     return {nullptr, resourcePath + ".json: " + e.what()};
   }
 }

@@ -7,6 +7,7 @@
 
 #include "engine/device/log.h"
 #include "engine/device/xdg_folders.h"
+#include "engine/scene/json_reader.h"
 
 namespace engine {
 namespace {
@@ -16,45 +17,23 @@ constexpr int kLargestSide = 16384;
 
 std::optional<WindowState> Parse(const std::string& text, std::string& why) {
   nlohmann::json json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (json.is_discarded() || !json.is_object()) {
+  if (json.is_discarded()) {
     why = "not a JSON object";
     return std::nullopt;
   }
   WindowState state;
-  struct Field {
-    const char* name;
-    int* value;
-    int least;
-    int most;
-  };
-  const Field numbers[] = {{"x", &state.x, -kLargestSide, kLargestSide},
-                           {"y", &state.y, -kLargestSide, kLargestSide},
-                           {"width", &state.width, 1, kLargestSide},
-                           {"height", &state.height, 1, kLargestSide}};
-  for (const Field& f : numbers) {
-    auto it = json.find(f.name);
-    if (it == json.end() || !it->is_number_integer()) {
-      why = std::string("\"") + f.name + "\" is not a whole number";
-      return std::nullopt;
-    }
-    const int64_t n = it->get<int64_t>();
-    if (n < f.least || n > f.most) {
-      why = std::string("\"") + f.name + "\" is out of range";
-      return std::nullopt;
-    }
-    *f.value = static_cast<int>(n);
-  }
-  auto fullscreen = json.find("fullscreen");
-  if (fullscreen == json.end() || !fullscreen->is_boolean()) {
-    why = "\"fullscreen\" is not true or false";
+  try {
+    JsonReader file(json, "", JsonWording::kWindow);
+    file.Object();
+    state.x = file.Need("x").Number(-kLargestSide, kLargestSide);
+    state.y = file.Need("y").Number(-kLargestSide, kLargestSide);
+    state.width = file.Need("width").Number(1, kLargestSide);
+    state.height = file.Need("height").Number(1, kLargestSide);
+    state.fullscreen = file.Need("fullscreen").Bool();
+    file.Done();
+  } catch (const DataError& e) {
+    why = e.what();
     return std::nullopt;
-  }
-  state.fullscreen = fullscreen->get<bool>();
-  for (const auto& [key, value] : json.items()) {
-    if (key != "x" && key != "y" && key != "width" && key != "height" && key != "fullscreen") {
-      why = "unknown field \"" + key + "\"";
-      return std::nullopt;
-    }
   }
   return state;
 }

@@ -10,14 +10,8 @@ namespace {
 
 std::vector<std::string> Names(Properties& p, const char* key) {
   std::vector<std::string> names;
-  std::optional<nlohmann::json> list = p.Raw(key);
-  if (!list) return names;
-  if (!list->is_array()) throw DataError(std::string("property '") + key + "' should be a list");
-  for (const nlohmann::json& n : *list) {
-    if (!n.is_string())
-      throw DataError(std::string("property '") + key + "' should list object names");
-    names.push_back(n.get<std::string>());
-  }
+  if (std::optional<JsonReader> list = p.Field(key))
+    for (const JsonReader& name : list->Items()) names.push_back(name.Text());
   return names;
 }
 

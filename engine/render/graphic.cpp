@@ -34,12 +34,9 @@ void Image::Configure(Properties& p) {
     sprite_ = SpriteLibrary::Load(*path);
     if (!sprite_) missingSprite_ = *path;
   }
-  if (auto b = p.Raw("border")) {
-    if (!b->is_array() || b->size() != 4 || !(*b)[0].is_number() || !(*b)[1].is_number() ||
-        !(*b)[2].is_number() || !(*b)[3].is_number())
-      throw DataError("property 'border' should be [left, bottom, right, top]");
-    border_ = {(*b)[0].get<float>(), (*b)[1].get<float>(), (*b)[2].get<float>(),
-               (*b)[3].get<float>()};
+  if (auto b = p.Field("border")) {
+    std::vector<float> n = b->Numbers<float>(4, "[left, bottom, right, top]");
+    border_ = {n[0], n[1], n[2], n[3]};
   }
   preserveAspect_ = p.Bool("preserveAspect").value_or(preserveAspect_);
   solid_ = p.Bool("solid").value_or(solid_);

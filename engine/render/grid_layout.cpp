@@ -163,12 +163,9 @@ void GridLayout::LayOut() {
 void GridLayout::Configure(Properties& p) {
   if (auto v = p.Vector2("cellSize")) cellSize_ = NonNegative(*v, "cellSize");
   spacing_ = p.Vector2("spacing").value_or(spacing_);
-  if (auto raw = p.Raw("padding")) {
-    if (!raw->is_array() || raw->size() != 4 ||
-        !std::all_of(raw->begin(), raw->end(), [](auto& n) { return n.is_number(); }))
-      throw DataError("property 'padding' should be [left, right, top, bottom]");
-    padding_ = {(*raw)[0].get<float>(), (*raw)[1].get<float>(), (*raw)[2].get<float>(),
-                (*raw)[3].get<float>()};
+  if (auto raw = p.Field("padding")) {
+    std::vector<float> n = raw->Numbers<float>(4, "[left, right, top, bottom]");
+    padding_ = {n[0], n[1], n[2], n[3]};
   }
   if (auto columns = p.Int("columns")) {
     if (*columns < 0) throw DataError("property 'columns' should be 0 (as many as fit) or more");

@@ -264,6 +264,9 @@ class Loader::Builder {
         component->Configure(properties);
       } catch (const DataError& e) {
         throw Fault(type + ": " + e.what());
+      } catch (const nlohmann::json::exception& e) {
+        // A component that read its JSON by hand: still a fault of this file, never of a frame.
+        throw Fault(type + ": " + e.what());
       }
       for (const std::string& key : properties.Unread())
         throw Fault(type + ": unknown property '" + key + "'");

@@ -3,32 +3,21 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
-#include <stdexcept>
 #include <string>
 
 #include "engine/math/vec.h"
+#include "engine/scene/json_reader.h"
 
 namespace engine {
 
-// A fault in a data file (scene or template). Its message names what is wrong; the loader adds
-// the file's name.
-class DataError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-// A value as a message shows it: its JSON text, cut to a few dozen characters with "…" after.
-// Reads no further into the value than the text it writes, so a value of any size or depth is
-// cheap and safe to describe.
-std::string BriefJson(const nlohmann::json& value);
-
-// The properties a data file gives one component. Getters throw DataError on a value of the
-// wrong shape; keys nobody read are reported by the loader as unknown properties.
+// The properties a data file gives one component, read by the one strict reader. Getters throw
+// DataError on a value of the wrong shape; keys nobody read are reported by the loader as unknown
+// properties.
 class Properties {
  public:
-  explicit Properties(const nlohmann::json& values) : values_(values) {}
+  explicit Properties(const nlohmann::json& values) : reader_(values, "", JsonWording::kProperty) {}
 
-  bool Has(const std::string& key) const { return values_.contains(key); }
+  bool Has(const std::string& key) const { return reader_.Has(key); }
 
   std::optional<float> Float(const std::string& key);
   std::optional<int> Int(const std::string& key);
@@ -38,17 +27,15 @@ class Properties {
   std::optional<Vec3> Vector3(const std::string& key);
   // "#rrggbbaa" text or [r, g, b, a] with channels 0..1.
   std::optional<Color> Colour(const std::string& key);
-  // Any JSON value, for components that read structured properties.
-  std::optional<nlohmann::json> Raw(const std::string& key);
+  // A structured property, to be read by the reader's own rules (its messages name the path
+  // inside the property: 'clips.Show.tracks[0].target').
+  std::optional<JsonReader> Field(const std::string& key) { return reader_.Find(key); }
 
-  // Keys present but never read.
+  // Keys present but never read ("type" names the component and is no property).
   std::set<std::string> Unread() const;
 
  private:
-  const nlohmann::json* Take(const std::string& key);
-
-  const nlohmann::json& values_;
-  std::set<std::string> read_;
+  JsonReader reader_;
 };
 
 // Parses "#rrggbbaa" (eight hexadecimal digits); nothing for any other text.

@@ -14,8 +14,6 @@
 namespace engine {
 namespace {
 
-using nlohmann::json;
-
 constexpr std::pair<const char*, tween::Ease> kEases[] = {
     {"Linear", tween::Ease::Linear},           {"InSine", tween::Ease::InSine},
     {"OutSine", tween::Ease::OutSine},         {"InOutSine", tween::Ease::InOutSine},
@@ -35,19 +33,6 @@ constexpr std::pair<const char*, tween::Ease> kEases[] = {
     {"InOutBounce", tween::Ease::InOutBounce},
 };
 
-void OnlyKeys(const json& object, std::initializer_list<const char*> keys,
-              const std::string& where) {
-  if (!object.is_object()) throw DataError(where + " should be an object");
-  for (const auto& [key, value] : object.items())
-    if (std::none_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; }))
-      throw DataError(where + ": unknown field '" + key + "'");
-}
-
-float Number(const json& value, const std::string& where) {
-  if (!value.is_number()) throw DataError(where + " should be a number");
-  return value.get<float>();
-}
-
 }  // namespace
 
 std::optional<tween::Ease> EaseByName(const std::string& name) {
@@ -57,65 +42,61 @@ std::optional<tween::Ease> EaseByName(const std::string& name) {
 }
 
 void Animator::Configure(Properties& p) {
-  std::optional<json> clips = p.Raw("clips");
+  std::optional<JsonReader> clips = p.Field("clips");
   if (!clips) throw DataError("Animator: property 'clips' is missing");
-  if (!clips->is_object()) throw DataError("Animator: 'clips' should map trigger names to clips");
-  for (const auto& [name, data] : clips->items()) {
-    const std::string where = "clip " + name;
-    OnlyKeys(data, {"tracks", "events"}, where);
+  constexpr std::pair<const char*, Property> kProperties[] = {{"position", Property::kPosition},
+                                                              {"scale", Property::kScale},
+                                                              {"rotation", Property::kRotation},
+                                                              {"alpha", Property::kAlpha},
+                                                              {"active", Property::kActive}};
+  for (auto& [name, data] : clips->Entries()) {
     Clip clip;
-    for (const json& t : data.value("tracks", json::array())) {
-      const std::string at = where + " track";
-      OnlyKeys(t, {"target", "property", "keys", "ease"}, at);
-      Track track;
-      track.target = t.value("target", "");
-      const std::string property = t.value("property", "");
-      const std::pair<const char*, Property> properties[] = {{"position", Property::kPosition},
-                                                             {"scale", Property::kScale},
-                                                             {"rotation", Property::kRotation},
-                                                             {"alpha", Property::kAlpha},
-                                                             {"active", Property::kActive}};
-      auto known = std::find_if(std::begin(properties), std::end(properties),
-                                [&](const auto& pr) { return property == pr.first; });
-      if (known == std::end(properties))
-        throw DataError(at + ": unknown property '" + property + "'");
-      track.property = known->second;
-      if (t.contains("ease")) {
-        std::optional<tween::Ease> ease =
-            t["ease"].is_string() ? EaseByName(t["ease"].get<std::string>()) : std::nullopt;
-        if (!ease) throw DataError(at + ": unknown ease " + t["ease"].dump());
-        track.ease = *ease;
-      }
-      if (!t.contains("keys") || !t["keys"].is_array() || t["keys"].empty())
-        throw DataError(at + " on '" + track.target + "' needs keys");
-      for (const json& k : t["keys"]) {
-        if (!k.is_array() || k.size() != 2) throw DataError(at + ": a key is [time, value]");
-        Key key{Number(k[0], at + " key time"), {}};
-        const json& v = k[1];
-        if (track.property == Property::kPosition) {
-          if (!v.is_array() || v.size() != 2) throw DataError(at + ": a position is [x, y]");
-          key.value = {Number(v[0], at + " x"), Number(v[1], at + " y")};
-        } else if (track.property == Property::kActive) {
-          if (!v.is_boolean()) throw DataError(at + ": 'active' keys are true or false");
-          key.value.x = v.get<bool>() ? 1.f : 0.f;
-        } else {
-          key.value.x = Number(v, at + " value");
+    if (std::optional<JsonReader> tracks = data.Find("tracks")) {
+      for (JsonReader t : tracks->Items()) {
+        Track track;
+        if (std::optional<JsonReader> target = t.Find("target")) track.target = target->Text();
+        const std::string property = t.Need("property").Text();
+        auto known = std::find_if(std::begin(kProperties), std::end(kProperties),
+                                  [&](const auto& pr) { return property == pr.first; });
+        if (known == std::end(kProperties)) throw t.Fail("unknown property '" + property + "'");
+        track.property = known->second;
+        if (std::optional<JsonReader> ease = t.Find("ease")) {
+          std::optional<tween::Ease> named =
+              ease->Json().is_string() ? EaseByName(ease->Text()) : std::nullopt;
+          if (!named) throw t.Fail("unknown ease " + BriefJson(ease->Json()));
+          track.ease = *named;
         }
-        if (!track.keys.empty() && key.time < track.keys.back().time)
-          throw DataError(at + " on '" + track.target + "': keys must be in time order");
-        track.keys.push_back(key);
+        std::vector<JsonReader> keys = t.Need("keys").Items();
+        if (keys.empty()) throw t.Fail("a track on '" + track.target + "' needs keys");
+        for (const JsonReader& k : keys) {
+          std::vector<JsonReader> pair = k.Items(2, "[time, value]");
+          Key key{pair[0].Number<float>(), {}};
+          if (track.property == Property::kPosition) {
+            std::vector<float> xy = pair[1].Numbers<float>(2, "[x, y]");
+            key.value = {xy[0], xy[1]};
+          } else if (track.property == Property::kActive) {
+            key.value.x = pair[1].Bool() ? 1.f : 0.f;
+          } else {
+            key.value.x = pair[1].Number<float>();
+          }
+          if (!track.keys.empty() && key.time < track.keys.back().time)
+            throw t.Fail("keys on '" + track.target + "' must be in time order");
+          track.keys.push_back(key);
+        }
+        t.Done();
+        clip.length = std::max(clip.length, track.keys.back().time);
+        clip.tracks.push_back(std::move(track));
       }
-      clip.length = std::max(clip.length, track.keys.back().time);
-      clip.tracks.push_back(std::move(track));
     }
-    for (const json& e : data.value("events", json::array())) {
-      OnlyKeys(e, {"time", "call"}, where + " event");
-      if (!e.contains("call") || !e["call"].is_string())
-        throw DataError(where + ": an event names the handler it calls");
-      clip.events.push_back(
-          {Number(e.value("time", json()), where + " event time"), e["call"].get<std::string>()});
-      clip.length = std::max(clip.length, clip.events.back().time);
+    if (std::optional<JsonReader> events = data.Find("events")) {
+      for (JsonReader e : events->Items()) {
+        const float time = e.Need("time").Number<float>();
+        clip.events.push_back({time, e.Need("call").Text()});
+        e.Done();
+        clip.length = std::max(clip.length, time);
+      }
     }
+    data.Done();
     clips_[name] = std::move(clip);
   }
 }
