@@ -30,7 +30,8 @@ json ReadJson(const fs::path& file) {
   return json::parse(in);
 }
 
-// A copy of the built assets in a temporary folder, where one data file can be damaged.
+// The built assets seen through links from a temporary folder, where a scene or a new file can
+// be written without touching them.
 class DataFileFields : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -38,6 +39,8 @@ class DataFileFields : public ::testing::Test {
       if (entry.path().filename() != "Scenes")
         fs::create_directory_symlink(entry.path(), folder_ / entry.path().filename().string());
     fs::create_directory(folder_ / "Scenes");
+    for (const auto& entry : fs::directory_iterator(fs::path(MIRUMOA_ASSET_DIR) / "Scenes"))
+      fs::create_symlink(entry.path(), folder_ / "Scenes" / entry.path().filename());
     engine::SetAssetRoot(folder_.path());
     engine::Loader::ForgetFiles();
     engine::anim::SkeletonLibrary::Forget();
@@ -54,7 +57,9 @@ class DataFileFields : public ::testing::Test {
   std::string SceneError(const std::string& scene, const std::function<void(json&)>& damage) {
     json file = ReadJson(fs::path(MIRUMOA_SOURCE_DIR) / "assets/Scenes" / (scene + ".json"));
     damage(file);
-    engine::WriteBytes(folder_ / ("Scenes/" + scene + ".json"), file.dump());
+    const fs::path copy = folder_ / ("Scenes/" + scene + ".json");
+    fs::remove(copy);  // a link to the built file, which stays as it is
+    engine::WriteBytes(copy, file.dump());
     engine::Loader::ForgetFiles();
     engine::World world;
     std::optional<std::string> error = engine::Loader::BuildScene(world, scene);
@@ -101,6 +106,32 @@ TEST_F(DataFileFields, AWrongFieldInTheClearScenesClipIsAFaultOfItsFile) {
     EXPECT_NE(error.find(": Animator: "), std::string::npos) << error;
     EXPECT_NE(error.find(expected), std::string::npos) << error;
   }
+}
+
+// The popup's × renamed to the shop's own back handler: once, the popup loaded and the × left
+// the shop. A popup's buttons call into that popup only.
+TEST_F(DataFileFields, APopupButtonNamingTheShopsBackIsAFaultOfThePopup) {
+  engine::World world;
+  ASSERT_EQ(engine::Loader::BuildScene(world, "ShopScene"), std::nullopt);
+  engine::GameObject& host = *world.Roots().front();
+  const fs::path copies = folder_ / "Copies";
+  fs::create_directory(copies);
+  json popup = ReadJson(fs::path(MIRUMOA_SOURCE_DIR) / "assets/Prefabs/Popup/Popup_BuyItem.json");
+  engine::WriteBytes(copies / "Popup_BuyItem.json", popup.dump());
+  engine::Loader::Instance copy = engine::Loader::Instantiate(world, "Copies/Popup_BuyItem", &host);
+  ASSERT_NE(copy.object, nullptr) << copy.error;
+
+  std::string text = popup.dump();
+  text.replace(text.find("\"OnClickButtonBatsu\""), 20, "\"OnClickButtonBack\"");
+  engine::WriteBytes(copies / "Popup_BuyItem.json", text);
+  engine::Loader::ForgetFiles();
+  copy = engine::Loader::Instantiate(world, "Copies/Popup_BuyItem", &host);
+  EXPECT_EQ(copy.object, nullptr);
+  EXPECT_EQ(copy.error.rfind("Copies/Popup_BuyItem.json: object ", 0), 0u) << copy.error;
+  EXPECT_NE(copy.error.find("/ButtonBatsu: Button: the handler OnClickButtonBack is on "),
+            std::string::npos)
+      << copy.error;
+  ForgetGameState();
 }
 
 // Each kind of data file, each kind of wrong field: the message names the file and the path.

@@ -20,11 +20,23 @@ Component* WithHandler(const GameObject& o, const std::string& name) {
   return nullptr;
 }
 
-Component* SearchTree(const GameObject& o, const std::string& name) {
-  if (Component* c = WithHandler(o, name)) return c;
+// The first component with the handler below `o` on an object `file` built (any file when 0).
+Component* SearchTree(const GameObject& o, const std::string& name, uint64_t file,
+                      const GameObject** found = nullptr) {
+  if (file == 0 || o.DataFile() == file)
+    if (Component* c = WithHandler(o, name)) {
+      if (found) *found = &o;
+      return c;
+    }
   for (auto& child : o.Children())
-    if (Component* c = SearchTree(*child, name)) return c;
+    if (Component* c = SearchTree(*child, name, file, found)) return c;
   return nullptr;
+}
+
+std::string PathOf(const GameObject& o) {
+  std::string path = o.Name();
+  for (const GameObject* p = o.Parent(); p; p = p->Parent()) path = p->Name() + "/" + path;
+  return path;
 }
 
 }  // namespace
@@ -69,18 +81,33 @@ void Button::OnDisable() {
 }
 
 Component* Button::FindHandlerOwner() const {
-  // Up through the parents first. While a file is being built its objects are not in the world
-  // yet, so its own objects and its other roots come before the world's.
+  return FindHandlerOwner(gameObject().DataFile());
+}
+
+// Up through the parents first, then the rest of the objects in reach. A button a data file
+// made reaches only what the same load of that file made: a popup's buttons call into that
+// popup, a scene's into that scene, and none into an object that outlives its scene. So a
+// handler name copied from another screen is a fault of the file, not a jump to that screen.
+// While a file is being built its objects are not in the world yet, so its own roots come first.
+Component* Button::FindHandlerOwner(uint64_t file, const GameObject** found) const {
   const GameObject* top = &gameObject();
-  for (const GameObject* o = top; o; o = o->Parent()) {
-    if (Component* c = WithHandler(*o, handler_)) return c;
+  for (const GameObject* o = top; o && (file == 0 || o->DataFile() == file); o = o->Parent()) {
+    if (Component* c = WithHandler(*o, handler_)) {
+      if (found) *found = o;
+      return c;
+    }
     top = o;
   }
-  if (Component* c = SearchTree(*top, handler_)) return c;
+  // A template's copy under another object: that copy is all of its file.
+  if (file != 0 && top->Parent()) return SearchTree(*top, handler_, file, found);
+  const GameObject* ownRoot = top;
+  while (ownRoot->Parent()) ownRoot = ownRoot->Parent();
   for (const GameObject* root : Loader::RootsBeingChecked())
-    if (Component* c = SearchTree(*root, handler_)) return c;
-  for (auto& root : gameObject().world().Roots())
-    if (Component* c = SearchTree(*root, handler_)) return c;
+    if (Component* c = SearchTree(*root, handler_, file, found)) return c;
+  for (auto& root : gameObject().world().Roots()) {
+    if (file != 0 && root->Persistent() && root.get() != ownRoot) continue;
+    if (Component* c = SearchTree(*root, handler_, file, found)) return c;
+  }
   return nullptr;
 }
 
@@ -92,6 +119,11 @@ void Button::Configure(Properties& p) {
 
 std::optional<std::string> Button::Validate() {
   if (handler_.empty() || FindHandlerOwner()) return std::nullopt;
+  const GameObject* elsewhere = nullptr;
+  if (gameObject().DataFile() != 0 && FindHandlerOwner(0, &elsewhere) && elsewhere)
+    return "Button: the handler " + handler_ + " is on " + PathOf(*elsewhere) +
+           ", which is not of this file (a popup's buttons call into that popup, a scene's "
+           "into that scene)";
   return "Button: no component has the handler " + handler_;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,9 +14,11 @@ namespace engine {
 class Graphic;
 
 // A tappable interface button. A click runs the handler its data file names (a handler of a
-// component on the button, one of its parents, or anywhere in the world, in that order of
-// search) with the text argument, then any listeners added in code. While pressed, its graphic
-// is drawn darker.
+// component on the button, one of its parents, or another object, in that order of search) with
+// the text argument, then any listeners added in code. A button a data file made looks only
+// among the objects of that file: a popup template's copy, or its scene's objects (never one
+// that outlives scenes); elsewhere is an error of the file. While pressed, its graphic is drawn
+// darker.
 class Button : public Component, public PointerHandler {
  public:
   bool Interactable() const { return interactable_; }
@@ -35,6 +38,8 @@ class Button : public Component, public PointerHandler {
 
  private:
   Component* FindHandlerOwner() const;
+  // Among the objects the load `file` made (any object when 0); `found` is told whose it is.
+  Component* FindHandlerOwner(uint64_t file, const GameObject** found = nullptr) const;
   void SetPressed(bool pressed);
 
   bool interactable_ = true;

@@ -76,6 +76,10 @@ class GameObject {
   void DontDestroyOnLoad();
   bool Persistent() const { return persistent_; }
 
+  // Which load of a data file built this object: one scene's, or one template's instantiation
+  // (a template a file writes in place belongs to that file). 0 for an object made in code.
+  uint64_t DataFile() const { return dataFile_; }
+
  private:
   friend class World;
   friend class Loader;
@@ -93,6 +97,7 @@ class GameObject {
   bool destroyed_ = false;
   bool persistent_ = false;
   bool awake_ = false;  // lifecycle calls begin once the built subtree is awoken
+  uint64_t dataFile_ = 0;
   GameObject* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;

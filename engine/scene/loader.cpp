@@ -21,6 +21,7 @@ std::map<std::string, ComponentRegistry::Factory>& Factories() {
 }
 
 std::vector<const GameObject*> rootsBeingChecked;
+uint64_t lastDataFile = 0;
 
 // Names the roots for the components' checks while they run.
 class CheckingRoots {
@@ -61,7 +62,7 @@ std::shared_ptr<const json> ReadFile(const std::string& resourcePath) {
 // they are checked, but nothing is woken or added to the world here.
 class Loader::Builder {
  public:
-  explicit Builder(World& world) : world_(world) {}
+  explicit Builder(World& world) : world_(world), file_(++lastDataFile) {}
 
   // `name`, when given, replaces the name the data gives the object (a template's root takes the
   // name of its instance, so that faults inside it name the object as the scene has it).
@@ -93,12 +94,14 @@ class Loader::Builder {
       }
       Builder inner(world_);
       inner.path_ = path_;
+      inner.file_ = file_;
       object = inner.Build(*root, parent, depth + 1, &instanceName);
       built_.insert(built_.end(), inner.built_.begin(), inner.built_.end());
     } else {
       object =
           std::make_unique<GameObject>(world_, name ? *name : Text(data, "name", "GameObject"));
       object->parent_ = parent;
+      object->dataFile_ = file_;
       built_.push_back(object.get());
     }
     path_.push_back(object->Name());
@@ -275,6 +278,7 @@ class Loader::Builder {
   }
 
   World& world_;
+  uint64_t file_;  // this load's mark on every object it builds
   std::vector<std::string> path_;
   std::vector<GameObject*> built_;
 };
