@@ -14,15 +14,9 @@
 namespace mirumoa {
 namespace {
 
-template <typename T>
-T* SceneComponent(engine::World& world, const char* name) {
-  engine::GameObject* holder = world.Find(name);
-  return holder ? holder->GetComponent<T>() : nullptr;
-}
-
 // The item a popup of the purchase shows, or nothing when the hand-over names none.
 std::optional<ItemSettingBase> SelectedItem(engine::World& world) {
-  auto* items = SceneComponent<ItemSetting>(world, "ItemSetting");
+  auto* items = world.FindScript<ItemSetting>("ItemSetting");
   const int id = UserData::selectDetailNumber;
   if (!items || !items->itemSettingDeta().count(id)) {
     engine::LogError("shop: no item " + std::to_string(id) + " to show");
@@ -46,12 +40,12 @@ BuyItemController::BuyItemController() {
 
 engine::Routine BuyItemController::OnActiveLayout() {
   engine::World& world = gameObject().world();
-  adController = SceneComponent<AdController>(world, "AdController");
+  adController = world.FindScript<AdController>("AdController");
   objectAS = std::make_unique<AtlasSprite>("Images/ObjectTexture");
   Host();
-  shopManager = SceneComponent<ShopManager>(world, "ShopManager");
-  shopListController = SceneComponent<ShopListController>(world, "Content");
-  itemSetting = SceneComponent<ItemSetting>(world, "ItemSetting");
+  shopManager = world.FindScript<ShopManager>("ShopManager");
+  shopListController = world.FindScript<ShopListController>("Content");
+  itemSetting = world.FindScript<ItemSetting>("ItemSetting");
   std::optional<ItemSettingBase> item = SelectedItem(world);
   if (!item) {
     Hide();

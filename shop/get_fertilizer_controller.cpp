@@ -11,12 +11,6 @@
 namespace mirumoa {
 namespace {
 
-template <typename T>
-T* SceneComponent(engine::World& world, const char* name) {
-  engine::GameObject* holder = world.Find(name);
-  return holder ? holder->GetComponent<T>() : nullptr;
-}
-
 void AddOne(const char* key) {
   UserData::SetInt(key, std::max(UserData::GetInt(key), 0) + 1);
 }
@@ -30,7 +24,7 @@ GetFertilizerController::GetFertilizerController() {
 
 engine::Routine GetFertilizerController::OnActiveLayout() {
   Host();
-  adController = SceneComponent<AdController>(gameObject().world(), "AdController");
+  adController = gameObject().world().FindScript<AdController>("AdController");
   co_await engine::NextFrame();
 }
 
@@ -57,7 +51,7 @@ GetFertilizerAfterController::GetFertilizerAfterController() {
 engine::Routine GetFertilizerAfterController::OnActiveLayout() {
   Host();
   if (UserData::movieFinishAction == "bird")
-    birdController = SceneComponent<BirdController>(gameObject().world(), "BirdController");
+    birdController = gameObject().world().FindScript<BirdController>("BirdController");
   SetGridPosition();
   co_await engine::NextFrame();
 }

@@ -1,13 +1,40 @@
 #include "ui/object_controller.h"
 
+#include <stdexcept>
+
 #include "engine/device/log.h"
 #include "engine/scene/world.h"
 
 namespace mirumoa {
 
+ObjectMap::Found ObjectMap::find(const std::string& name) const {
+  Found found;
+  auto it = ids_.find(name);
+  if (it == ids_.end()) return found;
+  if (engine::GameObject* object = engine::GameObject::Live(it->second))
+    found.entry_.emplace(it->first, object);
+  return found;
+}
+
+engine::GameObject* ObjectMap::at(const std::string& name) const {
+  Found found = find(name);
+  if (found == end()) throw std::out_of_range("no object " + name + " in the index");
+  return found->second;
+}
+
+size_t ObjectMap::size() const {
+  size_t live = 0;
+  for (const auto& [name, id] : ids_) live += engine::GameObject::Live(id) != nullptr;
+  return live;
+}
+
+void ObjectMap::Put(const std::string& name, const engine::GameObject& object) {
+  ids_[name] = object.Id();
+}
+
 void ObjectController::GetAllObjects(const engine::GameObject& target) {
   for (const auto& child : target.Children()) {
-    (*ObjectGO)[child->Name()] = child.get();
+    ObjectGO->Put(child->Name(), *child);
     GetAllObjects(*child);
   }
 }

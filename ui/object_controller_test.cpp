@@ -52,5 +52,32 @@ TEST_F(ObjectControllerTest, ScreensShareTheIndexUntilItIsRenewed) {
   EXPECT_TRUE(ObjectController::ObjectGO->empty());
 }
 
+// The garden indexes its canvases with the tutorial inside, and the tutorial is destroyed
+// halfway through: its entries must go with it rather than point at freed objects.
+TEST_F(ObjectControllerTest, AnEntryGoesWithItsObjectAtTheEndOfTheFrame) {
+  engine::GameObject& canvas = world_.CreateObject("CanvasGame");
+  engine::GameObject& tutorial = world_.CreateObject("Tutorial", &canvas);
+  world_.CreateObject("Step36", &tutorial);
+  engine::GameObject& sign = world_.CreateObject("ShopSign", &canvas);
+  ObjectController::GetAllObjects(canvas);
+  ObjectIndex garden = ObjectController::ObjectGO;
+  ASSERT_EQ(garden->size(), 3u);
+
+  tutorial.Destroy();
+  EXPECT_NE(garden->find("Step36"), garden->end()) << "still there this frame";
+  world_.Tick(testing::kFrame);
+  for (const char* gone : {"Tutorial", "Step36"}) {
+    EXPECT_EQ(garden->find(gone), garden->end()) << gone;
+    EXPECT_EQ(garden->count(gone), 0u) << gone;
+    EXPECT_THROW(garden->at(gone), std::out_of_range) << gone;
+  }
+  EXPECT_EQ(garden->at("ShopSign"), &sign);
+  EXPECT_EQ(garden->size(), 1u);
+  EXPECT_EQ(ObjectController::Lookup(garden, "Step36", "GameManager"), nullptr);
+  std::vector<std::string> lines = engine::TakeLogLines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("GameManager: the scene has no Step36"), std::string::npos) << lines[0];
+}
+
 }  // namespace
 }  // namespace mirumoa

@@ -25,31 +25,8 @@ PopupController& PopupBase::Host() const {
   throw PopupError(gameObject().Name() + ": the scene has no popup host \"Popup\"");
 }
 
-namespace {
-
-// The first object of that name below `root`, in tree order.
-engine::GameObject* FindBelow(const engine::GameObject& root, std::string_view name) {
-  for (const auto& child : root.Children()) {
-    if (child->Name() == name) return child.get();
-    if (engine::GameObject* deeper = FindBelow(*child, name)) return deeper;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 engine::GameObject& FindPart(const engine::GameObject& root, const std::string& name) {
-  // Each step of a path "Seed3/CountText" is a direct or deeper child of the one before.
-  const engine::GameObject* at = &root;
-  for (size_t start = 0; at;) {
-    const size_t slash = name.find('/', start);
-    const std::string_view step = std::string_view(name).substr(
-        start, slash == std::string::npos ? std::string::npos : slash - start);
-    at = FindBelow(*at, step);
-    if (slash == std::string::npos) break;
-    start = slash + 1;
-  }
-  if (at) return const_cast<engine::GameObject&>(*at);
+  if (engine::GameObject* part = root.FindDescendant(name)) return *part;
   throw PopupError(root.Name() + ": object " + name + " does not exist");
 }
 

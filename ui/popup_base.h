@@ -35,8 +35,7 @@ engine::GameObject& FindPart(const engine::GameObject& root, const std::string& 
 // `who` when the scene lacks either.
 template <typename T>
 T& SceneScript(const engine::GameObject& who, const std::string& name) {
-  engine::GameObject* holder = who.world().Find(name);
-  T* script = holder ? holder->GetComponent<T>() : nullptr;
+  T* script = who.world().FindScript<T>(name);
   if (!script) throw PopupError(who.Name() + ": the scene has no " + name + " with its script");
   return *script;
 }

@@ -15,13 +15,6 @@ std::vector<std::string> Names(Properties& p, const char* key) {
   return names;
 }
 
-GameObject* SearchTree(GameObject& o, const std::string& name) {
-  if (o.Name() == name) return &o;
-  for (auto& child : o.Children())
-    if (GameObject* found = SearchTree(*child, name)) return found;
-  return nullptr;
-}
-
 }  // namespace
 
 void ShowOnClick::Configure(Properties& p) {
@@ -32,7 +25,7 @@ void ShowOnClick::Configure(Properties& p) {
 GameObject* ShowOnClick::Target(const std::string& name) const {
   GameObject* top = &gameObject();
   while (top->Parent()) top = top->Parent();
-  return SearchTree(*top, name);
+  return top->Name() == name ? top : top->FindDescendant(name);
 }
 
 std::optional<std::string> ShowOnClick::Validate() {

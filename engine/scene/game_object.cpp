@@ -1,6 +1,7 @@
 #include "engine/scene/game_object.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/scene/change_counter.h"
 #include "engine/scene/world.h"
@@ -8,12 +9,30 @@
 namespace engine {
 namespace {
 uint64_t nextObjectId = 1;
+
+std::unordered_map<uint64_t, GameObject*>& LiveObjects() {
+  static std::unordered_map<uint64_t, GameObject*> objects;
+  return objects;
 }
 
+// The first object of that name below `root`, in tree order.
+GameObject* Below(const GameObject& root, std::string_view name) {
+  for (auto& c : root.Children()) {
+    if (c->Name() == name) return c.get();
+    if (GameObject* deeper = Below(*c, name)) return deeper;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 GameObject::GameObject(World& world, std::string name)
-    : world_(world), id_(nextObjectId++), name_(std::move(name)), transform_(*this) {}
+    : world_(world), id_(nextObjectId++), name_(std::move(name)), transform_(*this) {
+  LiveObjects()[id_] = this;
+}
 
 GameObject::~GameObject() {
+  LiveObjects().erase(id_);
   children_.clear();
   for (auto& c : components_) world_.Unregister(c.get());
 }
@@ -110,12 +129,20 @@ GameObject* GameObject::Find(std::string_view path) const {
   return at == this ? nullptr : const_cast<GameObject*>(at);
 }
 
-GameObject* GameObject::FindDescendant(std::string_view name) const {
-  for (auto& c : children_) {
-    if (c->name_ == name) return c.get();
-    if (GameObject* deeper = c->FindDescendant(name)) return deeper;
+GameObject* GameObject::FindDescendant(std::string_view path) const {
+  const GameObject* at = this;
+  while (at) {
+    const size_t slash = path.find('/');
+    at = Below(*at, path.substr(0, slash));
+    if (slash == std::string_view::npos) break;
+    path.remove_prefix(slash + 1);
   }
-  return nullptr;
+  return const_cast<GameObject*>(at);
+}
+
+GameObject* GameObject::Live(uint64_t id) {
+  auto it = LiveObjects().find(id);
+  return it == LiveObjects().end() ? nullptr : it->second;
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {

@@ -24,6 +24,9 @@ class GameObject {
 
   World& world() const { return world_; }
   uint64_t Id() const { return id_; }
+  // The object with this id while it exists (a destroyed one stays until the end of its frame),
+  // else null: what an index keeps instead of a pointer that could outlive its object.
+  static GameObject* Live(uint64_t id);
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
 
@@ -44,8 +47,9 @@ class GameObject {
 
   // A direct child by name, or a path of child names joined by "/".
   GameObject* Find(std::string_view path) const;
-  // The first descendant of that name, depth-first in stored order.
-  GameObject* FindDescendant(std::string_view name) const;
+  // The first descendant of that name, depth-first in stored order; or by a path "Row3/Count",
+  // each step a direct or deeper child of the one before.
+  GameObject* FindDescendant(std::string_view path) const;
 
   template <typename T, typename... Args>
   T* AddComponent(Args&&... args) {

@@ -35,6 +35,14 @@ class World {
   GameObject* Find(const std::string& name) const;
   // Every object with this name, active or not, in drawing order.
   std::vector<GameObject*> FindAll(const std::string& name) const;
+  // The script T on the object Find gives, or null when the object or its script is missing
+  // (for parts a scene may leave out; where one must be there, the caller names it in its
+  // error).
+  template <typename T>
+  T* FindScript(const std::string& name) const {
+    GameObject* holder = Find(name);
+    return holder ? holder->GetComponent<T>() : nullptr;
+  }
 
   // One frame: Start of new components, Update, routines, late systems, then the end of the
   // frame (destruction, scene load, end-of-frame systems).

@@ -34,12 +34,6 @@ constexpr std::array<std::pair<int, int>, 12> kAnimalOfSeed = {{{3, 2},
 // The bird's first visit comes with the fourth trip's reward.
 constexpr int kTripThatCallsTheBird = 4;
 
-template <typename T>
-T* SceneComponent(engine::World& world, const char* name) {
-  engine::GameObject* holder = world.Find(name);
-  return holder ? holder->GetComponent<T>() : nullptr;
-}
-
 // A damaged count never pays out below nothing.
 void AddToCount(const std::string& key, int amount) {
   UserData::SetInt(key, std::max(UserData::GetInt(key), 0) + amount);
@@ -55,7 +49,7 @@ engine::Routine AdventureFinishController::OnActiveLayout() {
   Host();
   atlasSprite = std::make_unique<AtlasSprite>("Images/ObjectTexture");
   getSeedNumber = UserData::GetInt("GetSeedNumber");
-  seedSetting = SceneComponent<SeedSetting>(gameObject().world(), "SeedSetting");
+  seedSetting = gameObject().world().FindScript<SeedSetting>("SeedSetting");
   if (!seedSetting) throw PopupError(gameObject().Name() + ": the scene has no SeedSetting");
   if (getSeedNumber >= 1 && getSeedNumber <= kSeedCount) {
     seedData = seedSetting->GetSeedData(getSeedNumber);
@@ -149,7 +143,7 @@ void AdventureFinishController::GetAdventureReward() {
   if (UserData::GetInt("GoAdventureCount") == kTripThatCallsTheBird) {
     const engine::DateTime now = LocalNow();
     UserData::SetTime("BirdDT", now);
-    if (auto* bird = SceneComponent<BirdController>(gameObject().world(), "BirdController"))
+    if (auto* bird = gameObject().world().FindScript<BirdController>("BirdController"))
       bird->Init(now, 1);
   }
   Hide();
@@ -169,7 +163,7 @@ OpenAnimalController::OpenAnimalController() {
 engine::Routine OpenAnimalController::OnActiveLayout() {
   Host();
   objectAS = std::make_unique<AtlasSprite>("Images/ObjectTexture");
-  auto* animals = SceneComponent<AnimalSetting>(gameObject().world(), "AnimalSetting");
+  auto* animals = gameObject().world().FindScript<AnimalSetting>("AnimalSetting");
   if (!animals) throw PopupError(gameObject().Name() + ": the scene has no AnimalSetting");
   const int id = UserData::openAnimalNumber;
   if (id < 1 || id > kAnimalCount) {

@@ -16,12 +16,6 @@ namespace {
 constexpr const char* kEnabledColor = "#4292a1ff";
 constexpr const char* kDisabledColor = "#646464ff";
 
-template <typename T>
-T* SceneComponent(engine::World& world, const char* name) {
-  engine::GameObject* object = world.Find(name);
-  return object ? object->GetComponent<T>() : nullptr;
-}
-
 }  // namespace
 
 GrowShortenedController::GrowShortenedController() {
@@ -42,8 +36,8 @@ std::string GrowShortenedController::VideoOffer(int growTime, int shortTime) {
 engine::Routine GrowShortenedController::OnActiveLayout() {
   engine::World& world = gameObject().world();
   popupController = &Host();
-  adController = SceneComponent<AdController>(world, "AdController");
-  seedSetting = SceneComponent<SeedSetting>(world, "SeedSetting");
+  adController = world.FindScript<AdController>("AdController");
+  seedSetting = world.FindScript<SeedSetting>("SeedSetting");
   growTimeTM = &Text("GrowTimeText");
   useCoinTM = &Text("UseCoinText");
   shortTimeTM = &Text("ShortTimeText");
@@ -70,9 +64,9 @@ void GrowShortenedController::SetTime(int _growPlaceNumber) {
   placeNumber = _growPlaceNumber;
   engine::World& world = gameObject().world();
   if (placeNumber == 1)
-    growPlantTime1C = SceneComponent<GrowPlantTimeController>(world, "GrowPlant1Controller");
+    growPlantTime1C = world.FindScript<GrowPlantTimeController>("GrowPlant1Controller");
   else if (placeNumber == 2)
-    growPlantTime2C = SceneComponent<GrowPlantTimeController>(world, "GrowPlant2Controller");
+    growPlantTime2C = world.FindScript<GrowPlantTimeController>("GrowPlant2Controller");
   if (GrowPlantTimeController* timer = Timer(placeNumber))
     growTimeTM->SetText(timer->GetRestRecoveryTimeLabel());
 }
