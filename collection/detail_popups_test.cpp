@@ -8,6 +8,7 @@
 #include "content/item_setting.h"
 #include "content/plant_setting.h"
 #include "content/seed_setting.h"
+#include "tests/support/logged_errors.h"
 #include "ui/popup_controller.h"
 #include "ui/popup_names.h"
 
@@ -115,6 +116,7 @@ TEST_F(DetailPopupTest, ClosingHandsTheScreenBackAtOnce) {
 }
 
 TEST_F(DetailPopupTest, AnIdNoTableHoldsOpensNothingAndSaysSoOnce) {
+  ExpectLoggedError("to show");
   const std::pair<const char*, const char*> cases[] = {{"ListSeedScene", popup::kDetailSeed},
                                                        {"ListItemScene", popup::kDetailItem},
                                                        {"ListPlantScene", popup::kDetailPlant},

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "tests/support/logged_errors.h"
 
 namespace mirumoa {
 namespace {
@@ -49,6 +50,7 @@ TEST(ContentRules, TheGameTablesAreSound) {
 }
 
 TEST(ContentRules, EachBrokenRuleIsReportedWithItsRecord) {
+  ExpectLoggedError("PlantSetting: a second record with id 73 was left out");
   struct Case {
     const char* broken;
     std::function<void(Content&)> breakIt;

@@ -11,6 +11,7 @@
 #include "content/seed_setting.h"
 #include "engine/device/log.h"
 #include "engine/scene/loader.h"
+#include "tests/support/logged_errors.h"
 
 namespace mirumoa {
 namespace {
@@ -64,6 +65,8 @@ TEST(ContentTables, CopiesShareTheStoredListsButNotTheirFields) {
 }
 
 TEST(ContentTables, UnknownIdsGiveBlankRecordsAndSayWhy) {
+  ExpectLoggedError("PlantSetting: no record 75");
+  ExpectLoggedError("SeedSetting: no record 0");
   engine::TakeLogLines();
   const PlantSettingBase plant = PlantSetting().GetPlantData(75);
   EXPECT_EQ(plant.id, 0);
@@ -76,6 +79,7 @@ TEST(ContentTables, UnknownIdsGiveBlankRecordsAndSayWhy) {
 }
 
 TEST(ContentTables, ARepeatedIdKeepsTheFirstRecordAndIsLogged) {
+  ExpectLoggedError("SeedSetting: a second record with id 1 was left out");
   engine::TakeLogLines();
   const SeedSetting seeds({{1, "first", "a", 900, 10}, {1, "second", "b", 900, 10}});
   EXPECT_EQ(seeds.seedSettingData().size(), 1u);

@@ -14,6 +14,7 @@
 #include "engine/scene/loader.h"
 #include "engine/scene/world.h"
 #include "engine/text/font_library.h"
+#include "ui/popup_controller.h"
 
 namespace mirumoa {
 namespace {
@@ -47,6 +48,8 @@ TEST_F(SceneFiles, EverySceneAndTemplateBuilds) {
   }
   for (const std::string& path : DataFiles("Prefabs")) {
     engine::World world;
+    // Under a popup host, as the game makes them: some popups look for it as soon as made.
+    world.CreateObject("Popup").AddComponent<PopupController>();
     engine::Loader::Instance made = engine::Loader::Instantiate(world, path, nullptr);
     EXPECT_NE(made.object, nullptr) << made.error;
     ForgetGameState();

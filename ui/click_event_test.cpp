@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/input/box_collider.h"
+#include "tests/support/logged_errors.h"
 #include "ui/black_out_controller.h"
 #include "ui/click_event_base.h"
 #include "ui/framework_test_support.h"
@@ -151,6 +152,7 @@ TEST_F(ClickEventTest, TapsDuringAFadeAreRefused) {
 }
 
 TEST_F(ClickEventTest, AFailingActionEndsTheTouchButKeepsTheLocks) {
+  ExpectLoggedError("touch action 1 on EndingBackground failed: broken");
   std::vector<int> ran;
   ClickEvent::SetOnClickEvent(
       *target_, [&] { ran.push_back(0); }, false, 0);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tests/support/logged_errors.h"
 #include "ui/framework_test_support.h"
 #include "ui/layout_controller.h"
 #include "ui/popup_names.h"
@@ -107,6 +108,7 @@ TEST_F(PopupControllerTest, APendingReleaseLeavesAPopupOpenedMeanwhileInCharge) 
 
 // Nothing came up that could ever close, so the screen behind must not stay locked.
 TEST_F(PopupControllerTest, AMissingTemplateIsLoggedAndLeavesTheScreenUsable) {
+  ExpectLoggedError("Prefabs/Popup/Popup_Nothing.json: no such file among the assets");
   host_->OpenPopup(popup::kGrowStart);
   Frames(1);
   engine::TakeLogLines();

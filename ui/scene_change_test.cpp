@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "tests/support/logged_errors.h"
 #include "ui/black_out_controller.h"
 #include "ui/click_event.h"
 #include "ui/click_event_base.h"
@@ -105,6 +106,7 @@ TEST_F(SceneChangeTest, TapsDuringAFadeAreRefused) {
 }
 
 TEST_F(SceneChangeTest, UnknownSceneKeepsTheScreenAndStillUncoversIt) {
+  ExpectLoggedError("Scenes/Nowhere.json: no such file among the assets");
   LayoutController::ChangeScene("Nowhere");
   Frames(40);
   EXPECT_EQ(world_.ActiveScene(), "Garden");

@@ -13,6 +13,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/world.h"
+#include "tests/support/logged_errors.h"
 
 namespace engine::anim {
 namespace {
@@ -150,6 +151,7 @@ TEST(AnimationState, HigherTracksOverrideLowerOnesAndClearingSlidesBackToTheSetu
 }
 
 TEST(AnimationState, AmbientOnlyWhileEveryMovingEntryIsAmbient) {
+  ExpectLoggedError("no animation \"missing\" to play on track 3");
   AnimationState state(Parse(Rig()));
   state.SetMixSeconds(0);
   TrackEntryPtr idle = state.SetAnimation(0, "nod", true);
@@ -244,6 +246,7 @@ TEST_F(SkeletonComponentTest, TheAnimationShownIsTheHighestTrackOfTheFirstSkelet
 }
 
 TEST_F(SkeletonComponentTest, BadSkeletonFilesAreErrorsNamingTheFileAndTheFault) {
+  ExpectLoggedError("Skeletons/Absent.json: no such skeleton among the assets");
   struct Case {
     const char* what;
     std::function<void(json&)> damage;

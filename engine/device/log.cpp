@@ -11,6 +11,7 @@ struct LogBuffer {
   std::mutex mutex;
   std::vector<std::string> lines;
   bool echo = false;
+  LogErrorWatcher errorWatcher = nullptr;
 };
 
 LogBuffer& Buffer() {
@@ -24,6 +25,7 @@ constexpr size_t kMaxKeptLines = 10000;
 void Write(LogLevel level, std::string_view line) {
   LogBuffer& b = Buffer();
   std::lock_guard lock(b.mutex);
+  if (level == LogLevel::kError && b.errorWatcher) b.errorWatcher(line);
   if (b.lines.size() >= kMaxKeptLines) b.lines.erase(b.lines.begin());
   b.lines.emplace_back(line);
   if (b.echo) {
@@ -58,6 +60,12 @@ void SetLogEcho(bool echo) {
   LogBuffer& b = Buffer();
   std::lock_guard lock(b.mutex);
   b.echo = echo;
+}
+
+void WatchLogErrors(LogErrorWatcher watcher) {
+  LogBuffer& b = Buffer();
+  std::lock_guard lock(b.mutex);
+  b.errorWatcher = watcher;
 }
 
 }  // namespace engine

@@ -19,4 +19,10 @@ std::vector<std::string> TakeLogLines();
 
 void SetLogEcho(bool echo);
 
+// Sees every error line as it is written, on the thread that wrote it, before it is kept; it must
+// not write to the log. Tests use it to fail on an error they did not expect, since the frame
+// loop logs what it catches and goes on. Nothing (nullptr) stops watching.
+using LogErrorWatcher = void (*)(std::string_view line);
+void WatchLogErrors(LogErrorWatcher watcher);
+
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/device/log.h"
 #include "engine/save/preference_store.h"
 #include "engine/save/test_folder.h"
+#include "tests/support/logged_errors.h"
 
 namespace engine {
 namespace {
@@ -137,6 +138,7 @@ TEST(PreferenceStoreDamage, ASecondDamagedSaveNeverReplacesTheFirst) {
 }
 
 TEST(PreferenceStoreDamage, AnUnusablePathLeavesAWorkingStoreInMemory) {
+  ExpectLoggedError("; nothing will be saved this session");
   TestFolder folder;
   WriteBytes(folder / "plain-file", "a file, not a folder");
   std::filesystem::create_directory(folder / "a-folder");

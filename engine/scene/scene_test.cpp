@@ -10,6 +10,7 @@
 #include "engine/scene/loader.h"
 #include "engine/scene/properties.h"
 #include "engine/scene/world.h"
+#include "tests/support/logged_errors.h"
 
 namespace engine {
 namespace {
@@ -139,6 +140,7 @@ TEST_F(SceneTest, SceneLoadReplacesTheSceneAtTheEndOfTheFrameAndKeepsPersistentO
 }
 
 TEST_F(SceneTest, BadDataFilesAreErrorsThatNameTheFileAndKeepTheScene) {
+  ExpectLoggedError("scene load failed: ");
   Write("Scenes/Good.json", R"({"objects": [{"name": "Here"}]})");
   Write("Scenes/Malformed.json", R"({"objects": [)");
   Write("Scenes/UnknownComponent.json",
@@ -215,6 +217,7 @@ TEST_F(SceneTest, TemplatesInstantiateAsClonesWithTheirOverrides) {
 }
 
 TEST_F(SceneTest, TemplateInstancesOverrideTheirComponentsPropertiesDownToNestedTemplates) {
+  ExpectLoggedError("scene load failed: Scenes/Faulty.json");
   Write("Prefabs/Icon.json",
         R"({"object": {"name": "Icon", "components": [{"type": "Recorder", "tag": "icon"}]}})");
   Write("Prefabs/Row.json", R"({"object": {"name": "Row",
@@ -273,6 +276,7 @@ class Faulty : public Component {
 };
 
 TEST_F(SceneTest, AFaultInAStartIsLoggedAndTheFrameGoesOn) {
+  ExpectLoggedError("start of Row failed: no Ring in the row");
   GameObject& row = world_.CreateObject("Row");
   row.AddComponent<Faulty>();
   row.AddComponent<Recorder>();

@@ -1,6 +1,7 @@
 #include "engine/text/font_library.h"
 
 #include <gtest/gtest.h>
+#include "tests/support/logged_errors.h"
 
 namespace engine {
 namespace {
@@ -49,6 +50,7 @@ TEST(FontLibraryTest, MissingGlyphsListsEachUndrawableCodePointOnce) {
 }
 
 TEST(FontLibraryTest, UnknownFamiliesGiveAClearErrorNotACrash) {
+  ExpectLoggedError("no font found (looked for: No Such Family 123)");
   const FontLibrary fonts({"No Such Family 123"});
   EXPECT_FALSE(fonts.Ok());
   EXPECT_NE(fonts.Error().find("No Such Family 123"), std::string::npos);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include "tests/support/logged_errors.h"
 
 namespace engine {
 namespace {
@@ -147,6 +148,7 @@ TEST_F(TextRendererTest, SameInputGivesTheSamePixels) {
 }
 
 TEST_F(TextRendererTest, ImpossibleRequestsReturnAnError) {
+  ExpectLoggedError("no font found");
   EXPECT_FALSE(RenderTextBox("あ", style_, 1, 0, 50).error.empty());
   EXPECT_FALSE(RenderTextBox("あ", style_, 1, 50, -1).error.empty());
   const FontLibrary none({"No Such Family 123"});

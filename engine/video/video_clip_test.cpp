@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "engine/device/asset_path.h"
+#include "tests/support/logged_errors.h"
 
 namespace engine {
 namespace {
@@ -37,6 +38,7 @@ TEST(VideoClip, TheShippedClipDecodesInOrderAndRewindsForAnEarlierFrame) {
 }
 
 TEST(VideoClip, AFileThatIsNoClipOfOursIsRefusedWithItsReason) {
+  ExpectLoggedError("Clips/Short.ivf: cannot decode frame 0");
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("clip_test_" + std::to_string(getpid()));
   std::filesystem::create_directories(dir / "Clips");

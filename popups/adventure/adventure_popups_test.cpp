@@ -6,6 +6,7 @@
 #include "popups/adventure/adventure_return_controller.h"
 #include "popups/adventure/adventure_start_controller.h"
 #include "popups/grow/bird_controller.h"
+#include "tests/support/logged_errors.h"
 #include "ui/popup_controller.h"
 #include "ui/popup_names.h"
 
@@ -111,6 +112,7 @@ TEST_F(AdventurePopupTest, CollectingPaysTheRewardUnlocksAndEndsTheTrip) {
       {8, 2, true, true, 5, ""},                           // seed 8 brings nobody
       {0, 1, true, false, 2, ""},                          // a seed that does not exist
   };
+  ExpectLoggedError("the trip's seed 0 does not exist; it brings nothing");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.seed);
     UserData::Reset();

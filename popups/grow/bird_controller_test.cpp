@@ -4,6 +4,7 @@
 
 #include "garden/garden_test_support.h"
 #include "shop/get_fertilizer_controller.h"
+#include "tests/support/logged_errors.h"
 #include "ui/popup_controller.h"
 #include "ui/popup_names.h"
 
@@ -85,6 +86,7 @@ TEST_F(BirdTest, TheShopsRewardIsOneFertilizer) {
 }
 
 TEST_F(BirdTest, ABirdTimeThatIsNotATimeLeavesTheBirdAway) {
+  ExpectLoggedError("BirdDT is not a time; the bird stays away");
   UserData::SetString("BirdDT", "soon");
   engine::TakeLogLines();
   OpenGarden();

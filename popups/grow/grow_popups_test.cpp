@@ -18,6 +18,7 @@
 #include "engine/scene/properties.h"
 #include "engine/scene/world.h"
 #include "popups/grow/grow_start_controller.h"
+#include "tests/support/logged_errors.h"
 #include "ui/popup_base.h"
 #include "ui/popup_controller.h"
 #include "ui/popup_names.h"
@@ -313,6 +314,7 @@ TEST_F(GrowPopupTest, AStartOverAGrowthIsRefusedAndCostsNothing) {
       UserData::SetInt(key, 0);
     UserData::SetInt(held, 1);
     UserData::SetInt("UseSeedNumber1", 4);
+    UserData::SetInt("UseAnimalNumber1", 2);  // a request the garden can grow
     UserData::SetInt("SeedCount3", 2);
     UserData::useSeedNumber = 3;
     UserData::useAnimalNumber = 1;
@@ -345,6 +347,8 @@ TEST_F(GrowPopupTest, ClosingForgetsTheChoiceAndHoldsTheGardenForHalfASecond) {
 }
 
 TEST_F(GrowPopupTest, AChoiceOutsideTheTablesIsDropped) {
+  ExpectLoggedError("grow start: no animal -4");
+  ExpectLoggedError("grow start: no seed 21");
   UserData::useSeedNumber = 21;
   UserData::useAnimalNumber = -4;
   Open(popup::kGrowStart);
