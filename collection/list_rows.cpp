@@ -3,6 +3,7 @@
 #include "collection/template_parts.h"
 #include "core/user_data.h"
 #include "engine/device/log.h"
+#include "engine/input/button.h"
 #include "engine/render/graphic.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -11,8 +12,6 @@
 
 namespace mirumoa {
 namespace {
-
-constexpr float kPressedShade = 0.8f;
 
 void ShowPicture(engine::Image& image, const AtlasSprite& atlas, const std::string& name) {
   image.SetSprite(atlas.GetSprite(name));
@@ -94,8 +93,8 @@ void ListRow::Shade(bool pressed) {
   shaded_ = pressed;
   if (pressed) {
     rest_ = background->GetColor();
-    background->SetColor(
-        {rest_.r * kPressedShade, rest_.g * kPressedShade, rest_.b * kPressedShade, rest_.a});
+    background->SetColor({rest_.r * engine::kPressedShade, rest_.g * engine::kPressedShade,
+                          rest_.b * engine::kPressedShade, rest_.a});
   } else {
     background->SetColor(rest_);
   }

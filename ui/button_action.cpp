@@ -1,6 +1,7 @@
 #include "ui/button_action.h"
 
 #include "engine/device/log.h"
+#include "engine/input/button.h"
 #include "engine/render/graphic.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/properties.h"
@@ -41,7 +42,7 @@ void ButtonAction::Awake() {
           self,
           [this] {
             Sound::PlaySE("tap", 1);
-            Tint(0.7f);
+            Tint(engine::kPressedShade);
           },
           true, 0);
       ClickEvent::SetOnReleaseEvent(

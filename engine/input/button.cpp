@@ -12,8 +12,6 @@
 namespace engine {
 namespace {
 
-constexpr float kPressedShade = 0.78f;
-
 Component* WithHandler(const GameObject& o, const std::string& name) {
   for (auto& c : o.Components())
     if (c->HasHandler(name)) return c.get();

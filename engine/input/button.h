@@ -13,6 +13,10 @@ namespace engine {
 
 class Graphic;
 
+// How dark a control is drawn while a finger is on it: each colour channel times this. Every
+// control of the game shades alike.
+inline constexpr float kPressedShade = 0.7f;
+
 // A tappable interface button. A click runs the handler its data file names (a handler of a
 // component on the button, one of its parents, or another object, in that order of search) with
 // the text argument, then any listeners added in code. A button a data file made looks only
