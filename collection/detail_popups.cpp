@@ -57,39 +57,64 @@ void DetailPopup::ShowSprite(engine::Image& image, const AtlasSprite& atlas,
   image.SetNativeSize();
 }
 
-engine::Routine DetailSeedController::OnActiveLayout() {
-  if (!Load("SeedSetting", &SeedSetting::seedSettingData, seedSetting, seedData)) co_return;
-  objectAS = std::make_unique<AtlasSprite>("Images/ObjectTexture");
-  seedIM = &ShowEntry(seedData, "SeedImage", *objectAS, "Seed");
+namespace {
+
+// Where a kind's records are, and how its page names its picture.
+template <typename Setting, typename Record>
+struct Page {
+  const char* holder;  // the scene object with the table
+  const std::map<int, Record>& (Setting::*records)() const;
+  const char* image;   // the page's image
+  const char* sprite;  // the picture's name, before the id
+};
+
+constexpr Page<SeedSetting, SeedSettingBase> PageOf(const SeedSetting*) {
+  return {"SeedSetting", &SeedSetting::seedSettingData, "SeedImage", "Seed"};
+}
+constexpr Page<ItemSetting, ItemSettingBase> PageOf(const ItemSetting*) {
+  return {"ItemSetting", &ItemSetting::itemSettingDeta, "ItemImage", "Item"};
+}
+constexpr Page<AnimalSetting, AnimalSettingBase> PageOf(const AnimalSetting*) {
+  return {"AnimalSetting", &AnimalSetting::animalSettingDeta, "AnimalImage", "Animal"};
+}
+constexpr Page<PlantSetting, PlantSettingBase> PageOf(const PlantSetting*) {
+  return {"PlantSetting", &PlantSetting::plantSettingData, "PlantImage", "D_Plant4_"};
 }
 
-engine::Routine DetailItemController::OnActiveLayout() {
-  if (!Load("ItemSetting", &ItemSetting::itemSettingDeta, itemSetting, itemData)) co_return;
+template <typename Setting>
+constexpr auto kPage = PageOf(static_cast<const Setting*>(nullptr));
+
+}  // namespace
+
+template <typename Setting, typename Record>
+engine::Routine DetailController<Setting, Record>::OnActiveLayout() {
+  if (!Load(kPage<Setting>.holder, kPage<Setting>.records, setting, data)) co_return;
   objectAS = std::make_unique<AtlasSprite>("Images/ObjectTexture");
-  itemIM = &ShowEntry(itemData, "ItemImage", *objectAS, "Item");
+  Show();
 }
 
-engine::Routine DetailAnimalController::OnActiveLayout() {
-  if (!Load("AnimalSetting", &AnimalSetting::animalSettingDeta, animalSetting, animalData))
-    co_return;
-  objectAS = std::make_unique<AtlasSprite>("Images/ObjectTexture");
-  animalIM = &ShowEntry(animalData, "AnimalImage", *objectAS, "Animal");
+template <typename Setting, typename Record>
+void DetailController<Setting, Record>::Show() {
+  picture = &ShowEntry(data, kPage<Setting>.image, *objectAS, kPage<Setting>.sprite);
 }
 
-engine::Routine DetailPlantController::OnActiveLayout() {
-  if (!Load("PlantSetting", &PlantSetting::plantSettingData, plantSetting, plantData)) co_return;
+void DetailPlantController::Show() {
   plantAS = std::make_unique<AtlasSprite>("Images/D_PlantTexture");
-  objectAS = std::make_unique<AtlasSprite>("Images/ObjectTexture");
-  plantIM = &ShowEntry(plantData, "PlantImage", *plantAS, "D_Plant4_");
+  picture = &ShowEntry(data, kPage<PlantSetting>.image, *plantAS, kPage<PlantSetting>.sprite);
   seedIM = &Picture("SeedImage");
-  ShowSprite(*seedIM, *objectAS, "Seed" + std::to_string(plantData.seedId));
+  ShowSprite(*seedIM, *objectAS, "Seed" + std::to_string(data.seedId));
   animalGO = &Object("Animal");
   animalAllGO = &Object("AnimalAll");
   animalIM = &Picture("AnimalImage");
-  const bool anyAnimal = plantData.animalId == 0;
+  const bool anyAnimal = data.animalId == 0;
   animalGO->SetActive(!anyAnimal);
   animalAllGO->SetActive(anyAnimal);
-  if (!anyAnimal) ShowSprite(*animalIM, *objectAS, "Animal" + std::to_string(plantData.animalId));
+  if (!anyAnimal) ShowSprite(*animalIM, *objectAS, "Animal" + std::to_string(data.animalId));
 }
+
+template class DetailController<SeedSetting, SeedSettingBase>;
+template class DetailController<ItemSetting, ItemSettingBase>;
+template class DetailController<AnimalSetting, AnimalSettingBase>;
+template class DetailController<PlantSetting, PlantSettingBase>;
 
 }  // namespace mirumoa

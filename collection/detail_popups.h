@@ -49,46 +49,39 @@ class DetailPopup : public PopupBase {
   static void ShowSprite(engine::Image& image, const AtlasSprite& atlas, const std::string& name);
 };
 
-class DetailSeedController : public DetailPopup {
+// The page of one kind of record: the table, on its scene object, and the record's picture from
+// the object atlas (how each kind is found and drawn is in the source).
+template <typename Setting, typename Record>
+class DetailController : public DetailPopup {
  public:
   std::unique_ptr<AtlasSprite> objectAS;
-  SeedSetting* seedSetting = nullptr;
-  SeedSettingBase seedData;
-  engine::Image* seedIM = nullptr;
+  Setting* setting = nullptr;
+  Record data;
+  engine::Image* picture = nullptr;
   engine::Routine OnActiveLayout() override;
+
+ protected:
+  // The texts and the picture, once the record is found.
+  virtual void Show();
 };
 
-class DetailItemController : public DetailPopup {
- public:
-  std::unique_ptr<AtlasSprite> objectAS;
-  ItemSetting* itemSetting = nullptr;
-  ItemSettingBase itemData;
-  engine::Image* itemIM = nullptr;
-  engine::Routine OnActiveLayout() override;
-};
-
-class DetailAnimalController : public DetailPopup {
- public:
-  std::unique_ptr<AtlasSprite> objectAS;
-  AnimalSetting* animalSetting = nullptr;
-  AnimalSettingBase animalData;
-  engine::Image* animalIM = nullptr;
-  engine::Routine OnActiveLayout() override;
-};
+using DetailSeedController = DetailController<SeedSetting, SeedSettingBase>;
+using DetailItemController = DetailController<ItemSetting, ItemSettingBase>;
+using DetailAnimalController = DetailController<AnimalSetting, AnimalSettingBase>;
 
 // Also shows the seed the plant grows from, and the animal that raises it, or, for a plant any
-// animal raises, the any-animal block instead. Unlike the list, the picture is never shifted.
-class DetailPlantController : public DetailPopup {
+// animal raises, the any-animal block instead. Its picture is a plant's, at its fifth stage.
+// Unlike the list, the picture is never shifted.
+class DetailPlantController : public DetailController<PlantSetting, PlantSettingBase> {
  public:
-  std::unique_ptr<AtlasSprite> plantAS, objectAS;
-  PlantSetting* plantSetting = nullptr;
-  PlantSettingBase plantData;
-  engine::Image* plantIM = nullptr;
+  std::unique_ptr<AtlasSprite> plantAS;
   engine::Image* seedIM = nullptr;
   engine::Image* animalIM = nullptr;
   engine::GameObject* animalGO = nullptr;
   engine::GameObject* animalAllGO = nullptr;
-  engine::Routine OnActiveLayout() override;
+
+ protected:
+  void Show() override;
 };
 
 }  // namespace mirumoa
