@@ -8,6 +8,7 @@
 #include "services/ad_controller.h"
 #include "shop/shop_list_controller.h"
 #include "shop/shop_manager.h"
+#include "shop/video_purchase.h"
 #include "ui/popup_names.h"
 #include "ui/sound.h"
 
@@ -90,10 +91,7 @@ void BuyItemController::OnClickBuyItem() {
 }
 
 void BuyItemController::OnClickButtonAd() {
-  if (!UserData::GetFlag("TutorialEnd")) return;
-  PlayTap();
-  if (adController) adController->ShowMovieAdFor("shop");
-  Hide();
+  if (BuyWithVideo(adController, "shop")) Hide();
 }
 
 void BuyItemController::OnClickButtonBatsu() {

@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "popups/grow/bird_controller.h"
 #include "services/ad_controller.h"
+#include "shop/video_purchase.h"
 
 namespace mirumoa {
 namespace {
@@ -29,10 +30,7 @@ engine::Routine GetFertilizerController::OnActiveLayout() {
 }
 
 void GetFertilizerController::OnClickButtonShowAd() {
-  if (!UserData::GetFlag("TutorialEnd")) return;
-  PlayTap();
-  if (adController) adController->ShowMovieAdFor("bird");
-  Close();
+  if (BuyWithVideo(adController, "bird")) Close();
 }
 
 void GetFertilizerController::OnClickButtonNotShowAd() {
