@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
 #include "app/game.h"
-#include "core/fake_devices.h"
 #include "core/user_data.h"
 #include "engine/device/analytics.h"
 #include "engine/device/log.h"
@@ -18,6 +16,7 @@
 #include "engine/scene/loader.h"
 #include "engine/scene/world.h"
 #include "services/ad_controller.h"
+#include "tests/support/test_world.h"
 
 namespace mirumoa::testing {
 
@@ -27,76 +26,30 @@ class RecordingAnalytics : public engine::Analytics {
   std::vector<std::string> events;
 };
 
-// The game started as a player starts it (boot, then the title), on fake devices, and then a
-// collection scene loaded with the save each test prepares.
-class CollectionTest : public ::testing::Test {
+// The game started as a player starts it (boot, then the title), and then a collection scene
+// loaded with the save each test prepares.
+class CollectionTest : public TestWorld {
  protected:
   void SetUp() override {
-    engine::Screen::SetSize({720, 1280});
+    TestWorld::SetUp();
     engine::Device().analytics = &analytics_;
-    RegisterGameComponents();
-    ForgetGameState();
     UserData::SetFlag("TutorialEnd", true);
     UserData::SetFlag("DefaultValue", true);
-    StartGame(world_);
-    Frames(3);
-    ASSERT_EQ(world_.ActiveScene(), "TitleScene");
+    StartAtTitle();
     engine::TakeLogLines();
   }
   void TearDown() override {
-    ForgetGameState();
+    TestWorld::TearDown();
     engine::Device().analytics = nullptr;
   }
 
+  // The scene, with no sound or event of the way there left over.
   void Open(const std::string& scene) {
-    world_.LoadScene(scene);
-    Frames(3);
-    ASSERT_EQ(world_.ActiveScene(), scene);
+    TestWorld::Open(scene);
     devices_.audio.TakeCalls();
     analytics_.events.clear();
   }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      devices_.clock.Advance(1.0 / 60);
-      devices_.audio.Advance(1.0 / 60);
-      world_.Tick(1.0 / 60);
-    }
-  }
-  // An object by name, or by a path from a named object: "Row/Part" (a part anywhere below the
-  // row) or "List/Viewport/Content" (child by child).
-  engine::GameObject* Find(const std::string& path) const {
-    const size_t slash = path.find('/');
-    engine::GameObject* first = nullptr;
-    for (engine::GameObject* o : world_.FindAll(path.substr(0, slash)))
-      if (!o->IsDestroyed()) first = first ? first : o;
-    if (!first || slash == std::string::npos) return first;
-    const std::string rest = path.substr(slash + 1);
-    if (engine::GameObject* child = first->Find(rest)) return child;
-    return first->FindDescendant(rest);
-  }
-  engine::GameObject& Get(const std::string& path) const {
-    engine::GameObject* o = Find(path);
-    if (!o) throw std::runtime_error("no object " + path);
-    return *o;
-  }
-  bool Shown(const std::string& path) const { return Get(path).ActiveInHierarchy(); }
-  std::string Text(const std::string& path) const {
-    return Get(path).GetComponent<engine::Label>()->Text();
-  }
-  // The picture an image shows, "none" for none.
-  std::string Picture(const std::string& path) const {
-    const engine::SpritePtr& s = Get(path).GetComponent<engine::Image>()->GetSprite();
-    return s ? s->Name() : "none";
-  }
-  // A finger down and up on the object's middle, a frame each.
-  void Tap(const std::string& path) {
-    std::optional<engine::Vec2> at = engine::ScreenCentre(Get(path));
-    ASSERT_TRUE(at) << path;
-    input_.PointerDown(1, *at);
-    Frames(1);
-    input_.PointerUp(1, *at);
-    Frames(1);
-  }
+  // The popup on the host, "Popup_X(Clone)", or "none".
   std::string OpenPopup() const {
     engine::GameObject* host = Find("Popup");
     if (!host) return "none";
@@ -104,17 +57,8 @@ class CollectionTest : public ::testing::Test {
       if (!child->IsDestroyed()) return child->Name();
     return "none";
   }
-  int TapSounds() {
-    int n = 0;
-    for (const std::string& call : devices_.audio.TakeCalls())
-      n += call.rfind("play Sounds/SE/tap ", 0) == 0;
-    return n;
-  }
 
-  FakeDevices devices_;
   RecordingAnalytics analytics_;
-  engine::World world_;
-  engine::InputSystem input_{world_};
 };
 
 }  // namespace mirumoa::testing

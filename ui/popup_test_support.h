@@ -5,27 +5,24 @@
 #include <string>
 
 #include "app/game.h"
-#include "core/fake_devices.h"
 #include "core/user_data.h"
 #include "engine/device/log.h"
 #include "engine/render/canvas.h"
 #include "engine/scene/loader.h"
 #include "engine/scene/world.h"
 #include "services/ad_controller.h"
+#include "tests/support/test_world.h"
 #include "ui/popup_controller.h"
 #include "ui/sound.h"
 
 namespace mirumoa::testing {
 
 // A scene with what popups rely on, as the game ships it: the popup host "Popup" on a canvas,
-// the persistent "AdController" on our house ads, the shipped templates, fake devices.
-class PopupSceneTest : public ::testing::Test {
+// the persistent "AdController" on our house ads, the shipped templates.
+class PopupSceneTest : public TestWorld {
  protected:
   void SetUp() override {
-    RegisterGameComponents();
-    ForgetGameState();
-    engine::TakeLogLines();
-    world_.SetSceneBuilder(engine::Loader::BuildScene);
+    TestWorld::SetUp();
     Sound::Initialize();
     engine::GameObject& canvas = world_.CreateObject("CanvasUI");
     canvas.AddComponent<engine::Canvas>();
@@ -34,16 +31,7 @@ class PopupSceneTest : public ::testing::Test {
     ads.DontDestroyOnLoad();
     ads_ = ads.AddComponent<AdController>();
   }
-  void TearDown() override { ForgetGameState(); }
 
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      devices_.clock.Advance(1.0 / 60);
-      devices_.audio.Advance(1.0 / 60);
-      world_.Tick(1.0 / 60);
-    }
-  }
-  void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
   // Replaces the test scene by the shipped garden, whose popup host takes over.
   void OpenGarden() {
     UserData::SetFlag("DefaultValue", true);
@@ -72,8 +60,6 @@ class PopupSceneTest : public ::testing::Test {
     return "none";
   }
 
-  FakeDevices devices_;
-  engine::World world_;
   PopupController* host_ = nullptr;
   AdController* ads_ = nullptr;
 };
