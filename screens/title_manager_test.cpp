@@ -16,34 +16,23 @@
 #include "engine/save/test_folder.h"
 #include "engine/scene/loader.h"
 #include "engine/scene/world.h"
+#include "tests/support/test_world.h"
 
 namespace mirumoa {
 namespace {
 
-class TitleTest : public ::testing::Test {
+class TitleTest : public testing::TestWorld {
  protected:
-  void SetUp() override {
-    RegisterGameComponents();
-    ForgetGameState();
-  }
-  void TearDown() override { ForgetGameState(); }
-
   // The title loaded and set up (its controller runs one frame after the load).
   void OpenTitle() {
-    world_.SetSceneBuilder(engine::Loader::BuildScene);
     world_.LoadScene("TitleScene");
     Frames(2);
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) world_.Tick(1.0 / 60);
   }
   float StartButtonAlpha() {
     return world_.Find("ButtonStart")->GetComponent<engine::Image>()->GetColor().a;
   }
 
-  FakeDevices devices_;
   engine::PreferenceStore& store_ = devices_.store;
-  engine::World world_;
 };
 
 TEST_F(TitleTest, UnfinishedTutorialStartsOverFromAnEmptySave) {

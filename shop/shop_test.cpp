@@ -13,29 +13,24 @@
 #include "engine/scene/world.h"
 #include "shop/buy_item_controller.h"
 #include "shop/shop_list_controller.h"
+#include "tests/support/test_world.h"
 #include "ui/popup_controller.h"
 #include "ui/popup_names.h"
 
 namespace mirumoa {
 namespace {
 
-class ShopTest : public ::testing::Test {
+class ShopTest : public testing::TestWorld {
  protected:
   void SetUp() override {
-    RegisterGameComponents();
-    ForgetGameState();
+    TestWorld::SetUp();
     UserData::SetFlag("TutorialEnd", true);
   }
-  void TearDown() override { ForgetGameState(); }
 
   void OpenShop() {
-    world_.SetSceneBuilder(engine::Loader::BuildScene);
     world_.LoadScene("ShopScene");
     Frames(3);
     ASSERT_NE(world_.Find("Content"), nullptr) << "the shop did not open";
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) world_.Tick(1.0 / 60);
   }
   std::vector<int> Rows() const {
     std::vector<int> ids;
@@ -54,9 +49,6 @@ class ShopTest : public ::testing::Test {
     Frames(2);
     return *world_.Find("Popup_BuyItem(Clone)")->GetComponent<BuyItemController>();
   }
-
-  FakeDevices devices_;
-  engine::World world_;
 };
 
 TEST_F(ShopTest, OwnedItemsLeaveTheListFoodComesWithTheBag) {

@@ -19,6 +19,7 @@
 #include "engine/scene/world.h"
 #include "popups/grow/grow_start_controller.h"
 #include "tests/support/logged_errors.h"
+#include "tests/support/test_world.h"
 #include "ui/popup_base.h"
 #include "ui/popup_controller.h"
 #include "ui/popup_names.h"
@@ -30,18 +31,15 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
-class GrowPopupTest : public ::testing::Test {
+class GrowPopupTest : public testing::TestWorld {
  protected:
   void SetUp() override {
-    RegisterGameComponents();
-    ForgetGameState();
-    engine::Screen::SetSize({720, 1280});
+    TestWorld::SetUp();
     UserData::SetFlag("TutorialEnd", true);
     UserData::SetFlag("DefaultValue", true);
     UserData::SetFlag("OpenSeed1", true);
     UserData::SetInt("SeedCount1", 100000);
     UserData::SetFlag("OpenAnimal1", true);
-    world_.SetSceneBuilder(engine::Loader::BuildScene);
     world_.LoadScene("GameScene");
     Frames(3);
     Sound::Initialize();
@@ -49,14 +47,7 @@ class GrowPopupTest : public ::testing::Test {
     UserData::selectPlaceNumber = 1;
     engine::TakeLogLines();
   }
-  void TearDown() override { ForgetGameState(); }
 
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      devices_.clock.Advance(1.0 / 60);
-      world_.Tick(1.0 / 60);
-    }
-  }
   void Open(const char* name) {
     host_->OpenPopup(name);
     Frames(3);
@@ -120,9 +111,6 @@ class GrowPopupTest : public ::testing::Test {
     return false;
   }
 
-  FakeDevices devices_;
-  engine::World world_;
-  engine::InputSystem input_{world_};
   PopupController* host_ = nullptr;
 };
 
@@ -172,7 +160,7 @@ TEST_F(GrowPopupTest, TheGrowTimeShownIsTheTimeStored) {
       {20, true, "22時間0分", 79200},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "seed " << c.seed << (c.fertilizer ? " with" : ""));
+    SCOPED_TRACE(::testing::Message() << "seed " << c.seed << (c.fertilizer ? " with" : ""));
     UserData::SetInt("GrowSeconds1", -1);
     UserData::useSeedNumber = c.seed;
     UserData::useAnimalNumber = 3;
@@ -232,7 +220,7 @@ TEST_F(GrowPopupTest, SlotTapsOpenAPickerOrTheDeselection) {
       {0, 0, "Fertilizer", popup::kGrowStart, 0, 0, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.tap << " with " << c.seed << "/" << c.animal);
+    SCOPED_TRACE(::testing::Message() << c.tap << " with " << c.seed << "/" << c.animal);
     UserData::useSeedNumber = c.seed;
     UserData::useAnimalNumber = c.animal;
     Open(popup::kGrowStart);
@@ -275,7 +263,7 @@ TEST_F(GrowPopupTest, StartHandsTheGrowthToTheGardenAndSpendsOneOfEach) {
       {3, 0, 0, true, 0, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "seed " << c.seed << " stock " << c.seedStock);
+    SCOPED_TRACE(::testing::Message() << "seed " << c.seed << " stock " << c.seedStock);
     for (const char* key : {"GrowPlantNumber1", "GrowStart1", "GrowCultivating1"})
       UserData::SetInt(key, 0);
     UserData::SetInt("SeedCount" + std::to_string(c.seed), c.seedStock);
@@ -455,7 +443,7 @@ TEST_F(GrowPopupTest, TheAnimalListLeavesOutLockedAndBusyAnimals) {
   };
   for (int id : {2, 3, 5, 10}) UserData::SetFlag("OpenAnimal" + std::to_string(id), true);
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "seed " << c.seed << " place " << c.place);
+    SCOPED_TRACE(::testing::Message() << "seed " << c.seed << " place " << c.place);
     UserData::SetInt(c.place == 1 ? "UseAnimalNumber2" : "UseAnimalNumber1", c.busyOnOther);
     UserData::SetInt(c.place == 1 ? "UseAnimalNumber1" : "UseAnimalNumber2", 0);
     UserData::selectPlaceNumber = c.place;
@@ -514,7 +502,7 @@ TEST_F(GrowPopupTest, FertilizerIsChosenOnlyWhenThereIsSome) {
       {2, "ButtonBatsu", 1, 1, "2"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.tap << " with " << c.stock);
+    SCOPED_TRACE(::testing::Message() << c.tap << " with " << c.stock);
     UserData::SetInt("FertilizerCount", c.stock);
     UserData::useFertilizerNumber = c.before;
     Open(popup::kSelectFertilizer);
