@@ -18,6 +18,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/loader.h"
 #include "engine/scene/world.h"
+#include "tests/support/test_world.h"
 #include "ui/black_out_controller.h"
 #include "ui/framework_components.h"
 #include "ui/object_controller.h"
@@ -26,10 +27,11 @@ namespace mirumoa::testing {
 
 inline constexpr double kFrame = 1.0 / 60;
 
-// A headless world over a temporary asset folder, with an input system for touches.
-class FrameworkTest : public ::testing::Test {
+// The test world over a temporary asset folder, for data files a test writes itself.
+class FrameworkTest : public TestWorld {
  protected:
   void SetUp() override {
+    TestWorld::SetUp();
     dir_ = std::filesystem::temp_directory_path() /
            ("ui_test_" + std::to_string(::getpid()) + "_" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -37,16 +39,10 @@ class FrameworkTest : public ::testing::Test {
     engine::SetAssetRoot(dir_);
     engine::Loader::ForgetFiles();
     engine::SpriteLibrary::Forget();
-    engine::Screen::SetSize({720, 1280});
-    RegisterDataTypes();
-    world_.SetSceneBuilder(engine::Loader::BuildScene);
-    UserData::ResetSharedState();
-    ObjectController::HideDictionary();
-    engine::TakeLogLines();
   }
   void TearDown() override {
     std::filesystem::remove_all(dir_);
-    engine::Screen::SetSize({720, 1280});
+    TestWorld::TearDown();
   }
 
   void Write(const std::string& relative, const std::string& text) {
@@ -63,9 +59,6 @@ class FrameworkTest : public ::testing::Test {
     ASSERT_NE(overlay.object, nullptr) << overlay.error;
     overlay.object->DontDestroyOnLoad();
   }
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) world_.Tick(kFrame);
-  }
   // A root canvas filling the screen, as every screen has.
   engine::GameObject& MakeCanvas(const std::string& name) {
     engine::GameObject& canvas = world_.CreateObject(name);
@@ -78,14 +71,6 @@ class FrameworkTest : public ::testing::Test {
   }
 
   std::filesystem::path dir_;
-  engine::World world_;
-  engine::InputSystem input_{world_};
-
- private:
-  static void RegisterDataTypes() {
-    engine::RegisterEngineComponents();
-    RegisterFrameworkComponents();
-  }
 };
 
 }  // namespace mirumoa::testing
