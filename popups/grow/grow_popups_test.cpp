@@ -69,14 +69,7 @@ class GrowPopupTest : public testing::TestWorld {
     throw PopupError("no popup is open");
   }
   // A finger on the middle of the named part; then the frames a popup needs to open.
-  void Tap(const std::string& name) {
-    std::optional<engine::Vec2> at = engine::ScreenCentre(Part(name));
-    ASSERT_TRUE(at) << name;
-    input_.PointerDown(0, *at);
-    Frames(1);
-    input_.PointerUp(0, *at);
-    Frames(3);
-  }
+  void Tap(const std::string& name) { TestWorld::Tap(Part(name), 3); }
   bool Shown(const std::string& name) const { return Part(name).ActiveInHierarchy(); }
   std::string Text(const std::string& name) const {
     return Part(name).GetComponent<engine::Label>()->Text();

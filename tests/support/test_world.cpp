@@ -78,12 +78,16 @@ std::string TestWorld::Picture(const std::string& path) const {
 }
 
 void TestWorld::Tap(const std::string& path) {
-  std::optional<engine::Vec2> at = engine::ScreenCentre(Get(path));
-  ASSERT_TRUE(at) << path;
+  Tap(Get(path));
+}
+
+void TestWorld::Tap(engine::GameObject& object, int framesAfter) {
+  std::optional<engine::Vec2> at = engine::ScreenCentre(object);
+  ASSERT_TRUE(at) << object.Name();
   input_.PointerDown(1, *at);
   Frames(1);
   input_.PointerUp(1, *at);
-  Frames(1);
+  Frames(framesAfter);
 }
 
 int TestWorld::TapSounds() {

@@ -41,8 +41,9 @@ class TestWorld : public ::testing::Test {
   // The picture an image shows, "none" for none.
   std::string Picture(const std::string& path) const;
 
-  // A finger down and up on the object's middle, a frame each.
+  // A finger down and up on the object's middle, a frame after each.
   void Tap(const std::string& path);
+  void Tap(engine::GameObject& object, int framesAfter = 1);
   // How many tap sounds were played since the last call.
   int TapSounds();
 
