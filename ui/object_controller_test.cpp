@@ -55,6 +55,7 @@ TEST_F(ObjectControllerTest, ScreensShareTheIndexUntilItIsRenewed) {
 // The garden indexes its canvases with the tutorial inside, and the tutorial is destroyed
 // halfway through: its entries must go with it rather than point at freed objects.
 TEST_F(ObjectControllerTest, AnEntryGoesWithItsObjectAtTheEndOfTheFrame) {
+  ExpectLoggedError("GameManager: the scene has no Step36");
   engine::GameObject& canvas = world_.CreateObject("CanvasGame");
   engine::GameObject& tutorial = world_.CreateObject("Tutorial", &canvas);
   world_.CreateObject("Step36", &tutorial);
