@@ -6,6 +6,7 @@
 #include "ui/canvas_size_ajust.h"
 #include "ui/click_event_base.h"
 #include "ui/input_controller.h"
+#include "ui/palette.h"
 #include "ui/popup_controller.h"
 
 namespace mirumoa {
@@ -22,6 +23,7 @@ void RegisterFrameworkComponents() {
   ComponentRegistry::Register<OnPointerExitEvent>("OnPointerExitEvent");
   ComponentRegistry::Register<ButtonAction>("ButtonAction");
   ComponentRegistry::Register<InputController>("InputController");
+  RegisterPaletteColours();
 }
 
 }  // namespace mirumoa

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/scene/named_colours.h"
+
 namespace engine {
 
 std::optional<float> Properties::Float(const std::string& key) {
@@ -45,9 +47,13 @@ std::optional<Vec3> Properties::Vector3(const std::string& key) {
 std::optional<Color> Properties::Colour(const std::string& key) {
   auto v = reader_.Find(key);
   if (!v) return std::nullopt;
-  const char* shape = "a colour \"#rrggbbaa\" or [r, g, b, a]";
+  const char* shape = "a colour \"#rrggbbaa\", a palette name or [r, g, b, a]";
   if (v->Json().is_string()) {
-    if (auto c = ParseHexColor(v->Text())) return c;
+    const std::string text = v->Text();
+    if (auto c = ParseHexColor(text)) return c;
+    if (auto c = NamedColours::Find(text)) return c;
+    if (!text.empty() && text[0] != '#')
+      throw DataError("property '" + key + "': no colour named '" + text + "'");
     throw DataError("property '" + key + "' should be " + shape + ", not " + BriefJson(v->Json()));
   }
   std::vector<float> rgba = v->Numbers<float>(4, shape);

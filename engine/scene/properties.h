@@ -25,7 +25,7 @@ class Properties {
   std::optional<std::string> String(const std::string& key);
   std::optional<Vec2> Vector2(const std::string& key);
   std::optional<Vec3> Vector3(const std::string& key);
-  // "#rrggbbaa" text or [r, g, b, a] with channels 0..1.
+  // "#rrggbbaa" text, a name registered with NamedColours, or [r, g, b, a] with channels 0..1.
   std::optional<Color> Colour(const std::string& key);
   // A structured property, to be read by the reader's own rules (its messages name the path
   // inside the property: 'clips.Show.tracks[0].target').

@@ -8,6 +8,7 @@
 #include "engine/input/button.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/loader.h"
+#include "engine/scene/named_colours.h"
 #include "engine/scene/properties.h"
 #include "engine/scene/world.h"
 #include "tests/support/logged_errors.h"
@@ -268,6 +269,61 @@ TEST_F(SceneTest, TemplateInstancesOverrideTheirComponentsPropertiesDownToNested
     ASSERT_FALSE(lines.empty()) << overrides;
     EXPECT_EQ(lines.back(), std::string("scene load failed: Scenes/Faulty.json: ") + message);
   }
+}
+
+class Tint : public Component {
+ public:
+  std::optional<Color> color;
+  void Configure(Properties& p) override { color = p.Colour("color"); }
+};
+
+TEST_F(SceneTest, ColoursMayBeGivenByTheNamesTheGameRegistered) {
+  ComponentRegistry::Register<Tint>("Tint");
+  NamedColours::Forget();
+  ASSERT_TRUE(NamedColours::Register("night", "#0c0a1aa8"));
+  EXPECT_FALSE(NamedColours::Register("dawn", "pink")) << "not a colour";
+  EXPECT_FALSE(NamedColours::Register("#ff00ff00", "#ff00ffff")) << "a name that reads as a colour";
+  Write("Prefabs/Pane.json",
+        R"({"object": {"name": "Pane", "components": [{"type": "Tint", "color": "night"}]}})");
+  GameObject& host = world_.CreateObject("Host");
+  auto pane = [&]() -> std::string {
+    Loader::ForgetFiles();
+    auto made = Loader::Instantiate(world_, "Prefabs/Pane", &host);
+    if (!made.object) return made.error;
+    std::string hex = HexColor(*made.object->GetComponent<Tint>()->color);
+    made.object->Destroy();
+    return hex;
+  };
+  EXPECT_EQ(pane(), "#0c0a1aa8");
+  // One new value for the name restyles every file that gives it.
+  ASSERT_TRUE(NamedColours::Register("night", "#000000ff"));
+  EXPECT_EQ(pane(), "#000000ff");
+
+  const std::pair<const char*, const char*> cases[] = {
+      {R"("night")", "#000000ff"},
+      {R"("#ff000080")", "#ff000080"},
+      {R"([1, 0, 0, 1])", "#ff0000ff"},
+      {R"("dawn")", "Scenes/Tinted.json: object X: Tint: property 'color': no colour named 'dawn'"},
+      {R"("#ff00")",
+       "Scenes/Tinted.json: object X: Tint: property 'color' should be a colour \"#rrggbbaa\", a "
+       "palette name or [r, g, b, a], not \"#ff00\""},
+  };
+  for (auto [value, expected] : cases) {
+    Write("Scenes/Tinted.json",
+          std::string(R"({"objects": [{"name": "X", "components": [{"type": "Tint", "color": )") +
+              value + "}]}]}");
+    Loader::ForgetFiles();
+    std::optional<std::string> error = Loader::CheckScene(world_, "Tinted");
+    if (expected[0] == '#') {
+      ASSERT_EQ(error, std::nullopt) << value;
+      world_.LoadScene("Tinted");
+      world_.Tick(1 / 60.0);
+      EXPECT_EQ(HexColor(*world_.Find("X")->GetComponent<Tint>()->color), expected) << value;
+    } else {
+      EXPECT_EQ(error, std::optional<std::string>(expected)) << value;
+    }
+  }
+  NamedColours::Forget();
 }
 
 class Faulty : public Component {
