@@ -158,22 +158,27 @@ class Loader::Builder {
   }
 
   // An instance's "overrides": {"Child/Grandchild/Type": {properties}, "Type": {...}} sets
-  // properties of components of the template's objects ("Type" alone: of its root), and
-  // "Child/rect" fields of an object's rect, as if the template had been written with them. A path
+  // properties of components of the template's objects ("Type" alone: of its root),
+  // "Child/rect" fields of an object's rect and "Child/children" objects added after that
+  // object's own children, as if the template had been written with them. A path
   // that reaches into a template instance inside the template is handed on to that instance's own
   // overrides.
   void ApplyOverrides(const json& overrides, json& root, const std::string& templatePath) const {
     if (!overrides.is_object()) throw Fault("'overrides' should map \"Child/Type\" to properties");
     for (auto it = overrides.begin(); it != overrides.end(); ++it) {
-      if (!it.value().is_object())
-        throw Fault("overrides: " + it.key() + " should be an object of properties");
-      if (it.value().contains("type"))
-        throw Fault("overrides: " + it.key() + " cannot change a component's type");
       std::vector<std::string> steps;
       std::string rest = it.key();
       for (size_t slash; (slash = rest.find('/')) != std::string::npos;) {
         steps.push_back(rest.substr(0, slash));
         rest.erase(0, slash + 1);
+      }
+      if (rest == "children") {
+        if (!it.value().is_array())
+          throw Fault("overrides: " + it.key() + " should be a list of objects");
+      } else if (!it.value().is_object()) {
+        throw Fault("overrides: " + it.key() + " should be an object of properties");
+      } else if (it.value().contains("type")) {
+        throw Fault("overrides: " + it.key() + " cannot change a component's type");
       }
       try {
         Override(root, steps, 0, rest, it.value());
@@ -186,6 +191,12 @@ class Loader::Builder {
   static void Override(json& node, const std::vector<std::string>& steps, size_t step,
                        const std::string& type, const json& properties) {
     if (step == steps.size()) {
+      if (type == "children") {
+        json& children = node["children"];
+        if (!children.is_array()) children = json::array();
+        children.insert(children.end(), properties.begin(), properties.end());
+        return;
+      }
       if (type == "rect") {
         json& rect = node["rect"];
         if (!rect.is_object()) rect = json::object();
@@ -216,7 +227,13 @@ class Loader::Builder {
   static void HandOn(json& instance, const std::string& key, const json& properties) {
     json& own = instance["overrides"];
     if (!own.is_object()) own = json::object();
-    own[key].update(properties);
+    json& entry = own[key];
+    if (properties.is_array()) {
+      if (!entry.is_array()) entry = json::array();
+      entry.insert(entry.end(), properties.begin(), properties.end());
+    } else {
+      entry.update(properties);
+    }
   }
 
   // The name an object of a data file will have: its own, or its template's.

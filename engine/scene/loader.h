@@ -34,8 +34,9 @@ class ComponentRegistry {
 // "z", "rotation", "scale"}, "components": [{"type": "Image", ...properties}], "children": [...]},
 // or {"template": "Prefabs/X", ...overrides of name, active and rect, "components" and "children"
 // added to its root, "overrides": {"Child/Grandchild/Image": {"sprite": ...}, "Button": {...}}
-// setting properties of the template's components (a type alone: the root's) and, under
-// "Child/rect", fields of an object's rect}. So a row or a repeated piece is written once as a
+// setting properties of the template's components (a type alone: the root's), under
+// "Child/rect" fields of an object's rect and under "Child/children" a list of objects added to
+// that object after its own}. So a row or a repeated piece is written once as a
 // template, and each use says only how it differs.
 class Loader {
  public:

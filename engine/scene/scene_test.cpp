@@ -228,7 +228,8 @@ TEST_F(SceneTest, TemplateInstancesOverrideTheirComponentsPropertiesDownToNested
   Write("Scenes/List.json", R"({"objects": [
     {"template": "Prefabs/Row", "name": "Row1",
      "overrides": {"Recorder": {"tag": "first"}, "Label/Recorder": {"tag": "one"},
-                   "Icon/Recorder": {"tag": "star"}, "Label/rect": {"size": [40, 20]}}},
+                   "Icon/Recorder": {"tag": "star"}, "Label/rect": {"size": [40, 20]},
+                   "Label/children": [{"name": "Note"}], "Icon/children": [{"name": "Badge"}]}},
     {"template": "Prefabs/Row", "name": "Row2", "overrides": {"Label/Recorder": {"tag": "two"}}},
     {"template": "Prefabs/Row", "name": "Row3"}]})");
   world_.LoadScene("List");
@@ -243,6 +244,9 @@ TEST_F(SceneTest, TemplateInstancesOverrideTheirComponentsPropertiesDownToNested
   EXPECT_EQ(tag("Row1/Icon"), "star");
   EXPECT_EQ(world_.Find("Row1")->GetComponent<Recorder>()->tag, "first");
   EXPECT_EQ(world_.Find("Row1")->Find("Label")->transform().SizeDelta(), (Vec2{40, 20}));
+  EXPECT_NE(world_.Find("Row1")->Find("Label/Note"), nullptr);
+  EXPECT_NE(world_.Find("Row1")->Find("Icon/Badge"), nullptr) << "handed on to the inner template";
+  EXPECT_EQ(world_.Find("Row2")->Find("Label/Note"), nullptr);
   EXPECT_EQ(tag("Row2/Label"), "two");
   EXPECT_EQ(tag("Row2/Icon"), "icon");
   EXPECT_EQ(tag("Row3/Label"), "label") << "the template itself is unchanged";
@@ -254,6 +258,12 @@ TEST_F(SceneTest, TemplateInstancesOverrideTheirComponentsPropertiesDownToNested
        "object Bad: overrides: Label/Button: no component Button in Prefabs/Row"},
       {R"({"Icon/Recorder": {"colour": 1}})",
        "object Bad/Icon: Recorder: unknown property 'colour'"},
+      {R"({"Lid/children": [{"name": "Note"}]})",
+       "object Bad: overrides: Lid/children: no object Lid in Prefabs/Row"},
+      {R"({"Label/children": {"name": "Note"}})",
+       "object Bad: overrides: Label/children should be a list of objects"},
+      {R"({"Label/children": [{"name": "Note", "colour": 1}]})",
+       "object Bad/Label/Note: unknown field 'colour'"},
       {R"({"Recorder": {"type": "Button"}})",
        "object Bad: overrides: Recorder cannot change a component's type"},
   };
