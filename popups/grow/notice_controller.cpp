@@ -14,7 +14,7 @@ NoticeController::NoticeController() {
 void NoticeController::Awake() {
   try {
     popupController = &Host();
-    baseIM = &Picture("BaseImage");
+    baseIM = &Picture("Frame");
   } catch (const PopupError& fault) {
     engine::LogError(fault.what());
     return;
