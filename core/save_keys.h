@@ -82,24 +82,31 @@ namespace mirumoa {
 
 namespace key {
 
-// One key of the save. Holds its text in place (the longest key is well inside the buffer), so
-// the families' keys, made every frame by the garden's timers, cost no allocation.
+// Not constexpr: reached while a name is checked at compile time, it stops the build.
+void ASaveKeyNameIsTooLong();
+
+// One key of the save. Holds its text in place, so the families' keys, made every frame by the
+// garden's timers, cost no allocation.
 class Key {
  public:
   static constexpr std::size_t kCapacity = 47;
+  // A family's name leaves room for two numbers of any int after it ("ShowCheck_5_14").
+  static constexpr std::size_t kLongestFamilyName = kCapacity - 2 * 11 - 1;
 
   constexpr std::string_view text() const { return {text_.data(), size_}; }
   friend constexpr bool operator==(const Key& a, const Key& b) { return a.text() == b.text(); }
   friend std::ostream& operator<<(std::ostream& out, const Key& key);
 
-  // Only the lists above name keys; the families append their numbers with Append.
+  // Only the lists above name keys; the families append their numbers with Append. A name too
+  // long does not compile.
   static consteval Key Named(std::string_view name) {
+    if (name.size() > kCapacity) ASaveKeyNameIsTooLong();
     Key key;
     key.Append(name);
     return key;
   }
   constexpr void Append(std::string_view part) {
-    // A key longer than the buffer can only come from a wrong number; it is cut, never overrun.
+    // Never overruns; the families' limit leaves room for every number, so nothing is ever cut.
     for (char c : part)
       if (size_ < kCapacity) text_[size_++] = c;
   }
@@ -112,7 +119,9 @@ class Key {
 // A numbered family of keys: kGrowStart(1) is "GrowStart1", kOpenPlant(30) is "OpenPlant30".
 class Family {
  public:
-  explicit consteval Family(std::string_view name) : name_(name) {}
+  explicit consteval Family(std::string_view name) : name_(name) {
+    if (name.size() > Key::kLongestFamilyName) ASaveKeyNameIsTooLong();
+  }
   constexpr std::string_view name() const { return name_; }
   Key operator()(int number) const { return Of(name_, number); }
   // The one place a family's key is put together.
@@ -201,7 +210,6 @@ class MovieActionField {
   // is logged as an error and leaves no video pending.
   operator const std::string&() const;
   MovieActionField& operator=(std::string_view text);
-  MovieActionField& operator=(const char* text) { return *this = std::string_view(text); }
 
  private:
   MovieAction action_;
