@@ -76,9 +76,9 @@ std::optional<MovieAction> GrowMovieAction(int place) {
   return std::nullopt;
 }
 
-std::optional<GrowPlace> ParsePlace(std::string_view text) {
-  if (text == "1") return GrowPlace::k1;
-  if (text == "2") return GrowPlace::k2;
+std::optional<GardenPlace> ParsePlace(std::string_view text) {
+  if (text == "1") return GardenPlace::k1;
+  if (text == "2") return GardenPlace::k2;
   return std::nullopt;
 }
 

@@ -186,13 +186,13 @@ std::optional<MovieAction> ParseMovieAction(std::string_view text);
 std::optional<MovieAction> GrowMovieAction(int place);
 
 // A grow place of the garden. Data names it by its number as text ("1", "2").
-enum class GrowPlace { k1 = 1, k2 = 2 };
+enum class GardenPlace { k1 = 1, k2 = 2 };
 
-inline constexpr int PlaceNumber(GrowPlace place) {
+inline constexpr int PlaceNumber(GardenPlace place) {
   return static_cast<int>(place);
 }
 // "1" or "2"; none for any other text (" 1", "01", "3", "").
-std::optional<GrowPlace> ParsePlace(std::string_view text);
+std::optional<GardenPlace> ParsePlace(std::string_view text);
 
 // The shared state's pending video. Typed for every reader and writer; the garden still reads it
 // as text and its test assigns text, through the two conversions marked below.

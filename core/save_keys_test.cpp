@@ -76,14 +76,14 @@ TEST(SaveKeysTest, TripStatesAreReadOnlyFromTheirExactText) {
 TEST(SaveKeysTest, APlaceIsOnlyTheTextOneOrTwo) {
   const struct {
     const char* text;
-    std::optional<GrowPlace> place;
+    std::optional<GardenPlace> place;
   } cases[] = {
-      {"1", GrowPlace::k1}, {"2", GrowPlace::k2},  {"", std::nullopt},   {"0", std::nullopt},
-      {"3", std::nullopt},  {"01", std::nullopt},  {" 1", std::nullopt}, {"2 ", std::nullopt},
-      {"-1", std::nullopt}, {"one", std::nullopt},
+      {"1", GardenPlace::k1}, {"2", GardenPlace::k2}, {"", std::nullopt},   {"0", std::nullopt},
+      {"3", std::nullopt},    {"01", std::nullopt},   {" 1", std::nullopt}, {"2 ", std::nullopt},
+      {"-1", std::nullopt},   {"one", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(ParsePlace(c.text), c.place) << '"' << c.text << '"';
-  EXPECT_EQ(PlaceNumber(GrowPlace::k2), 2);
+  EXPECT_EQ(PlaceNumber(GardenPlace::k2), 2);
 }
 
 TEST(SaveKeysTest, AVideoFollowUpIsOnlyOneOfItsNames) {
