@@ -2,9 +2,6 @@
 
 #include <ostream>
 
-#include "engine/device/log.h"
-#include "engine/text/quote.h"
-
 namespace mirumoa {
 namespace key {
 
@@ -37,15 +34,13 @@ constexpr std::array<std::string_view, 6> kAdventureStateTexts = {
 #undef MIRUMOA_ADVENTURE_STATE_TEXT
 };
 
-// Indexed by MovieAction; strings, so that the garden's text view can refer to them.
-const std::array<std::string, 6>& MovieActionTexts() {
-  static const std::array<std::string, 6> texts = {"",
+// Indexed by MovieAction.
+constexpr std::array<std::string_view, 6> kMovieActionTexts = {
+    "",
 #define MIRUMOA_MOVIE_ACTION_TEXT(name, text) text,
-                                                   MIRUMOA_MOVIE_ACTIONS(MIRUMOA_MOVIE_ACTION_TEXT)
+    MIRUMOA_MOVIE_ACTIONS(MIRUMOA_MOVIE_ACTION_TEXT)
 #undef MIRUMOA_MOVIE_ACTION_TEXT
-  };
-  return texts;
-}
+};
 
 }  // namespace
 
@@ -60,13 +55,12 @@ std::optional<AdventureState> ParseAdventureState(std::string_view text) {
 }
 
 std::string_view MovieActionText(MovieAction action) {
-  return MovieActionTexts().at(static_cast<std::size_t>(action));
+  return kMovieActionTexts.at(static_cast<std::size_t>(action));
 }
 
 std::optional<MovieAction> ParseMovieAction(std::string_view text) {
-  const auto& texts = MovieActionTexts();
-  for (std::size_t i = 0; i < texts.size(); ++i)
-    if (texts[i] == text) return static_cast<MovieAction>(i);
+  for (std::size_t i = 0; i < kMovieActionTexts.size(); ++i)
+    if (kMovieActionTexts[i] == text) return static_cast<MovieAction>(i);
   return std::nullopt;
 }
 
@@ -80,18 +74,6 @@ std::optional<GardenPlace> ParsePlace(std::string_view text) {
   if (text == "1") return GardenPlace::k1;
   if (text == "2") return GardenPlace::k2;
   return std::nullopt;
-}
-
-MovieActionField::operator const std::string&() const {
-  return MovieActionTexts().at(static_cast<std::size_t>(action_));
-}
-
-MovieActionField& MovieActionField::operator=(std::string_view text) {
-  std::optional<MovieAction> action = ParseMovieAction(text);
-  if (!action)
-    engine::LogError("video: unknown follow-up " + engine::Quote(text) + ", no video pending");
-  action_ = action.value_or(MovieAction::kNone);
-  return *this;
 }
 
 }  // namespace mirumoa

@@ -194,25 +194,4 @@ inline constexpr int PlaceNumber(GardenPlace place) {
 // "1" or "2"; none for any other text (" 1", "01", "3", "").
 std::optional<GardenPlace> ParsePlace(std::string_view text);
 
-// The shared state's pending video. Typed for every reader and writer; the garden still reads it
-// as text and its test assigns text, through the two conversions marked below.
-class MovieActionField {
- public:
-  MovieActionField(MovieAction action = MovieAction::kNone) : action_(action) {}
-  MovieActionField& operator=(MovieAction action) {
-    action_ = action;
-    return *this;
-  }
-  operator MovieAction() const { return action_; }
-  friend bool operator==(const MovieActionField& a, MovieAction b) { return a.action_ == b; }
-
-  // TO REMOVE with the garden's conversion to the typed names: text in and out. An unknown text
-  // is logged as an error and leaves no video pending.
-  operator const std::string&() const;
-  MovieActionField& operator=(std::string_view text);
-
- private:
-  MovieAction action_;
-};
-
 }  // namespace mirumoa

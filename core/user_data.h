@@ -14,35 +14,35 @@ namespace mirumoa {
 // The shared state: process-wide fields that carry choices from one screen to the next. Never
 // saved. Listed once here as (type, name, initial value) so that the declarations, the reset and
 // the driver's "state" command cannot drift apart.
-#define MIRUMOA_SHARED_STATE_FIELDS(FIELD)                       \
-  FIELD(bool, showPopup, false)                                  \
-  FIELD(bool, isAnimation, false)                                \
-  FIELD(bool, isRewardedAd, false)                               \
-  FIELD(int, screenNumber, 1)                                    \
-  FIELD(std::string, itemType, "")                               \
-  FIELD(int, stageNumber, 0)                                     \
-  FIELD(int, optionNumber, 0)                                    \
-  FIELD(int, selectDetailNumber, 0)                              \
-  FIELD(int, useSeedNumber, 0)                                   \
-  FIELD(int, useAnimalNumber, 0)                                 \
-  FIELD(int, useFertilizerNumber, 0)                             \
-  FIELD(int, selectPlaceNumber, 0)                               \
-  FIELD(int, openAnimalNumber, 0)                                \
-  FIELD(MovieActionField, movieFinishAction, MovieAction::kNone) \
-  FIELD(int, tutorialStep, 0)                                    \
-  FIELD(int, tutorialGrowSeconds, 0)                             \
-  FIELD(bool, tutorialGrowStart, false)                          \
-  FIELD(bool, tutorialGrowFinish, false)                         \
-  FIELD(bool, tutorialAdventureStart, false)                     \
-  FIELD(bool, tutorialAdventureFinish, false)                    \
-  FIELD(bool, tutorialGetSeed, false)                            \
-  FIELD(bool, tutorialHarvest, false)                            \
-  FIELD(int, getSeedCount, 0)                                    \
-  FIELD(bool, getGoldSeed, false)                                \
-  FIELD(bool, getFertilizer, false)                              \
-  FIELD(bool, showAdGrow1, false)                                \
-  FIELD(bool, showAdGrow2, false)                                \
-  FIELD(bool, adFinishAdventure, false)                          \
+#define MIRUMOA_SHARED_STATE_FIELDS(FIELD)                  \
+  FIELD(bool, showPopup, false)                             \
+  FIELD(bool, isAnimation, false)                           \
+  FIELD(bool, isRewardedAd, false)                          \
+  FIELD(int, screenNumber, 1)                               \
+  FIELD(std::string, itemType, "")                          \
+  FIELD(int, stageNumber, 0)                                \
+  FIELD(int, optionNumber, 0)                               \
+  FIELD(int, selectDetailNumber, 0)                         \
+  FIELD(int, useSeedNumber, 0)                              \
+  FIELD(int, useAnimalNumber, 0)                            \
+  FIELD(int, useFertilizerNumber, 0)                        \
+  FIELD(int, selectPlaceNumber, 0)                          \
+  FIELD(int, openAnimalNumber, 0)                           \
+  FIELD(MovieAction, movieFinishAction, MovieAction::kNone) \
+  FIELD(int, tutorialStep, 0)                               \
+  FIELD(int, tutorialGrowSeconds, 0)                        \
+  FIELD(bool, tutorialGrowStart, false)                     \
+  FIELD(bool, tutorialGrowFinish, false)                    \
+  FIELD(bool, tutorialAdventureStart, false)                \
+  FIELD(bool, tutorialAdventureFinish, false)               \
+  FIELD(bool, tutorialGetSeed, false)                       \
+  FIELD(bool, tutorialHarvest, false)                       \
+  FIELD(int, getSeedCount, 0)                               \
+  FIELD(bool, getGoldSeed, false)                           \
+  FIELD(bool, getFertilizer, false)                         \
+  FIELD(bool, showAdGrow1, false)                           \
+  FIELD(bool, showAdGrow2, false)                           \
+  FIELD(bool, adFinishAdventure, false)                     \
   FIELD(bool, noMovie, false)
 
 // TO REMOVE with the string-keyed accessors below: a family's key from its name as text. Code

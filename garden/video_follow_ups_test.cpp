@@ -16,7 +16,7 @@ namespace {
 
 TEST_F(GardenTest, TheVideoRewardWaitsForTheVideoToClose) {
   OpenGarden();
-  UserData::movieFinishAction = "grow2";
+  UserData::movieFinishAction = MovieAction::kGrow2;
   UserData::isRewardedAd = true;
   AdController::watchMovie = AdController::showAd = true;
   Frames(3);
