@@ -440,8 +440,9 @@ TEST_F(GrowPopupTest, TheAnimalListLeavesOutLockedAndBusyAnimals) {
   for (int id : {2, 3, 5, 10}) UserData::SetFlag(key::kOpenAnimal(id), true);
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "seed " << c.seed << " place " << c.place);
-    UserData::SetInt(c.place == 1 ? "UseAnimalNumber2" : "UseAnimalNumber1", c.busyOnOther);
-    UserData::SetInt(c.place == 1 ? "UseAnimalNumber1" : "UseAnimalNumber2", 0);
+    UserData::SetInt(c.place == 1 ? key::kUseAnimalNumber(2) : key::kUseAnimalNumber(1),
+                     c.busyOnOther);
+    UserData::SetInt(c.place == 1 ? key::kUseAnimalNumber(1) : key::kUseAnimalNumber(2), 0);
     UserData::selectPlaceNumber = c.place;
     UserData::useSeedNumber = c.seed;
     UserData::useAnimalNumber = 0;
