@@ -19,15 +19,16 @@
 
 namespace {
 
+namespace key = mirumoa::key;
+
 constexpr double kFrame = 1.0 / 60;
 
 // Every plant found.
 struct Devices : mirumoa::bench::GameDevices {
   Devices() {
-    mirumoa::UserData::SetFlag("TutorialEnd", true);
-    mirumoa::UserData::SetFlag("DefaultValue", true);
-    for (int id = 1; id <= 74; ++id)
-      mirumoa::UserData::SetFlag("OpenPlant" + std::to_string(id), true);
+    mirumoa::UserData::SetFlag(key::kTutorialEnd, true);
+    mirumoa::UserData::SetFlag(key::kDefaultValue, true);
+    for (int id = 1; id <= 74; ++id) mirumoa::UserData::SetFlag(key::kOpenPlant(id), true);
   }
 };
 

@@ -22,26 +22,29 @@
 
 namespace {
 
+namespace key = mirumoa::key;
+using mirumoa::AdventureState;
+using mirumoa::MovieAction;
+
 // A save with a growth at each place and the cat away, as a player mid-game has it.
 void StoreBusyGarden(const engine::FakeClock& clock) {
   using mirumoa::UserData;
-  UserData::SetFlag("TutorialEnd", true);
-  UserData::SetFlag("DefaultValue", true);
-  UserData::SetFlag("OpenItem20", true);
-  UserData::SetInt("Coin", 12345);
+  UserData::SetFlag(key::kTutorialEnd, true);
+  UserData::SetFlag(key::kDefaultValue, true);
+  UserData::SetFlag(key::kOpenItem(20), true);
+  UserData::SetInt(key::kCoin, 12345);
   for (int p : {1, 2}) {
-    const std::string n = std::to_string(p);
-    UserData::SetInt("UseSeedNumber" + n, p == 1 ? 9 : 20);
-    UserData::SetInt("UseAnimalNumber" + n, 18);
-    UserData::SetInt("GrowPlantNumber" + n, p == 1 ? 30 : 74);
-    UserData::SetInt("GrowSeconds" + n, p == 1 ? 28800 : 86400);
-    UserData::SetInt("PlantStep" + n, 1);
-    UserData::SetFlag("GrowCultivating" + n, true);
-    UserData::SetTime("GrowStartDT" + n, *clock.Now().PlusSeconds(-9000));
+    UserData::SetInt(key::kUseSeedNumber(p), p == 1 ? 9 : 20);
+    UserData::SetInt(key::kUseAnimalNumber(p), 18);
+    UserData::SetInt(key::kGrowPlantNumber(p), p == 1 ? 30 : 74);
+    UserData::SetInt(key::kGrowSeconds(p), p == 1 ? 28800 : 86400);
+    UserData::SetInt(key::kPlantStep(p), 1);
+    UserData::SetFlag(key::kGrowCultivating(p), true);
+    UserData::SetTime(key::kGrowStartDT(p), *clock.Now().PlusSeconds(-9000));
   }
-  UserData::SetString("AdventerState", "Now");
-  UserData::SetInt("AdventureRecoveryUnitSeconds", 10800);
-  UserData::SetTime("AdventureStartTime", *clock.Now().PlusSeconds(-600));
+  UserData::SetAdventureState(AdventureState::kNow);
+  UserData::SetInt(key::kAdventureRecoveryUnitSeconds, 10800);
+  UserData::SetTime(key::kAdventureStartTime, *clock.Now().PlusSeconds(-600));
   UserData::screenNumber = 2;
 }
 
@@ -81,7 +84,7 @@ void Cover(engine::Application& app, Devices& devices, Over over) {
     app.world()
         .Find("AdController")
         ->GetComponent<mirumoa::AdController>()
-        ->ShowMovieAdFor("grow1");
+        ->ShowMovieAdFor(MovieAction::kGrow1);
   }
   if (over == kEndingOverlay) Garden(app).StartEnding();
   for (int i = 0; i < 3; ++i) app.Step(kFrame);
@@ -115,8 +118,7 @@ void BM_StillGardenChangedFrames(benchmark::State& state) {
   engine::Application app({.headless = true}, {mirumoa::StartGame, mirumoa::ForgetGameState});
   if (!OpenGarden(app, devices, state)) return;
   if (state.range(0) == 0) {
-    for (const char* key : {"GrowPlantNumber1", "GrowPlantNumber2"})
-      mirumoa::UserData::SetInt(key, 0);
+    for (int place : {1, 2}) mirumoa::UserData::SetInt(key::kGrowPlantNumber(place), 0);
     app.world().LoadScene("GameScene");
     for (int i = 0; i < 40; ++i) {
       devices.clock.Advance(kFrame);

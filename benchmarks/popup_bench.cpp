@@ -18,22 +18,21 @@ namespace {
 
 using bench::kFrame;
 using mirumoa::UserData;
+namespace key = mirumoa::key;
 
 // Everything unlocked and in stock, a few pairs already tried, the second place busy.
 void StoreFullCollection() {
-  UserData::SetFlag("TutorialEnd", true);
-  UserData::SetFlag("DefaultValue", true);
+  UserData::SetFlag(key::kTutorialEnd, true);
+  UserData::SetFlag(key::kDefaultValue, true);
   for (int id = 1; id <= mirumoa::kSeedCount; ++id) {
-    UserData::SetFlag("OpenSeed" + std::to_string(id), true);
-    UserData::SetInt("SeedCount" + std::to_string(id), id);
-    UserData::SetFlag("ShowCheck_" + std::to_string(id) + "_3", true);
+    UserData::SetFlag(key::kOpenSeed(id), true);
+    UserData::SetInt(key::kSeedCount(id), id);
+    UserData::SetFlag(key::kShowCheck(id, 3), true);
   }
-  for (int id = 1; id <= mirumoa::kAnimalCount; ++id)
-    UserData::SetFlag("OpenAnimal" + std::to_string(id), true);
-  for (int id = 1; id <= mirumoa::kItemCount; ++id)
-    UserData::SetFlag("OpenItem" + std::to_string(id), true);
-  UserData::SetInt("FertilizerCount", 3);
-  UserData::SetInt("GrowPlantNumber1", 15);
+  for (int id = 1; id <= mirumoa::kAnimalCount; ++id) UserData::SetFlag(key::kOpenAnimal(id), true);
+  for (int id = 1; id <= mirumoa::kItemCount; ++id) UserData::SetFlag(key::kOpenItem(id), true);
+  UserData::SetInt(key::kFertilizerCount, 3);
+  UserData::SetInt(key::kGrowPlantNumber(1), 15);
 }
 
 // What each popup is opened with: a full choice for the grow start popup, empty pickers.

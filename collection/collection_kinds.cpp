@@ -9,22 +9,23 @@
 
 namespace mirumoa {
 
-const EntryKind kSeedEntry{"Seed", "OpenSeed", "OpenDetailSeed", popup::kDetailSeed, true};
-const EntryKind kPlantEntry{"Plant", "OpenPlant", "OpenDetailPlant", popup::kDetailPlant, true};
-const EntryKind kAnimalEntry{"Animal", "OpenAnimal", "OpenDetailAnimal", popup::kDetailAnimal,
-                             true};
-const EntryKind kItemEntry{"Item", "OpenItem", "OpenDetailItem", popup::kDetailItem, false};
+const EntryKind kSeedEntry{"Seed", key::kOpenSeed, key::kOpenDetailSeed, popup::kDetailSeed, true};
+const EntryKind kPlantEntry{"Plant", key::kOpenPlant, key::kOpenDetailPlant, popup::kDetailPlant,
+                            true};
+const EntryKind kAnimalEntry{"Animal", key::kOpenAnimal, key::kOpenDetailAnimal,
+                             popup::kDetailAnimal, true};
+const EntryKind kItemEntry{"Item", key::kOpenItem, key::kOpenDetailItem, popup::kDetailItem, false};
 
 bool EntryKind::Discovered(int id) const {
-  return UserData::GetFlag(discoveredFlag + std::to_string(id));
+  return UserData::GetFlag(discoveredFlag(id));
 }
 
 bool EntryKind::Seen(int id) const {
-  return UserData::GetFlag(seenFlag + std::to_string(id));
+  return UserData::GetFlag(seenFlag(id));
 }
 
 void EntryKind::MarkSeen(int id) const {
-  UserData::SetFlag(seenFlag + std::to_string(id), true);
+  UserData::SetFlag(seenFlag(id), true);
 }
 
 std::string CountText(int stored) {

@@ -2,14 +2,16 @@
 
 #include <string>
 
+#include "core/save_keys.h"
+
 namespace mirumoa {
 
 // What the four collection lists share for one kind of entry: the names of its rows, its save
 // flags and its detail popup. The flags are per record id ("OpenSeed3").
 struct EntryKind {
   const char* rowPrefix;       // rows are named this + the record id: "Seed3"
-  const char* discoveredFlag;  // found (items: owned)
-  const char* seenFlag;        // its detail popup was opened once
+  key::Family discoveredFlag;  // found (items: owned)
+  key::Family seenFlag;        // its detail popup was opened once
   const char* popup;
   // Seeds, plants and animals not found yet are listed as "?" and cannot be opened; items are
   // listed only once owned, so a listed item always opens.

@@ -33,8 +33,8 @@ class CollectionTest : public TestWorld {
   void SetUp() override {
     TestWorld::SetUp();
     engine::Device().analytics = &analytics_;
-    UserData::SetFlag("TutorialEnd", true);
-    UserData::SetFlag("DefaultValue", true);
+    UserData::SetFlag(key::kTutorialEnd, true);
+    UserData::SetFlag(key::kDefaultValue, true);
     StartAtTitle();
     engine::TakeLogLines();
   }

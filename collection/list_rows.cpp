@@ -144,8 +144,7 @@ void SeedList::SetSeed(int _id, const std::string& _name) {
   const bool found = Show(_id, _name, *objectAS, "Seed" + std::to_string(_id));
   countGO->SetActive(found);
   // The first seed never runs out.
-  if (found)
-    countTM->SetText(_id == 1 ? "∞" : CountText(UserData::GetInt(NumberedKey("SeedCount", _id))));
+  if (found) countTM->SetText(_id == 1 ? "∞" : CountText(UserData::GetInt(key::kSeedCount(_id))));
 }
 
 void PlantList::FindParts(TemplateParts& parts) {
@@ -194,7 +193,7 @@ void ItemList::SetItem(int _id, const std::string& _name, const std::string& _ty
   nameTM->SetText(_name);
   const bool fertilizer = _type == "fertilizer";
   countGO->SetActive(fertilizer);
-  if (fertilizer) countTM->SetText(CountText(UserData::GetInt("FertilizerCount")));
+  if (fertilizer) countTM->SetText(CountText(UserData::GetInt(key::kFertilizerCount)));
   ChangeNewMark();
 }
 

@@ -18,7 +18,7 @@ TEST_F(ListTest, EachRowShowsWhatTheSaveSaysOfItsEntry) {
   struct Case {
     const char* scene;
     const char* row;
-    std::vector<std::pair<const char*, int>> save;
+    std::vector<std::pair<key::Key, int>> save;
     bool found;
     const char* name;   // "?" for an entry not found yet
     const char* count;  // seeds only; nullptr: no count shown
@@ -28,7 +28,7 @@ TEST_F(ListTest, EachRowShowsWhatTheSaveSaysOfItsEntry) {
   const Case cases[] = {
       {"ListSeedScene",
        "Seed1",
-       {{"OpenSeed1", 1}, {"SeedCount1", 3}},
+       {{key::kOpenSeed(1), 1}, {key::kSeedCount(1), 3}},
        true,
        "無限のタネ",
        "∞",
@@ -36,16 +36,16 @@ TEST_F(ListTest, EachRowShowsWhatTheSaveSaysOfItsEntry) {
        "Seed1"},
       {"ListSeedScene",
        "Seed3",
-       {{"OpenSeed3", 1}, {"SeedCount3", 5}, {"OpenDetailSeed3", 1}},
+       {{key::kOpenSeed(3), 1}, {key::kSeedCount(3), 5}, {key::kOpenDetailSeed(3), 1}},
        true,
        "ぷくぷく",
        "5",
        false,
        "Seed3"},
-      {"ListSeedScene", "Seed4", {{"OpenSeed4", 1}}, true, "とんがり", "0", true, "Seed4"},
+      {"ListSeedScene", "Seed4", {{key::kOpenSeed(4), 1}}, true, "とんがり", "0", true, "Seed4"},
       {"ListSeedScene",
        "Seed5",
-       {{"OpenSeed5", 1}, {"SeedCount5", -7}},
+       {{key::kOpenSeed(5), 1}, {key::kSeedCount(5), -7}},
        true,
        "ふよふよ",
        "0",
@@ -53,7 +53,7 @@ TEST_F(ListTest, EachRowShowsWhatTheSaveSaysOfItsEntry) {
        "Seed5"},
       {"ListSeedScene",
        "Seed6",
-       {{"OpenSeed6", 1}, {"SeedCount6", INT_MAX}},
+       {{key::kOpenSeed(6), 1}, {key::kSeedCount(6), INT_MAX}},
        true,
        "さんかく",
        "2147483647",
@@ -61,17 +61,24 @@ TEST_F(ListTest, EachRowShowsWhatTheSaveSaysOfItsEntry) {
        "Seed6"},
       {"ListSeedScene",
        "Seed7",
-       {{"OpenDetailSeed7", 1}, {"SeedCount7", 4}},
+       {{key::kOpenDetailSeed(7), 1}, {key::kSeedCount(7), 4}},
        false,
        "?",
        nullptr,
        false,
        nullptr},
-      {"ListSeedScene", "Seed8", {{"OpenSeed8", 2}}, false, "?", nullptr, false, nullptr},
-      {"ListPlantScene", "Plant3", {{"OpenPlant3", 1}}, true, "3", nullptr, true, "D_Plant4_3"},
+      {"ListSeedScene", "Seed8", {{key::kOpenSeed(8), 2}}, false, "?", nullptr, false, nullptr},
+      {"ListPlantScene",
+       "Plant3",
+       {{key::kOpenPlant(3), 1}},
+       true,
+       "3",
+       nullptr,
+       true,
+       "D_Plant4_3"},
       {"ListPlantScene",
        "Plant74",
-       {{"OpenPlant74", 1}, {"OpenDetailPlant74", 1}},
+       {{key::kOpenPlant(74), 1}, {key::kOpenDetailPlant(74), 1}},
        true,
        "74",
        nullptr,
@@ -80,7 +87,7 @@ TEST_F(ListTest, EachRowShowsWhatTheSaveSaysOfItsEntry) {
       {"ListPlantScene", "Plant4", {}, false, "?", nullptr, false, nullptr},
       {"ListAnimalScene",
        "Animal5",
-       {{"OpenAnimal5", 1}},
+       {{key::kOpenAnimal(5), 1}},
        true,
        "フラミンゴ",
        nullptr,
@@ -91,7 +98,7 @@ TEST_F(ListTest, EachRowShowsWhatTheSaveSaysOfItsEntry) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);
     UserData::Reset();
-    for (auto [key, value] : c.save) UserData::SetInt(key, value);
+    for (const auto& [name, value] : c.save) UserData::SetInt(name, value);
     Open(c.scene);
     const std::string row = c.row;
     const std::string kind = row.substr(0, row.find_first_of("0123456789"));
@@ -114,13 +121,13 @@ TEST_F(ListTest, EachRowShowsWhatTheSaveSaysOfItsEntry) {
 }
 
 TEST_F(ListTest, EveryEntryIsListedInTableOrderAndItemsOnlyOnceOwnedButNeverTheGrowPlace) {
-  UserData::SetFlag("OpenItem20", true);
+  UserData::SetFlag(key::kOpenItem(20), true);
   Open("ListItemScene");
   EXPECT_TRUE(Get("List/Viewport/Content").Children().empty());
   EXPECT_TRUE(Shown("EmptyText")) << "an empty list says why";
 
-  for (int id : {1, 2, 21}) UserData::SetFlag("OpenItem" + std::to_string(id), true);
-  UserData::SetInt("FertilizerCount", -2);
+  for (int id : {1, 2, 21}) UserData::SetFlag(key::kOpenItem(id), true);
+  UserData::SetInt(key::kFertilizerCount, -2);
   Open("ListItemScene");
   std::vector<std::string> rows;
   for (const auto& row : Get("List/Viewport/Content").Children()) rows.push_back(row->Name());
@@ -150,19 +157,19 @@ TEST_F(ListTest, EveryEntryIsListedInTableOrderAndItemsOnlyOnceOwnedButNeverTheG
 }
 
 TEST_F(ListTest, AFoundEntryOpensItsDetailOnceMarkedSeenAndAnUnfoundOneDoesNothing) {
-  UserData::SetFlag("OpenAnimal2", true);
+  UserData::SetFlag(key::kOpenAnimal(2), true);
   Open("ListAnimalScene");
   ASSERT_TRUE(Shown("Animal2/New"));
 
   Tap("Animal3");  // not found
   EXPECT_EQ(OpenPopup(), "none");
   EXPECT_EQ(TapSounds(), 0);
-  EXPECT_FALSE(UserData::GetFlag("OpenDetailAnimal3"));
+  EXPECT_FALSE(UserData::GetFlag(key::kOpenDetailAnimal(3)));
 
   Tap("Animal2");
   EXPECT_EQ(OpenPopup(), "Popup_DetailAnimal(Clone)");
   EXPECT_EQ(UserData::selectDetailNumber, 2);
-  EXPECT_TRUE(UserData::GetFlag("OpenDetailAnimal2"));
+  EXPECT_TRUE(UserData::GetFlag(key::kOpenDetailAnimal(2)));
   EXPECT_FALSE(Shown("Animal2/New")) << "the mark goes at once";
   EXPECT_EQ(TapSounds(), 1);
 
@@ -177,8 +184,8 @@ TEST_F(ListTest, AFoundEntryOpensItsDetailOnceMarkedSeenAndAnUnfoundOneDoesNothi
 }
 
 TEST_F(ListTest, TheFifteenthPlantSitsLowerInTheListOnly) {
-  UserData::SetFlag("OpenPlant14", true);
-  UserData::SetFlag("OpenPlant15", true);
+  UserData::SetFlag(key::kOpenPlant(14), true);
+  UserData::SetFlag(key::kOpenPlant(15), true);
   Open("ListPlantScene");
   const engine::Vec3 shifted = Get("Plant15/Plant").transform().LocalPosition();
   EXPECT_EQ(shifted, (engine::Vec3{10, -30, 0}));

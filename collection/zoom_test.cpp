@@ -16,7 +16,7 @@ class ZoomTest : public testing::CollectionTest {
  protected:
   void SetUp() override {
     CollectionTest::SetUp();
-    UserData::SetFlag("OpenPlant3", true);
+    UserData::SetFlag(key::kOpenPlant(3), true);
     Open("DictionaryScene");
     book_ = Get("Book").GetComponent<PinchScalingManager>();
     ASSERT_NE(book_, nullptr);

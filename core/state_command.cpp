@@ -37,6 +37,10 @@ std::string StateText(std::string_view value) {
   return nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+std::string StateText(MovieAction value) {
+  return StateText(MovieActionText(value));
+}
+
 void RegisterStateField(const std::string& name, std::function<std::string()> read) {
   RegisteredFields()[name] = std::move(read);
 }

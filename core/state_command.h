@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/save_keys.h"
 #include "engine/driver/command_table.h"
 
 namespace mirumoa {
@@ -12,6 +13,8 @@ namespace mirumoa {
 std::string StateText(bool value);
 std::string StateText(int value);
 std::string StateText(std::string_view value);
+// The pending video as its text: "grow1", ..., "" when none.
+std::string StateText(MovieAction value);
 // Without this a string literal would print as the bool true.
 inline std::string StateText(const char* value) {
   return StateText(std::string_view(value));

@@ -12,7 +12,7 @@ TEST(StateCommand, AnswersSharedStateAndRegisteredFields) {
   RegisterStateCommand(table);
   UserData::showPopup = true;
   UserData::screenNumber = 3;
-  UserData::movieFinishAction = "grow1";
+  UserData::movieFinishAction = MovieAction::kGrow1;
   // Static: the registry outlives this test.
   static bool watchMovie = false;
   RegisterStateField("watchMovie", [] { return StateText(watchMovie); });

@@ -26,14 +26,50 @@ const engine::Clock& DeviceClock() {
   return *clock;
 }
 
-constexpr const char* kPlayCountKey = "PlayCount";
-
 }  // namespace
 
 std::string NumberedKey(std::string_view family, int number) {
-  std::string key(family);
-  key += std::to_string(number);
-  return key;
+  return std::string(key::Family::Of(family, number).text());
+}
+
+bool UserData::GetFlag(const key::Key& key) {
+  return GetFlag(key.text());
+}
+
+void UserData::SetFlag(const key::Key& key, bool value) {
+  SetFlag(key.text(), value);
+}
+
+int UserData::GetInt(const key::Key& key) {
+  return GetInt(key.text());
+}
+
+void UserData::SetInt(const key::Key& key, int value) {
+  SetInt(key.text(), value);
+}
+
+std::string UserData::GetString(const key::Key& key) {
+  return GetString(key.text());
+}
+
+void UserData::SetString(const key::Key& key, std::string_view value) {
+  SetString(key.text(), value);
+}
+
+std::optional<engine::DateTime> UserData::GetTime(const key::Key& key) {
+  return GetTime(key.text());
+}
+
+void UserData::SetTime(const key::Key& key, engine::DateTime value) {
+  SetTime(key.text(), value);
+}
+
+std::optional<AdventureState> UserData::GetAdventureState() {
+  return ParseAdventureState(GetString(key::kAdventerState));
+}
+
+void UserData::SetAdventureState(AdventureState state) {
+  SetString(key::kAdventerState, AdventureStateText(state));
 }
 
 bool UserData::GetFlag(std::string_view key) {
@@ -69,19 +105,19 @@ void UserData::SetTime(std::string_view key, engine::DateTime value) {
 }
 
 int UserData::GetPlayCount() {
-  return GetInt(kPlayCountKey);
+  return GetInt(key::kPlayCount);
 }
 
 void UserData::SetPlayCount() {
   const int count = GetPlayCount();
   // Stays at the top rather than wrapping to a negative count.
-  if (count < std::numeric_limits<int>::max()) SetInt(kPlayCountKey, count + 1);
+  if (count < std::numeric_limits<int>::max()) SetInt(key::kPlayCount, count + 1);
 }
 
 void UserData::Reset() {
   engine::PreferenceStore& store = Store();
   store.DeleteAll();
-  store.SetText("dummy", "");
+  store.SetText(key::kdummy.text(), "");
   engine::Log("全ての保存データを削除しました");
 }
 
@@ -89,11 +125,11 @@ std::optional<std::string> UserData::ShowsPlayBeyondTutorial() {
   const engine::PreferenceStore& store = Store();
   std::string signs;
   auto add = [&signs](const std::string& sign) { signs += (signs.empty() ? "" : ", ") + sign; };
-  for (const char* key : {"PlantKindCount", "GoAdventureCount"}) {
+  for (const key::Key& key : {key::kPlantKindCount, key::kGoAdventureCount}) {
     if (const int count = GetInt(key); count > 1)
-      add(std::string(key) + " " + std::to_string(count));
+      add(std::string(key.text()) + " " + std::to_string(count));
   }
-  if (std::optional<engine::PreferenceValue> flag = store.Get("TutorialEnd")) {
+  if (std::optional<engine::PreferenceValue> flag = store.Get(key::kTutorialEnd.text())) {
     const int32_t* number = std::get_if<int32_t>(&*flag);
     add("TutorialEnd " +
         (number ? std::to_string(*number) : "text " + engine::Quote(std::get<std::string>(*flag))));

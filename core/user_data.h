@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/content_records.h"
+#include "core/save_keys.h"
 #include "engine/time/date_time.h"
 
 namespace mirumoa {
@@ -13,39 +14,39 @@ namespace mirumoa {
 // The shared state: process-wide fields that carry choices from one screen to the next. Never
 // saved. Listed once here as (type, name, initial value) so that the declarations, the reset and
 // the driver's "state" command cannot drift apart.
-#define MIRUMOA_SHARED_STATE_FIELDS(FIELD)    \
-  FIELD(bool, showPopup, false)               \
-  FIELD(bool, isAnimation, false)             \
-  FIELD(bool, isRewardedAd, false)            \
-  FIELD(int, screenNumber, 1)                 \
-  FIELD(std::string, itemType, "")            \
-  FIELD(int, stageNumber, 0)                  \
-  FIELD(int, optionNumber, 0)                 \
-  FIELD(int, selectDetailNumber, 0)           \
-  FIELD(int, useSeedNumber, 0)                \
-  FIELD(int, useAnimalNumber, 0)              \
-  FIELD(int, useFertilizerNumber, 0)          \
-  FIELD(int, selectPlaceNumber, 0)            \
-  FIELD(int, openAnimalNumber, 0)             \
-  FIELD(std::string, movieFinishAction, "")   \
-  FIELD(int, tutorialStep, 0)                 \
-  FIELD(int, tutorialGrowSeconds, 0)          \
-  FIELD(bool, tutorialGrowStart, false)       \
-  FIELD(bool, tutorialGrowFinish, false)      \
-  FIELD(bool, tutorialAdventureStart, false)  \
-  FIELD(bool, tutorialAdventureFinish, false) \
-  FIELD(bool, tutorialGetSeed, false)         \
-  FIELD(bool, tutorialHarvest, false)         \
-  FIELD(int, getSeedCount, 0)                 \
-  FIELD(bool, getGoldSeed, false)             \
-  FIELD(bool, getFertilizer, false)           \
-  FIELD(bool, showAdGrow1, false)             \
-  FIELD(bool, showAdGrow2, false)             \
-  FIELD(bool, adFinishAdventure, false)       \
+#define MIRUMOA_SHARED_STATE_FIELDS(FIELD)                  \
+  FIELD(bool, showPopup, false)                             \
+  FIELD(bool, isAnimation, false)                           \
+  FIELD(bool, isRewardedAd, false)                          \
+  FIELD(int, screenNumber, 1)                               \
+  FIELD(std::string, itemType, "")                          \
+  FIELD(int, stageNumber, 0)                                \
+  FIELD(int, optionNumber, 0)                               \
+  FIELD(int, selectDetailNumber, 0)                         \
+  FIELD(int, useSeedNumber, 0)                              \
+  FIELD(int, useAnimalNumber, 0)                            \
+  FIELD(int, useFertilizerNumber, 0)                        \
+  FIELD(int, selectPlaceNumber, 0)                          \
+  FIELD(int, openAnimalNumber, 0)                           \
+  FIELD(MovieAction, movieFinishAction, MovieAction::kNone) \
+  FIELD(int, tutorialStep, 0)                               \
+  FIELD(int, tutorialGrowSeconds, 0)                        \
+  FIELD(bool, tutorialGrowStart, false)                     \
+  FIELD(bool, tutorialGrowFinish, false)                    \
+  FIELD(bool, tutorialAdventureStart, false)                \
+  FIELD(bool, tutorialAdventureFinish, false)               \
+  FIELD(bool, tutorialGetSeed, false)                       \
+  FIELD(bool, tutorialHarvest, false)                       \
+  FIELD(int, getSeedCount, 0)                               \
+  FIELD(bool, getGoldSeed, false)                           \
+  FIELD(bool, getFertilizer, false)                         \
+  FIELD(bool, showAdGrow1, false)                           \
+  FIELD(bool, showAdGrow2, false)                           \
+  FIELD(bool, adFinishAdventure, false)                     \
   FIELD(bool, noMovie, false)
 
-// The key of a numbered family of the save: "GrowStart" and 1 give "GrowStart1", "OpenPlant"
-// and 30 give "OpenPlant30".
+// TO REMOVE with the string-keyed accessors below: a family's key from its name as text. Code
+// names a family through key::k... instead ("GrowStart" and 1 give "GrowStart1").
 std::string NumberedKey(std::string_view family, int number);
 
 // The game's one door to the save: typed accessors over the device's preference store, and the
@@ -54,14 +55,28 @@ std::string NumberedKey(std::string_view family, int number);
 class UserData {
  public:
   // True only for a stored 1; 0, 2, -1 and absent all read false.
+  static bool GetFlag(const key::Key& key);
+  static void SetFlag(const key::Key& key, bool value);
+  static int GetInt(const key::Key& key);
+  static void SetInt(const key::Key& key, int value);
+  static std::string GetString(const key::Key& key);
+  static void SetString(const key::Key& key, std::string_view value);
+  // A point in time on the device's clock, kept as the instant it names: read back under another
+  // UTC offset it shows that offset's local time. No value when the key holds no saved time.
+  static std::optional<engine::DateTime> GetTime(const key::Key& key);
+  static void SetTime(const key::Key& key, engine::DateTime value);
+  // The cat's trip as "AdventerState" holds it; no value when it holds no state's name (absent,
+  // empty or damaged).
+  static std::optional<AdventureState> GetAdventureState();
+  static void SetAdventureState(AdventureState state);
+
+  // TO REMOVE once the garden names its keys through key::k...: the same accessors by text.
   static bool GetFlag(std::string_view key);
   static void SetFlag(std::string_view key, bool value);
   static int GetInt(std::string_view key);
   static void SetInt(std::string_view key, int value);
   static std::string GetString(std::string_view key);
   static void SetString(std::string_view key, std::string_view value);
-  // A point in time on the device's clock, kept as the instant it names: read back under another
-  // UTC offset it shows that offset's local time. No value when the key holds no saved time.
   static std::optional<engine::DateTime> GetTime(std::string_view key);
   static void SetTime(std::string_view key, engine::DateTime value);
   static int GetPlayCount();

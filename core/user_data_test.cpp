@@ -32,38 +32,38 @@ class UserDataTest : public ::testing::Test {
 TEST_F(UserDataTest, FlagsReadTrueOnlyForAStoredOne) {
   for (const auto& [stored, reads] : {std::pair{1, true}, {0, false}, {2, false}, {-1, false}}) {
     store_.SetInt("TutorialEnd", stored);
-    EXPECT_EQ(UserData::GetFlag("TutorialEnd"), reads) << stored;
+    EXPECT_EQ(UserData::GetFlag(key::kTutorialEnd), reads) << stored;
   }
   store_.SetInt("ShowBird", 2);
-  UserData::SetFlag("ShowBird", true);
-  EXPECT_TRUE(UserData::GetFlag("ShowBird"));
+  UserData::SetFlag(key::kShowBird, true);
+  EXPECT_TRUE(UserData::GetFlag(key::kShowBird));
   EXPECT_EQ(store_.GetInt("ShowBird"), 1);
-  UserData::SetFlag("ShowBird", false);
+  UserData::SetFlag(key::kShowBird, false);
   EXPECT_EQ(store_.GetInt("ShowBird", -1), 0);
 }
 
 TEST_F(UserDataTest, AbsentKeysReadTheirEmptyValuesAndCreateNothing) {
-  EXPECT_EQ(UserData::GetInt("Coin"), 0);
-  EXPECT_EQ(UserData::GetString("AdventerState"), "");
-  EXPECT_FALSE(UserData::GetFlag("OpenSeed1"));
-  EXPECT_FALSE(UserData::GetTime("BirdDT"));
+  EXPECT_EQ(UserData::GetInt(key::kCoin), 0);
+  EXPECT_EQ(UserData::GetString(key::kAdventerState), "");
+  EXPECT_FALSE(UserData::GetFlag(key::kOpenSeed(1)));
+  EXPECT_FALSE(UserData::GetTime(key::kBirdDT));
   EXPECT_EQ(UserData::GetPlayCount(), 0);
   EXPECT_EQ(store_.Keys(), std::vector<std::string>{});
 }
 
 TEST_F(UserDataTest, TimesRoundTripToTheTickAsNegativeText) {
   ASSERT_TRUE(clock_.Set("2026-12-23T09:45:12.1234567+09:00"));
-  UserData::SetTime("GrowStartDT1", clock_.Now());
+  UserData::SetTime(key::kGrowStartDT(1), clock_.Now());
   EXPECT_EQ(store_.GetText("GrowStartDT1").front(), '-');
-  EXPECT_EQ(UserData::GetTime("GrowStartDT1"), clock_.Now());
+  EXPECT_EQ(UserData::GetTime(key::kGrowStartDT(1)), clock_.Now());
 
-  UserData::SetString("BirdDT", "not a time");
-  EXPECT_FALSE(UserData::GetTime("BirdDT"));
+  UserData::SetString(key::kBirdDT, "not a time");
+  EXPECT_FALSE(UserData::GetTime(key::kBirdDT));
 }
 
 TEST_F(UserDataTest, StoredTimesKeepTheirInstantWhenTheDeviceClockChanges) {
   ASSERT_TRUE(clock_.Set("2026-12-23T10:00:00+09:00"));
-  UserData::SetTime("AdventureStartTime", clock_.Now());
+  UserData::SetTime(key::kAdventureStartTime, clock_.Now());
 
   const struct {
     const char* deviceNow;
@@ -82,7 +82,7 @@ TEST_F(UserDataTest, StoredTimesKeepTheirInstantWhenTheDeviceClockChanges) {
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(clock_.Set(c.deviceNow));
-    const std::optional<engine::DateTime> start = UserData::GetTime("AdventureStartTime");
+    const std::optional<engine::DateTime> start = UserData::GetTime(key::kAdventureStartTime);
     ASSERT_TRUE(start) << c.deviceNow;
     EXPECT_EQ(engine::FormatZonedTime({*start, clock_.UtcOffsetSeconds()}), c.readsAs);
     EXPECT_DOUBLE_EQ(engine::SecondsBetween(*start, clock_.Now()), c.elapsedSeconds) << c.deviceNow;
@@ -90,44 +90,44 @@ TEST_F(UserDataTest, StoredTimesKeepTheirInstantWhenTheDeviceClockChanges) {
 }
 
 TEST_F(UserDataTest, ResetLeavesOnlyAnEmptyDummyAndSaysSo) {
-  UserData::SetInt("Coin", 100);
-  UserData::SetFlag("TutorialEnd", false);
-  UserData::SetString("AdventerState", "Now");
+  UserData::SetInt(key::kCoin, 100);
+  UserData::SetFlag(key::kTutorialEnd, false);
+  UserData::SetAdventureState(AdventureState::kNow);
   engine::TakeLogLines();
 
   UserData::Reset();
   EXPECT_EQ(store_.Keys(), std::vector<std::string>{"dummy"});
   EXPECT_EQ(store_.Get("dummy"), engine::PreferenceValue(std::string()));
-  EXPECT_EQ(UserData::GetInt("Coin"), 0);
+  EXPECT_EQ(UserData::GetInt(key::kCoin), 0);
   EXPECT_EQ(engine::TakeLogLines(), std::vector<std::string>{"全ての保存データを削除しました"});
 }
 
 TEST_F(UserDataTest, PlayCountCountsUpFromANewInstall) {
   UserData::SetPlayCount();
-  EXPECT_EQ(UserData::GetInt("PlayCount"), 1);
+  EXPECT_EQ(UserData::GetInt(key::kPlayCount), 1);
   UserData::SetPlayCount();
   EXPECT_EQ(UserData::GetPlayCount(), 2);
-  UserData::SetInt("PlayCount", INT32_MAX);
+  UserData::SetInt(key::kPlayCount, INT32_MAX);
   UserData::SetPlayCount();
   EXPECT_EQ(UserData::GetPlayCount(), INT32_MAX);
 }
 
 TEST_F(UserDataTest, WithoutAStoreEveryAccessFailsLoudly) {
   engine::Device().preferences = nullptr;
-  EXPECT_THROW(UserData::GetFlag("TutorialEnd"), std::logic_error);
-  EXPECT_THROW(UserData::SetInt("Coin", 1), std::logic_error);
+  EXPECT_THROW(UserData::GetFlag(key::kTutorialEnd), std::logic_error);
+  EXPECT_THROW(UserData::SetInt(key::kCoin, 1), std::logic_error);
 }
 
 TEST_F(UserDataTest, SharedStateStartsOverOnRequest) {
   UserData::showPopup = true;
   UserData::screenNumber = 3;
   UserData::itemType = "stage";
-  UserData::movieFinishAction = "grow2";
+  UserData::movieFinishAction = MovieAction::kGrow2;
   UserData::ResetSharedState();
   EXPECT_FALSE(UserData::showPopup);
   EXPECT_EQ(UserData::screenNumber, 1);
   EXPECT_EQ(UserData::itemType, "");
-  EXPECT_EQ(UserData::movieFinishAction, "");
+  EXPECT_EQ(UserData::movieFinishAction, MovieAction::kNone);
 }
 
 }  // namespace

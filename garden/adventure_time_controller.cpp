@@ -10,10 +10,10 @@ namespace mirumoa {
 void AdventureTimeController::Init(engine::DateTime _lastRecoveryTime, int _recoveryUnitSeconds) {
   lastRcoveryTime = _lastRecoveryTime;
   recoveryUnitSeconds = _recoveryUnitSeconds;
-  if (!UserData::GetFlag("UseFeather") && UserData::GetFlag("OpenItem22")) {
+  if (!UserData::GetFlag(key::kUseFeather) && UserData::GetFlag(key::kOpenItem(22))) {
     recoveryUnitSeconds -= useFeatherTime;
-    UserData::SetInt("AdventureRecoveryUnitSeconds", recoveryUnitSeconds);
-    UserData::SetFlag("UseFeather", true);
+    UserData::SetInt(key::kAdventureRecoveryUnitSeconds, recoveryUnitSeconds);
+    UserData::SetFlag(key::kUseFeather, true);
   }
 }
 
@@ -22,20 +22,20 @@ void AdventureTimeController::Update() {
 }
 
 void AdventureTimeController::UpdateActionPointStatus() {
-  if (UserData::GetString("AdventerState") != "Now") return;
+  if (UserData::GetAdventureState() != AdventureState::kNow) return;
   double elapsed = SecondsSince(lastRcoveryTime);
-  if (UserData::GetFlag("UseCoinAdventerReturn")) elapsed = recoveryUnitSeconds;
-  if (UserData::GetFlag("ShowMovieAdventerReturn")) {
-    UserData::SetFlag("ShowMovieAdventerReturn", false);
+  if (UserData::GetFlag(key::kUseCoinAdventerReturn)) elapsed = recoveryUnitSeconds;
+  if (UserData::GetFlag(key::kShowMovieAdventerReturn)) {
+    UserData::SetFlag(key::kShowMovieAdventerReturn, false);
     elapsed = recoveryUnitSeconds;
   }
   if (recoveryUnitSeconds <= elapsed) {
-    UserData::SetString("AdventerState", "Finish");
-    UserData::SetFlag("UseFeather", false);
+    UserData::SetAdventureState(AdventureState::kFinish);
+    UserData::SetFlag(key::kUseFeather, false);
     return;
   }
   restRecoveryTime = recoveryUnitSeconds - elapsed;
-  UserData::SetInt("AdventureTime", static_cast<int>(std::min(restRecoveryTime, 2e9)));
+  UserData::SetInt(key::kAdventureTime, static_cast<int>(std::min(restRecoveryTime, 2e9)));
 }
 
 std::string AdventureTimeController::GetRestRecoveryTimeLabel() const {

@@ -187,11 +187,12 @@ TEST_F(CatWalkTest, WalkingOutSetsIsAnimationFrom0_3SecondsUntilTheCatIsGoneAtTh
 TEST_F(CatWalkTest, WalkingBackKeepsIsAnimationAllTheWayAndMovesTheAdventureOnAfterTheTutorial) {
   struct Case {
     bool tutorialEnd;
-    const char* adventerState;
+    AdventureState adventerState;
   };
-  for (Case c : {Case{true, "ShowFinishAnimation"}, Case{false, "Finish"}}) {
-    UserData::SetFlag("TutorialEnd", c.tutorialEnd);
-    UserData::SetString("AdventerState", "Finish");
+  for (Case c :
+       {Case{true, AdventureState::kShowFinishAnimation}, Case{false, AdventureState::kFinish}}) {
+    UserData::SetFlag(key::kTutorialEnd, c.tutorialEnd);
+    UserData::SetAdventureState(AdventureState::kFinish);
     Cat().SetActive(false);
     cat_->catTF->SetLocalEulerAngles({0, -180, 0});
     ticks_ = 0;
@@ -202,7 +203,7 @@ TEST_F(CatWalkTest, WalkingBackKeepsIsAnimationAllTheWayAndMovesTheAdventureOnAf
     EXPECT_LT(cat_->catTF->LocalPosition().x, -350) << "from the edge";
     ExpectAt(cat_->catTF->LocalEulerAngles(), {0, 0, 0});
     while (UserData::isAnimation && ticks_ < 400) {
-      EXPECT_EQ(UserData::GetString("AdventerState"), "Finish");
+      EXPECT_EQ(UserData::GetAdventureState(), AdventureState::kFinish);
       Tick();
     }
     EXPECT_NEAR(ticks_, 121, 1) << "the whole 2 s walk";
@@ -210,7 +211,7 @@ TEST_F(CatWalkTest, WalkingBackKeepsIsAnimationAllTheWayAndMovesTheAdventureOnAf
     EXPECT_EQ(Playing(), "happy");
     EXPECT_EQ(cat_->catSA->State()->Current(1)->Name(), "happy");
     EXPECT_EQ(cat_->catSA->State()->Current(0), nullptr);
-    EXPECT_EQ(UserData::GetString("AdventerState"), c.adventerState)
+    EXPECT_EQ(UserData::GetAdventureState(), c.adventerState)
         << "during the tutorial the tutorial moves the adventure on";
   }
 }

@@ -81,8 +81,8 @@ void CatAnimation::FinishWalk() {
         Loop(0, "walk", false);
       })
       .OnComplete([this] {
-        if (UserData::GetFlag("TutorialEnd"))
-          UserData::SetString("AdventerState", "ShowFinishAnimation");
+        if (UserData::GetFlag(key::kTutorialEnd))
+          UserData::SetAdventureState(AdventureState::kShowFinishAnimation);
         Loop(1, "happy", true);
         UserData::isAnimation = false;
       });

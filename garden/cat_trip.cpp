@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <optional>
-#include <string_view>
+#include <string>
 
 #include "core/recovery_time.h"
 #include "core/user_data.h"
@@ -20,87 +20,76 @@ namespace {
 
 constexpr const char* kAdventureTimePrefix = "ネコが戻るまで\n";
 
-bool KnownAdventureState(std::string_view state) {
-  for (std::string_view known :
-       {"Wait", "Ready", "Now", "Finish", "ShowFinishAnimation", "GetReward"})
-    if (state == known) return true;
-  return false;
-}
-
 }  // namespace
 
-std::string CatTrip::AdventureState() const {
-  return UserData::GetString("AdventerState");
-}
-
-std::string CatTrip::CheckedAdventureState() const {
-  std::string state = AdventureState();
-  if (KnownAdventureState(state)) return state;
+AdventureState CatTrip::CheckedAdventureState() const {
+  if (std::optional<AdventureState> state = UserData::GetAdventureState()) return *state;
   // A save that never had a trip has no state; anything else unknown is damage.
-  if (!state.empty())
-    engine::LogError("garden: unknown AdventerState \"" + state + "\", the cat is at home");
-  UserData::SetString("AdventerState", "Wait");
-  return "Wait";
+  if (const std::string stored = UserData::GetString(key::kAdventerState); !stored.empty())
+    engine::LogError("garden: unknown AdventerState \"" + stored + "\", the cat is at home");
+  UserData::SetAdventureState(AdventureState::kWait);
+  return AdventureState::kWait;
 }
 
 void CatTrip::SetUp() {
-  const std::string state = CheckedAdventureState();
-  if (state == "Now") {
-    std::optional<engine::DateTime> start = UserData::GetTime("AdventureStartTime");
+  const AdventureState state = CheckedAdventureState();
+  if (state == AdventureState::kNow) {
+    std::optional<engine::DateTime> start = UserData::GetTime(key::kAdventureStartTime);
     if (!start) {
       // With no start the time left is unknown: the trip ends at once rather than strand the cat.
       engine::LogError("garden: the cat's trip has no start time; the cat comes home");
       start = LocalNow().PlusSeconds(
-          -(std::max(UserData::GetInt("AdventureRecoveryUnitSeconds"), 0) + 1.0));
-      UserData::SetTime("AdventureStartTime", *start);
+          -(std::max(UserData::GetInt(key::kAdventureRecoveryUnitSeconds), 0) + 1.0));
+      UserData::SetTime(key::kAdventureStartTime, *start);
     }
     scene_.adventureStartDT = *start;
     if (AdventureTimeController* timer = scene_.adventureTimeC) {
-      timer->Init(*start, UserData::GetInt("AdventureRecoveryUnitSeconds"));
+      timer->Init(*start, UserData::GetInt(key::kAdventureRecoveryUnitSeconds));
       timer->readWait = true;
     }
     scene_.SetShown("Cat", false);
     scene_.SetShown("ComeBackTime", true);
-  } else if (state == "Finish") {
+  } else if (state == AdventureState::kFinish) {
     AdventureFinishAnimation();
-  } else if (state == "ShowFinishAnimation") {
+  } else if (state == AdventureState::kShowFinishAnimation) {
     if (scene_.catA) scene_.catA->Happy();
     // The balloon is what tells the player the cat brought something home.
     scene_.SetShown("CatFukidashi", true);
-  } else if (state == "Wait") {
+  } else if (state == AdventureState::kWait) {
     if (scene_.catA) scene_.catA->Wait();
   }
 }
 
 void CatTrip::Poll() {
-  const std::string state = CheckedAdventureState();
-  if (state == "Ready" && !UserData::GetFlag("UpdateAdventerReady")) {
-    UserData::SetFlag("UpdateAdventerReady", true);
+  const AdventureState state = CheckedAdventureState();
+  if (state == AdventureState::kReady && !UserData::GetFlag(key::kUpdateAdventerReady)) {
+    UserData::SetFlag(key::kUpdateAdventerReady, true);
     AdventureStartAnimation();
-  } else if (state == "Now") {
+  } else if (state == AdventureState::kNow) {
     if (scene_.adventureTimeC)
       scene_.SetText(scene_.adventuerTimeTM,
                      kAdventureTimePrefix + scene_.adventureTimeC->GetRestRecoveryTimeLabel());
-  } else if (state == "Finish" && !UserData::GetFlag("UpdateAdventerFinish")) {
-    UserData::SetFlag("UpdateAdventerFinish", true);
+  } else if (state == AdventureState::kFinish && !UserData::GetFlag(key::kUpdateAdventerFinish)) {
+    UserData::SetFlag(key::kUpdateAdventerFinish, true);
     AdventureFinishAnimation();
     scene_.UpCoin();
-  } else if (state == "GetReward" && !UserData::GetFlag("UpdateAdventerGetReward")) {
-    UserData::SetFlag("UpdateAdventerGetReward", true);
-    UserData::SetString("AdventerState", "Wait");
+  } else if (state == AdventureState::kGetReward &&
+             !UserData::GetFlag(key::kUpdateAdventerGetReward)) {
+    UserData::SetFlag(key::kUpdateAdventerGetReward, true);
+    UserData::SetAdventureState(AdventureState::kWait);
     scene_.SetShown("CatFukidashi", false);
-  } else if (state == "Wait" && !UserData::GetFlag("UpdateAdventerWait")) {
-    UserData::SetFlag("UpdateAdventerWait", true);
+  } else if (state == AdventureState::kWait && !UserData::GetFlag(key::kUpdateAdventerWait)) {
+    UserData::SetFlag(key::kUpdateAdventerWait, true);
     if (scene_.catA) scene_.catA->Wait();
   }
 }
 
 void CatTrip::OnTap() {
   PopupController* popups = scene_.popupController;
-  const std::string state = AdventureState();
-  if (state == "Wait") {
+  const std::optional<AdventureState> state = UserData::GetAdventureState();
+  if (state == AdventureState::kWait) {
     if (popups) popups->OpenPopup(popup::kAdventureStart);
-  } else if (state == "ShowFinishAnimation") {
+  } else if (state == AdventureState::kShowFinishAnimation) {
     if (popups) popups->OpenPopup(popup::kAdventureFinish);
     // The popup reads the decision when it sets itself up on the next frame.
     AdventureFinish();
@@ -108,7 +97,7 @@ void CatTrip::OnTap() {
 }
 
 void CatTrip::AdventureStartAnimation() {
-  if (UserData::GetFlag("TutorialEnd"))
+  if (UserData::GetFlag(key::kTutorialEnd))
     AdventureStart();
   else
     TutorialAdventureStart();
@@ -119,23 +108,25 @@ void CatTrip::AdventureStartAnimation() {
 
 void CatTrip::AdventureStart() {
   const engine::DateTime now = LocalNow();
-  UserData::SetTime("AdventureStartTime", now);
-  UserData::SetString("AdventerState", "Now");
-  UserData::SetInt("AdventureRecoveryUnitSeconds", FINISH_ADVENTURE_TIME);
-  scene_.adventureStartDT = UserData::GetTime("AdventureStartTime").value_or(now);
+  UserData::SetTime(key::kAdventureStartTime, now);
+  UserData::SetAdventureState(AdventureState::kNow);
+  UserData::SetInt(key::kAdventureRecoveryUnitSeconds, FINISH_ADVENTURE_TIME);
+  scene_.adventureStartDT = UserData::GetTime(key::kAdventureStartTime).value_or(now);
   if (AdventureTimeController* timer = scene_.adventureTimeC) {
-    timer->Init(scene_.adventureStartDT, UserData::GetInt("AdventureRecoveryUnitSeconds"));
+    timer->Init(scene_.adventureStartDT, UserData::GetInt(key::kAdventureRecoveryUnitSeconds));
     timer->readWait = true;
   }
   // The start popup stored the seed too; a game closed before this tick knows no destination
   // any more, and must not overwrite it.
   if (UserData::stageNumber != 0)
-    UserData::SetInt("GetSeedNumber", GetSeedNumber(UserData::stageNumber, UserData::optionNumber));
+    UserData::SetInt(key::kGetSeedNumber,
+                     GetSeedNumber(UserData::stageNumber, UserData::optionNumber));
 }
 
 void CatTrip::TutorialAdventureStart() {
   scene_.SetText(scene_.adventuerTimeTM, "ネコが戻るまで\n3時間00分");
-  UserData::SetInt("GetSeedNumber", GetSeedNumber(UserData::stageNumber, UserData::optionNumber));
+  UserData::SetInt(key::kGetSeedNumber,
+                   GetSeedNumber(UserData::stageNumber, UserData::optionNumber));
   if (TutorialController* tutorial = scene_.Tutorial()) tutorial->ShowTutorial();
 }
 
@@ -152,7 +143,7 @@ void CatTrip::AdventureFinishAnimation() {
 
 void CatTrip::ShowAdventureFinishObject() {
   scene_.SetShown("CatFukidashi", true);
-  UserData::SetString("AdventerState", "ShowFinishAnimation");
+  UserData::SetAdventureState(AdventureState::kShowFinishAnimation);
 }
 
 int CatTrip::GetSeedNumber(int _placeNumber, int _optionNumber) {
@@ -163,7 +154,7 @@ int CatTrip::GetSeedNumber(int _placeNumber, int _optionNumber) {
 
 void CatTrip::AdventureFinish() {
   // The extras are only ever raised here: the finish popup clears them when it pays out.
-  if (std::optional<TripReward> fixed = FixedTripReward(UserData::GetInt("GoAdventureCount"))) {
+  if (std::optional<TripReward> fixed = FixedTripReward(UserData::GetInt(key::kGoAdventureCount))) {
     UserData::getSeedCount = fixed->seeds;
     if (fixed->goldSeed) UserData::getGoldSeed = true;
     if (fixed->fertilizer) UserData::getFertilizer = true;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include "core/save_keys.h"
 
 namespace mirumoa {
 
@@ -37,9 +37,8 @@ class CatTrip {
   void GetGoldSeed();
   void GetFertilizerSeed();
 
-  std::string AdventureState() const;
   // The stored state, an unknown one read (and stored) as "Wait".
-  std::string CheckedAdventureState() const;
+  AdventureState CheckedAdventureState() const;
 
   // The seed last decided by this garden.
   int seedNumber = 0;

@@ -11,34 +11,35 @@ namespace mirumoa {
 namespace {
 
 TEST_F(GardenTest, AnUnknownCatStateIsReadAsAtHome) {
-  UserData::SetString("AdventerState", "Sleeping");
+  UserData::SetString(key::kAdventerState, "Sleeping");
   OpenGarden();
   Frames(1);
-  EXPECT_EQ(UserData::GetString("AdventerState"), "Wait");
-  EXPECT_TRUE(UserData::GetFlag("UpdateAdventerWait"));
+  EXPECT_EQ(UserData::GetAdventureState(), AdventureState::kWait);
+  EXPECT_TRUE(UserData::GetFlag(key::kUpdateAdventerWait));
 }
 
 TEST_F(GardenTest, TheCatsTripFromRequestToReward) {
-  UserData::SetString("AdventerState", "Wait");
+  UserData::SetAdventureState(AdventureState::kWait);
   OpenGarden();
   // The start popup's hand-over: destination 4 with its dearer food.
   UserData::stageNumber = 4;
   UserData::optionNumber = 16;
-  UserData::SetString("AdventerState", "Ready");
+  UserData::SetAdventureState(AdventureState::kReady);
   Frames(1);
-  EXPECT_EQ(UserData::GetString("AdventerState"), "Now");
-  EXPECT_EQ(UserData::GetInt("GetSeedNumber"), 17);
-  EXPECT_EQ(UserData::GetInt("AdventureRecoveryUnitSeconds"), 10800);
+  EXPECT_EQ(UserData::GetAdventureState(), AdventureState::kNow);
+  EXPECT_EQ(UserData::GetInt(key::kGetSeedNumber), 17);
+  EXPECT_EQ(UserData::GetInt(key::kAdventureRecoveryUnitSeconds), 10800);
   Frames(130);
   EXPECT_TRUE(Shown("ComeBackTime"));
   EXPECT_EQ(Text("AdventuerTimeText"), "ネコが戻るまで\n03時間00分");
 
   devices_.clock.Advance(10800);
   Frames(2);
-  EXPECT_TRUE(UserData::GetFlag("UpdateAdventerFinish")) << "the trip is over: the cat walks back";
+  EXPECT_TRUE(UserData::GetFlag(key::kUpdateAdventerFinish))
+      << "the trip is over: the cat walks back";
   EXPECT_FALSE(Shown("ComeBackTime"));
   Frames(130);
-  EXPECT_EQ(UserData::GetString("AdventerState"), "ShowFinishAnimation");
+  EXPECT_EQ(UserData::GetAdventureState(), AdventureState::kShowFinishAnimation);
   EXPECT_TRUE(Shown("CatFukidashi"));
 
   // A reload while the reward waits keeps the balloon.
@@ -46,12 +47,12 @@ TEST_F(GardenTest, TheCatsTripFromRequestToReward) {
   EXPECT_TRUE(Shown("CatFukidashi"));
 
   // The finish popup pays out, clears the latches and hands back "GetReward".
-  for (const char* latch : {"UpdateAdventerReady", "UpdateAdventerFinish",
-                            "UpdateAdventerGetReward", "UpdateAdventerWait"})
+  for (const key::Key& latch : {key::kUpdateAdventerReady, key::kUpdateAdventerFinish,
+                                key::kUpdateAdventerGetReward, key::kUpdateAdventerWait})
     UserData::SetFlag(latch, false);
-  UserData::SetString("AdventerState", "GetReward");
+  UserData::SetAdventureState(AdventureState::kGetReward);
   Frames(2);
-  EXPECT_EQ(UserData::GetString("AdventerState"), "Wait");
+  EXPECT_EQ(UserData::GetAdventureState(), AdventureState::kWait);
   EXPECT_FALSE(Shown("CatFukidashi"));
 }
 
@@ -78,14 +79,14 @@ TEST_F(GardenTest, TheFirstFourRewardsAreFixedAndLaterOnesDrawn) {
       {1, 1, false, false}, {2, 1, true, false}, {3, 2, false, true}, {4, 1, false, false}};
   for (const auto& f : fixed) {
     UserData::getGoldSeed = UserData::getFertilizer = false;
-    UserData::SetInt("GoAdventureCount", f.trip);
+    UserData::SetInt(key::kGoAdventureCount, f.trip);
     garden_->AdventureFinish();
     EXPECT_EQ(UserData::getSeedCount, f.seeds) << "trip " << f.trip;
     EXPECT_EQ(UserData::getGoldSeed, f.gold) << "trip " << f.trip;
     EXPECT_EQ(UserData::getFertilizer, f.fertilizer) << "trip " << f.trip;
   }
   // Later trips: two seeds three times in ten, each extra twice in ten.
-  UserData::SetInt("GoAdventureCount", 5);
+  UserData::SetInt(key::kGoAdventureCount, 5);
   int two = 0, gold = 0, fertilizer = 0;
   engine::Random::Seed(7);
   for (int i = 0; i < 3000; ++i) {

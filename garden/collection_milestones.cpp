@@ -21,10 +21,10 @@ constexpr std::array<std::pair<int, int>, 5> kAnimalUnlocks = {
 }  // namespace
 
 bool CollectionMilestones::RecordFound(int plant) const {
-  const std::string openKey = NumberedKey("OpenPlant", plant);
+  const key::Key openKey = key::kOpenPlant(plant);
   if (UserData::GetFlag(openKey)) return false;
   UserData::SetFlag(openKey, true);
-  UserData::SetInt("PlantKindCount", UserData::GetInt("PlantKindCount") + 1);
+  UserData::SetInt(key::kPlantKindCount, UserData::GetInt(key::kPlantKindCount) + 1);
   return true;
 }
 
@@ -34,12 +34,12 @@ void CollectionMilestones::PlantHarvested(int plant) {
     ShowOpenAnimalPopup();
     scene_.Later(1.2f, [this] { ShowReviewPopup(); });
   }
-  if (UserData::GetInt("PlantKindCount") == kPlantCount && !UserData::GetFlag("ShowEnding"))
+  if (UserData::GetInt(key::kPlantKindCount) == kPlantCount && !UserData::GetFlag(key::kShowEnding))
     scene_.Later(1.0f, [this] { StartEnding(); });
 }
 
 void CollectionMilestones::ShowOpenAnimalPopup() const {
-  const int count = UserData::GetInt("PlantKindCount");
+  const int count = UserData::GetInt(key::kPlantKindCount);
   for (auto [atCount, animal] : kAnimalUnlocks) {
     if (count != atCount) continue;
     UserData::openAnimalNumber = animal;
@@ -49,8 +49,8 @@ void CollectionMilestones::ShowOpenAnimalPopup() const {
 
 void CollectionMilestones::ShowReviewPopup() const {
   engine::Log("レビュー");
-  if (UserData::GetFlag("NotShowReview")) return;
-  const int count = UserData::GetInt("PlantKindCount");
+  if (UserData::GetFlag(key::kNotShowReview)) return;
+  const int count = UserData::GetInt(key::kPlantKindCount);
   if ((count == 7 || count == 12 || count == 21) && scene_.popupController)
     scene_.popupController->OpenPopup(popup::kReviewFirst);
 }

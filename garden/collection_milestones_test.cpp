@@ -13,9 +13,9 @@ namespace mirumoa {
 namespace {
 
 TEST_F(GardenTest, The74thNewPlantOpensTheEndingOverlay) {
-  UserData::SetInt("PlantKindCount", 73);
+  UserData::SetInt(key::kPlantKindCount, 73);
   StoreGrowth(1, 20, 18, 74, 900, 2000);
-  UserData::SetFlag("GrowFinish1", true);
+  UserData::SetFlag(key::kGrowFinish(1), true);
   OpenGarden();
   HarvestByPopup(1);
   Frames(1);
@@ -35,7 +35,7 @@ class MilestoneTest : public testing::PopupSceneTest {};
 // The harvest that finds the fifth, tenth, fifteenth, thirtieth and fiftieth plant unlocks an
 // animal; a plant found before counts for nothing.
 TEST_F(MilestoneTest, SomeCountsOfPlantsFoundUnlockAnAnimal) {
-  UserData::SetFlag("TutorialEnd", true);
+  UserData::SetFlag(key::kTutorialEnd, true);
   OpenGarden();
   GameManager& garden = *world_.Find("GameManager")->GetComponent<GameManager>();
   struct {
@@ -46,15 +46,15 @@ TEST_F(MilestoneTest, SomeCountsOfPlantsFoundUnlockAnAnimal) {
                      {14, false, 16}, {29, false, 17}, {49, false, 18}, {50, false, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.countBefore);
-    UserData::SetInt("PlantKindCount", c.countBefore);
-    UserData::SetFlag("OpenPlant9", c.alreadyFound);
+    UserData::SetInt(key::kPlantKindCount, c.countBefore);
+    UserData::SetFlag(key::kOpenPlant(9), c.alreadyFound);
     UserData::openAnimalNumber = 0;
-    UserData::SetInt("UseSeedNumber1", 4);
-    UserData::SetInt("UseAnimalNumber1", 5);
-    UserData::SetInt("GrowPlantNumber1", 9);
+    UserData::SetInt(key::kUseSeedNumber(1), 4);
+    UserData::SetInt(key::kUseAnimalNumber(1), 5);
+    UserData::SetInt(key::kGrowPlantNumber(1), 9);
     garden.HarvestAnimation(1);
     Frames(1);
-    EXPECT_EQ(UserData::GetInt("PlantKindCount"), c.countBefore + (c.alreadyFound ? 0 : 1));
+    EXPECT_EQ(UserData::GetInt(key::kPlantKindCount), c.countBefore + (c.alreadyFound ? 0 : 1));
     EXPECT_EQ(UserData::openAnimalNumber, c.animal);
     EXPECT_EQ(OpenPopup(), c.animal ? popup::kOpenAnimal : "none");
     host_->HidePopup();

@@ -110,7 +110,7 @@ void GardenScene::SetText(engine::Label* label, const std::string& text) const {
 }
 
 void GardenScene::UpCoin() const {
-  SetText(coinCountTM, std::to_string(UserData::GetInt("Coin")));
+  SetText(coinCountTM, std::to_string(UserData::GetInt(key::kCoin)));
 }
 
 GrowPlantTimeController* GardenScene::Timer(int place) const {
@@ -126,7 +126,7 @@ engine::Label* GardenScene::GrowTimeText(int place) const {
 }
 
 void GardenScene::ShowPlantPicture(int p, int plant, int step, const AtlasSprite* atlas) {
-  engine::GameObject* picture = Object(NumberedKey("Plant", p));
+  engine::GameObject* picture = Object("Plant" + std::to_string(p));
   if (!picture || !plantSetting || !atlas) return;
   if (plantData.id != plant) plantData = plantSetting->GetPlantData(plant);
   picture->SetActive(true);
@@ -145,7 +145,7 @@ void GardenScene::ShowAnimalOn(int p, const std::string& skeletonName,
 }
 
 void GardenScene::DropCoins(int p) const {
-  engine::GameObject* parent = Object(NumberedKey("CoinParent", p));
+  engine::GameObject* parent = Object("CoinParent" + std::to_string(p));
   if (!parent) return;
   for (int i = 1; i <= kCoinsPerHarvest; ++i) {
     engine::Loader::Instance coin =

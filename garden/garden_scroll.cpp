@@ -23,9 +23,9 @@ void GardenScroll::PlaceWrapper() const {
 }
 
 void GardenScroll::RightMoveScreen() const {
-  const bool tutorialEnd = UserData::GetFlag("TutorialEnd");
+  const bool tutorialEnd = UserData::GetFlag(key::kTutorialEnd);
   if (!tutorialEnd && UserData::tutorialStep != 29) return;
-  const bool open20 = UserData::GetFlag("OpenItem20");
+  const bool open20 = UserData::GetFlag(key::kOpenItem(20));
   if (UserData::screenNumber == 2 && !open20) return;
   if (UserData::isAnimation || UserData::showPopup) return;
   if (UserData::screenNumber < 3) {
@@ -38,7 +38,7 @@ void GardenScroll::RightMoveScreen() const {
 }
 
 void GardenScroll::LeftMoveScreen() const {
-  if (!UserData::GetFlag("TutorialEnd") && UserData::tutorialStep != 11) return;
+  if (!UserData::GetFlag(key::kTutorialEnd) && UserData::tutorialStep != 11) return;
   if (UserData::isAnimation || UserData::showPopup) return;
   if (UserData::screenNumber > 1) --UserData::screenNumber;
   MoveScreen();
@@ -59,7 +59,7 @@ void GardenScroll::MoveScreen() const {
 }
 
 void GardenScroll::ShowPlaceNumber() const {
-  if (!UserData::GetFlag("OpenItem20")) return;
+  if (!UserData::GetFlag(key::kOpenItem(20))) return;
   if (UserData::screenNumber == 1) {
     scene_.SetShown("PlaceNumber", false);
   } else if (UserData::screenNumber == 2 || UserData::screenNumber == 3) {
@@ -69,12 +69,12 @@ void GardenScroll::ShowPlaceNumber() const {
 }
 
 void GardenScroll::ShowNewPlaceArrow() const {
-  if (!UserData::GetFlag("HideNewPlaceArrow") && UserData::GetFlag("OpenItem20"))
+  if (!UserData::GetFlag(key::kHideNewPlaceArrow) && UserData::GetFlag(key::kOpenItem(20)))
     scene_.SetShown("Arrow", true);
 }
 
 void GardenScroll::HideNewPlaceArrow() const {
-  UserData::SetFlag("HideNewPlaceArrow", true);
+  UserData::SetFlag(key::kHideNewPlaceArrow, true);
   scene_.SetShown("Arrow", false);
 }
 

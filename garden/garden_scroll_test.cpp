@@ -20,7 +20,7 @@ TEST_F(GardenTest, ScrollingFollowsTheSecondPlaceAndTheTutorial) {
   garden_->LeftMoveScreen();
   EXPECT_EQ(UserData::screenNumber, 1);
 
-  UserData::SetFlag("OpenItem20", true);
+  UserData::SetFlag(key::kOpenItem(20), true);
   garden_->RightMoveScreen();
   EXPECT_EQ(UserData::screenNumber, 2);
   EXPECT_TRUE(Shown("PlaceNumber"));
@@ -29,7 +29,7 @@ TEST_F(GardenTest, ScrollingFollowsTheSecondPlaceAndTheTutorial) {
   garden_->RightMoveScreen();
   EXPECT_EQ(UserData::screenNumber, 3);
   EXPECT_EQ(Text("PlaceNumberText"), "育成場2");
-  EXPECT_TRUE(UserData::GetFlag("HideNewPlaceArrow"));
+  EXPECT_TRUE(UserData::GetFlag(key::kHideNewPlaceArrow));
   Frames(40);
   EXPECT_NEAR(garden_->moveTF->LocalPosition().x, -1440, 0.01);
   EXPECT_NEAR(garden_->moveTF->AnchoredPosition().x, -1080, 0.01);
@@ -43,7 +43,7 @@ TEST_F(GardenTest, ScrollingFollowsTheSecondPlaceAndTheTutorial) {
   }
 
   // Before the tutorial's end, only its two moving steps scroll.
-  UserData::SetFlag("TutorialEnd", false);
+  UserData::SetFlag(key::kTutorialEnd, false);
   UserData::screenNumber = 3;
   OpenGarden();
   for (int step : {1, 10, 12, 28, 30}) {
@@ -64,10 +64,10 @@ TEST_F(GardenTest, ScrollingFollowsTheSecondPlaceAndTheTutorial) {
 }
 
 TEST_F(GardenTest, TheArrowToTheNewPlaceShowsUntilThePlayerFirstGoesThere) {
-  UserData::SetFlag("OpenItem20", true);
+  UserData::SetFlag(key::kOpenItem(20), true);
   OpenGarden();
   EXPECT_TRUE(Shown("Arrow"));
-  UserData::SetFlag("HideNewPlaceArrow", true);
+  UserData::SetFlag(key::kHideNewPlaceArrow, true);
   OpenGarden();
   EXPECT_FALSE(Shown("Arrow"));
 }

@@ -24,8 +24,8 @@ class GardenTest : public ::testing::Test {
     RegisterGameComponents();
     ForgetGameState();
     engine::TakeLogLines();
-    UserData::SetFlag("TutorialEnd", true);
-    UserData::SetFlag("DefaultValue", true);
+    UserData::SetFlag(key::kTutorialEnd, true);
+    UserData::SetFlag(key::kDefaultValue, true);
   }
   void TearDown() override { ForgetGameState(); }
 
@@ -47,23 +47,22 @@ class GardenTest : public ::testing::Test {
   // A growth at place p as the grow start popup leaves it and the garden's tick records it,
   // started `ago` seconds before now.
   void StoreGrowth(int p, int seed, int animal, int plant, int growSeconds, double ago) {
-    const std::string n = std::to_string(p);
-    UserData::SetInt("UseSeedNumber" + n, seed);
-    UserData::SetInt("UseAnimalNumber" + n, animal);
-    UserData::SetInt("GrowPlantNumber" + n, plant);
-    UserData::SetInt("GrowSeconds" + n, growSeconds);
-    UserData::SetInt("PlantStep" + n, 1);
-    UserData::SetFlag("GrowCultivating" + n, true);
-    UserData::SetTime("GrowStartDT" + n, *devices_.clock.Now().PlusSeconds(-ago));
+    UserData::SetInt(key::kUseSeedNumber(p), seed);
+    UserData::SetInt(key::kUseAnimalNumber(p), animal);
+    UserData::SetInt(key::kGrowPlantNumber(p), plant);
+    UserData::SetInt(key::kGrowSeconds(p), growSeconds);
+    UserData::SetInt(key::kPlantStep(p), 1);
+    UserData::SetFlag(key::kGrowCultivating(p), true);
+    UserData::SetTime(key::kGrowStartDT(p), *devices_.clock.Now().PlusSeconds(-ago));
   }
   // What the harvest popup does before the garden's tick takes over.
   void HarvestByPopup(int p) {
-    const std::string n = std::to_string(p);
-    for (const char* f : {"GrowCultivating", "GrowFinish", "UpdateGrowFinish", "UseCoinGrow"})
-      UserData::SetFlag(f + n, false);
-    UserData::SetInt("ShortTime" + n, 0);
+    for (const key::Family& f :
+         {key::kGrowCultivating, key::kGrowFinish, key::kUpdateGrowFinish, key::kUseCoinGrow})
+      UserData::SetFlag(f(p), false);
+    UserData::SetInt(key::kShortTime(p), 0);
     UserData::selectPlaceNumber = p;
-    UserData::SetFlag("Hearvest" + n, true);
+    UserData::SetFlag(key::kHearvest(p), true);
   }
   bool Shown(const std::string& name) const { return garden_->GO->at(name)->ActiveSelf(); }
   std::string Text(const std::string& name) const {

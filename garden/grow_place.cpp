@@ -18,6 +18,11 @@
 namespace mirumoa {
 namespace {
 
+// The place's own objects are named like its keys: "Grow1", "Harvest2".
+std::string ObjectName(const char* name, int place) {
+  return name + std::to_string(place);
+}
+
 constexpr const char* kGrowTimePrefix = "植物完成まで\n";
 
 // The stages a stored growth can be in: none, just planted, sprout, growing, nearly, grown.
@@ -37,7 +42,7 @@ int DecideGrowPlant(GardenScene& scene, int seed, int animal) {
     return scene.plantNumber = 0;
   }
   scene.plantNumber = *outcome;
-  UserData::SetFlag("ShowCheck_" + std::to_string(seed) + "_" + std::to_string(animal), true);
+  UserData::SetFlag(key::kShowCheck(seed, animal), true);
   return scene.plantNumber;
 }
 
@@ -50,25 +55,25 @@ int HarvestPay(const SeedSettingBase& seed) {
 GrowPlace::GrowPlace(GardenScene& scene, CollectionMilestones& collection, int place)
     : scene_(scene), collection_(collection), place_(place) {}
 
-std::string GrowPlace::Key(const char* family) const {
-  return NumberedKey(family, place_);
+key::Key GrowPlace::Key(const key::Family& family) const {
+  return family(place_);
 }
 
 void GrowPlace::SetUp() {
   // A request or a harvest whose garden tick never ran (the game closed in between) is finished
   // now, as the tick would have; otherwise the seed it took, or the harvest, would be lost.
   const std::string where = "garden: place " + std::to_string(place_) + ": ";
-  if (UserData::GetFlag(Key("GrowStart"))) {
-    UserData::SetFlag(Key("GrowStart"), false);
-    if (UserData::GetInt(Key("GrowPlantNumber")) == 0 &&
-        UserData::GetInt(Key("UseSeedNumber")) != 0) {
+  if (UserData::GetFlag(Key(key::kGrowStart))) {
+    UserData::SetFlag(Key(key::kGrowStart), false);
+    if (UserData::GetInt(Key(key::kGrowPlantNumber)) == 0 &&
+        UserData::GetInt(Key(key::kUseSeedNumber)) != 0) {
       engine::Log(where + "starting the growth requested earlier");
       GrowStart();
     }
   }
-  if (UserData::GetFlag(Key("Hearvest"))) {
-    UserData::SetFlag(Key("Hearvest"), false);
-    if (UserData::GetInt(Key("GrowPlantNumber")) != 0) {
+  if (UserData::GetFlag(Key(key::kHearvest))) {
+    UserData::SetFlag(Key(key::kHearvest), false);
+    if (UserData::GetInt(Key(key::kGrowPlantNumber)) != 0) {
       engine::Log(where + "finishing the harvest begun earlier");
       if (CheckStoredGrowth()) HarvestAnimation();
     }
@@ -77,15 +82,16 @@ void GrowPlace::SetUp() {
     ShowState();
     return;
   }
-  scene_.seedData = scene_.seedSetting
-                        ? scene_.seedSetting->GetSeedData(UserData::GetInt(Key("UseSeedNumber")))
-                        : SeedSettingBase{};
-  if (!UserData::GetFlag(Key("GrowFinish"))) {
-    std::optional<engine::DateTime> start = UserData::GetTime(Key("GrowStartDT"));
+  scene_.seedData =
+      scene_.seedSetting
+          ? scene_.seedSetting->GetSeedData(UserData::GetInt(Key(key::kUseSeedNumber)))
+          : SeedSettingBase{};
+  if (!UserData::GetFlag(Key(key::kGrowFinish))) {
+    std::optional<engine::DateTime> start = UserData::GetTime(Key(key::kGrowStartDT));
     if (!start) {
       engine::LogError(where + "the growth has no start time; it is counted from now");
       start = LocalNow();
-      UserData::SetTime(Key("GrowStartDT"), *start);
+      UserData::SetTime(Key(key::kGrowStartDT), *start);
     }
     StartTimer(*start);
     ShowState();
@@ -98,11 +104,11 @@ void GrowPlace::SetUp() {
 }
 
 bool GrowPlace::CheckStoredGrowth() {
-  const int plant = UserData::GetInt(Key("GrowPlantNumber"));
+  const int plant = UserData::GetInt(Key(key::kGrowPlantNumber));
   if (plant == 0 || !scene_.plantSetting) return false;
   const std::string where = "garden: place " + std::to_string(place_) + ": ";
-  const int seed = UserData::GetInt(Key("UseSeedNumber"));
-  const int animal = UserData::GetInt(Key("UseAnimalNumber"));
+  const int seed = UserData::GetInt(Key(key::kUseSeedNumber));
+  const int animal = UserData::GetInt(Key(key::kUseAnimalNumber));
   if (plant >= 1 && plant <= kPlantCount) {
     // The plant was decided when the growth started; seed and animal must agree with it, or
     // the payment and the grow time would be another plant's.
@@ -110,7 +116,7 @@ bool GrowPlace::CheckStoredGrowth() {
     if (seed != record.seedId) {
       engine::LogError(where + "seed " + std::to_string(seed) + " does not grow plant " +
                        std::to_string(plant) + "; it is seed " + std::to_string(record.seedId));
-      UserData::SetInt(Key("UseSeedNumber"), record.seedId);
+      UserData::SetInt(Key(key::kUseSeedNumber), record.seedId);
     }
     const bool animalFits =
         record.animalId == 0 ? animal >= 1 && animal <= kAnimalCount : animal == record.animalId;
@@ -118,13 +124,13 @@ bool GrowPlace::CheckStoredGrowth() {
       const int fixed = record.animalId == 0 ? 1 : record.animalId;
       engine::LogError(where + "animal " + std::to_string(animal) + " does not raise plant " +
                        std::to_string(plant) + "; it is animal " + std::to_string(fixed));
-      UserData::SetInt(Key("UseAnimalNumber"), fixed);
+      UserData::SetInt(Key(key::kUseAnimalNumber), fixed);
     }
   } else if (std::optional<int> outcome = PlantOutcome(*scene_.plantSetting, seed, animal)) {
     engine::LogError(where + "plant " + std::to_string(plant) + " does not exist; seed " +
                      std::to_string(seed) + " with animal " + std::to_string(animal) +
                      " grows plant " + std::to_string(*outcome));
-    UserData::SetInt(Key("GrowPlantNumber"), *outcome);
+    UserData::SetInt(Key(key::kGrowPlantNumber), *outcome);
   } else {
     engine::LogError(where + "plant " + std::to_string(plant) + ", seed " + std::to_string(seed) +
                      " and animal " + std::to_string(animal) +
@@ -132,41 +138,41 @@ bool GrowPlace::CheckStoredGrowth() {
     ClearGrowth();
     return false;
   }
-  const int step = UserData::GetInt(Key("PlantStep"));
-  const bool finished = UserData::GetFlag(Key("GrowFinish"));
+  const int step = UserData::GetInt(Key(key::kPlantStep));
+  const bool finished = UserData::GetFlag(Key(key::kGrowFinish));
   if (!KnownPlantStep(step) || (finished && step != 4)) {
     engine::LogError(where + "stage " + std::to_string(step) + " is not one a growth has");
-    UserData::SetInt(Key("PlantStep"), finished ? 4 : 10);
+    UserData::SetInt(Key(key::kPlantStep), finished ? 4 : 10);
   } else if (!finished && step == 4) {
     // The timer stops at stage 4, so without the flag the growth would wait for ever.
     engine::LogError(where + "grown but not finished; it is finished now");
-    UserData::SetFlag(Key("GrowFinish"), true);
+    UserData::SetFlag(Key(key::kGrowFinish), true);
   }
-  if (!UserData::GetFlag(Key("GrowCultivating"))) {
+  if (!UserData::GetFlag(Key(key::kGrowCultivating))) {
     engine::LogError(where + "a growth that was not marked as growing");
-    UserData::SetFlag(Key("GrowCultivating"), true);
+    UserData::SetFlag(Key(key::kGrowCultivating), true);
   }
   return true;
 }
 
 void GrowPlace::ClearGrowth() const {
-  for (const char* family :
-       {"UseSeedNumber", "UseAnimalNumber", "GrowPlantNumber", "PlantStep", "ShortTime"})
+  for (const key::Family& family : {key::kUseSeedNumber, key::kUseAnimalNumber,
+                                    key::kGrowPlantNumber, key::kPlantStep, key::kShortTime})
     UserData::SetInt(Key(family), 0);
-  for (const char* family : {"GrowCultivating", "GrowFinish", "UpdateGrowFinish", "UseCoinGrow",
-                             "ShowMovieGrowShortened"})
+  for (const key::Family& family : {key::kGrowCultivating, key::kGrowFinish, key::kUpdateGrowFinish,
+                                    key::kUseCoinGrow, key::kShowMovieGrowShortened})
     UserData::SetFlag(Key(family), false);
 }
 
 void GrowPlace::StartTimer(engine::DateTime start) {
   (place_ == 2 ? scene_.growStart2DT : scene_.growStart1DT) = start;
-  int seconds = UserData::GetInt(Key("GrowSeconds"));
+  int seconds = UserData::GetInt(Key(key::kGrowSeconds));
   // 0 is a short seed with fertilizer, ready at once; only a negative length is damage.
   if (seconds < 0) {
     engine::LogError("garden: place " + std::to_string(place_) + ": growth length " +
                      std::to_string(seconds) + " is the seed's grow time instead");
     seconds = scene_.seedData.growTime;
-    UserData::SetInt(Key("GrowSeconds"), seconds);
+    UserData::SetInt(Key(key::kGrowSeconds), seconds);
   }
   if (GrowPlantTimeController* timer = scene_.Timer(place_)) {
     timer->Init(start, scene_.seedData.growTime, seconds);
@@ -175,26 +181,26 @@ void GrowPlace::StartTimer(engine::DateTime start) {
 }
 
 void GrowPlace::ShowState() {
-  const bool growing = UserData::GetInt(Key("GrowPlantNumber")) != 0;
-  const bool grown = growing && UserData::GetFlag(Key("GrowFinish"));
-  scene_.SetShown(Key("Grow"), !growing);
-  scene_.SetShown(Key("PlantFukidashi"), growing && !grown);
-  scene_.SetShown(Key("Harvest"), grown);
+  const bool growing = UserData::GetInt(Key(key::kGrowPlantNumber)) != 0;
+  const bool grown = growing && UserData::GetFlag(Key(key::kGrowFinish));
+  scene_.SetShown(ObjectName("Grow", place_), !growing);
+  scene_.SetShown(ObjectName("PlantFukidashi", place_), growing && !grown);
+  scene_.SetShown(ObjectName("Harvest", place_), grown);
   if (!growing) {
-    scene_.SetShown(Key("Plant"), false);
+    scene_.SetShown(ObjectName("Plant", place_), false);
     HideCharacter();
   }
 }
 
 void GrowPlace::Poll() {
-  if (!UserData::GetFlag(Key("GrowCultivating"))) return;
-  if (!UserData::GetFlag(Key("GrowFinish"))) {
+  if (!UserData::GetFlag(Key(key::kGrowCultivating))) return;
+  if (!UserData::GetFlag(Key(key::kGrowFinish))) {
     if (GrowPlantTimeController* timer = scene_.Timer(place_))
       scene_.SetText(scene_.GrowTimeText(place_),
                      kGrowTimePrefix + timer->GetRestRecoveryTimeLabel());
     PlantSetImage();
-  } else if (!UserData::GetFlag(Key("UpdateGrowFinish"))) {
-    UserData::SetFlag(Key("UpdateGrowFinish"), true);
+  } else if (!UserData::GetFlag(Key(key::kUpdateGrowFinish))) {
+    UserData::SetFlag(Key(key::kUpdateGrowFinish), true);
     GrowFinish();
     scene_.UpCoin();
   }
@@ -202,28 +208,28 @@ void GrowPlace::Poll() {
 
 void GrowPlace::GrowStart() {
   if (!scene_.seedSetting) return;
-  scene_.seedData = scene_.seedSetting->GetSeedData(UserData::GetInt(Key("UseSeedNumber")));
+  scene_.seedData = scene_.seedSetting->GetSeedData(UserData::GetInt(Key(key::kUseSeedNumber)));
   const engine::DateTime now = LocalNow();
-  UserData::SetTime(Key("GrowStartDT"), now);
-  StartTimer(UserData::GetTime(Key("GrowStartDT")).value_or(now));
-  if (UserData::GetInt(Key("GrowPlantNumber")) == 0) {
-    UserData::SetInt(Key("GrowPlantNumber"),
-                     DecideGrowPlant(scene_, UserData::GetInt(Key("UseSeedNumber")),
-                                     UserData::GetInt(Key("UseAnimalNumber"))));
+  UserData::SetTime(Key(key::kGrowStartDT), now);
+  StartTimer(UserData::GetTime(Key(key::kGrowStartDT)).value_or(now));
+  if (UserData::GetInt(Key(key::kGrowPlantNumber)) == 0) {
+    UserData::SetInt(Key(key::kGrowPlantNumber),
+                     DecideGrowPlant(scene_, UserData::GetInt(Key(key::kUseSeedNumber)),
+                                     UserData::GetInt(Key(key::kUseAnimalNumber))));
   }
-  UserData::SetFlag(Key("GrowCultivating"), true);
-  scene_.SetShown(Key("PlantFukidashi"), true);
-  scene_.SetShown(Key("Grow"), false);
+  UserData::SetFlag(Key(key::kGrowCultivating), true);
+  scene_.SetShown(ObjectName("PlantFukidashi", place_), true);
+  scene_.SetShown(ObjectName("Grow", place_), false);
   ChangeCharacter("Grow");
 }
 
 void GrowPlace::PlantSetImage() {
-  const int plant = UserData::GetInt(Key("GrowPlantNumber"));
+  const int plant = UserData::GetInt(Key(key::kGrowPlantNumber));
   if (plant < 1 || plant > kPlantCount || !scene_.plantSetting) return;
-  const int step = UserData::GetInt(Key("PlantStep"));
+  const int step = UserData::GetInt(Key(key::kPlantStep));
   if (step == 0) return;
   if (step == 10) {
-    scene_.SetShown(Key("Plant"), false);
+    scene_.SetShown(ObjectName("Plant", place_), false);
     return;
   }
   if (step < 1 || step > 4) return;
@@ -234,35 +240,36 @@ void GrowPlace::PlantSetImage() {
 }
 
 void GrowPlace::GrowFinish() {
-  scene_.SetShown(Key("Harvest"), true);
-  scene_.SetShown(Key("PlantFukidashi"), false);
+  scene_.SetShown(ObjectName("Harvest", place_), true);
+  scene_.SetShown(ObjectName("PlantFukidashi", place_), false);
   PlantSetImage();
   ChangeCharacter("Happy");
 }
 
 void GrowPlace::HarvestAnimation() {
-  if (!scene_.seedSetting || UserData::GetInt(Key("GrowPlantNumber")) == 0) {
+  if (!scene_.seedSetting || UserData::GetInt(Key(key::kGrowPlantNumber)) == 0) {
     engine::LogError("garden: place " + std::to_string(place_) + " has nothing to harvest");
     return;
   }
-  scene_.seedData = scene_.seedSetting->GetSeedData(UserData::GetInt(Key("UseSeedNumber")));
-  collection_.PlantHarvested(UserData::GetInt(Key("GrowPlantNumber")));
+  scene_.seedData = scene_.seedSetting->GetSeedData(UserData::GetInt(Key(key::kUseSeedNumber)));
+  collection_.PlantHarvested(UserData::GetInt(Key(key::kGrowPlantNumber)));
   scene_.DropCoins(place_);
   const int pay = HarvestPay(scene_.seedData);
   HideCharacter();
-  scene_.SetShown(Key("Plant"), false);
-  scene_.SetShown(Key("Harvest"), false);
-  scene_.SetShown(Key("Grow"), true);
-  for (const char* family : {"UseSeedNumber", "UseAnimalNumber", "GrowPlantNumber", "PlantStep"})
+  scene_.SetShown(ObjectName("Plant", place_), false);
+  scene_.SetShown(ObjectName("Harvest", place_), false);
+  scene_.SetShown(ObjectName("Grow", place_), true);
+  for (const key::Family& family :
+       {key::kUseSeedNumber, key::kUseAnimalNumber, key::kGrowPlantNumber, key::kPlantStep})
     UserData::SetInt(Key(family), 0);
-  UserData::SetInt("Coin", UserData::GetInt("Coin") + pay);
+  UserData::SetInt(key::kCoin, UserData::GetInt(key::kCoin) + pay);
   scene_.Later(1.0f, [&scene = scene_] { scene.UpCoin(); });
 }
 
 void GrowPlace::ChangeCharacter(const std::string& anim) {
   AnimalAnimationController* display = scene_.Animal(place_);
   if (!display || !scene_.animalSetting) return;
-  const int animal = UserData::GetInt(Key("UseAnimalNumber"));
+  const int animal = UserData::GetInt(Key(key::kUseAnimalNumber));
   if (animal < 1 || animal > kAnimalCount) return;
   scene_.animalData = scene_.animalSetting->GetAnimalData(animal);
   scene_.ShowAnimalOn(place_, scene_.animalData.skeletonName, anim);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/content_records.h"
+#include "core/save_keys.h"
 #include "engine/time/date_time.h"
 
 namespace mirumoa {
@@ -33,7 +34,7 @@ class GrowPlace {
   void HideCharacter();
 
  private:
-  std::string Key(const char* family) const;
+  key::Key Key(const key::Family& family) const;
   // Makes a stored growth readable, or empties the place; false when the place is empty.
   bool CheckStoredGrowth();
   void ClearGrowth() const;

@@ -21,20 +21,20 @@ namespace {
 TEST_F(GardenTest, AStoredGrowthRunsOnAcrossALoadCompletesAndIsHarvested) {
   // Seed 4 (7200 s) raised by animal 5, planted 1000 s before the garden opens.
   StoreGrowth(1, 4, 5, 9, 7200, 1000);
-  UserData::SetInt("Coin", 50);
+  UserData::SetInt(key::kCoin, 50);
   OpenGarden();
   EXPECT_FALSE(Shown("Grow1"));
   EXPECT_TRUE(Shown("PlantFukidashi1"));
   EXPECT_FALSE(Shown("Harvest1"));
   EXPECT_EQ(Text("GrowTime1Text"), "植物完成まで\n01時間44分");
-  EXPECT_EQ(UserData::GetInt("PlantStep1"), 1);
+  EXPECT_EQ(UserData::GetInt(key::kPlantStep(1)), 1);
   EXPECT_TRUE(Shown("Plant1"));
   EXPECT_EQ(AnimalState(1), "Flamingo/Grow");
   EXPECT_EQ(Text("CoinCountText"), "50");
 
   devices_.clock.Advance(7200);
   Frames(2);
-  EXPECT_EQ(UserData::GetInt("PlantStep1"), 4);
+  EXPECT_EQ(UserData::GetInt(key::kPlantStep(1)), 4);
   EXPECT_TRUE(Shown("Harvest1"));
   EXPECT_FALSE(Shown("PlantFukidashi1"));
   EXPECT_EQ(Sprite("Plant1"), "Plant4_9");
@@ -42,36 +42,37 @@ TEST_F(GardenTest, AStoredGrowthRunsOnAcrossALoadCompletesAndIsHarvested) {
 
   HarvestByPopup(1);
   Frames(1);
-  EXPECT_EQ(UserData::GetInt("Coin"), 50 + 20);
+  EXPECT_EQ(UserData::GetInt(key::kCoin), 50 + 20);
   EXPECT_EQ(Text("CoinCountText"), "50") << "the counter waits for the coins to arrive";
-  EXPECT_TRUE(UserData::GetFlag("OpenPlant9"));
-  EXPECT_EQ(UserData::GetInt("PlantKindCount"), 1);
+  EXPECT_TRUE(UserData::GetFlag(key::kOpenPlant(9)));
+  EXPECT_EQ(UserData::GetInt(key::kPlantKindCount), 1);
   EXPECT_EQ(CoinsUnder("CoinParent1"), 10);
   EXPECT_NE(garden_->GO->at("CoinParent1")->Find("Coin10"), nullptr);
   EXPECT_TRUE(Shown("Grow1"));
   EXPECT_FALSE(Shown("Plant1"));
   EXPECT_FALSE(Shown("Harvest1"));
   EXPECT_EQ(AnimalState(1), "/");
-  for (const char* key : {"UseSeedNumber1", "UseAnimalNumber1", "GrowPlantNumber1", "PlantStep1"})
-    EXPECT_EQ(UserData::GetInt(key), 0) << key;
+  for (const key::Family& family :
+       {key::kUseSeedNumber, key::kUseAnimalNumber, key::kGrowPlantNumber, key::kPlantStep})
+    EXPECT_EQ(UserData::GetInt(family(1)), 0) << family(1);
   Frames(130);
   EXPECT_EQ(Text("CoinCountText"), "70");
   EXPECT_EQ(CoinsUnder("CoinParent1"), 0) << "every coin has reached the counter";
 
   // A plant already found pays again but is not counted again.
   StoreGrowth(1, 4, 5, 9, 7200, 8000);
-  UserData::SetFlag("GrowFinish1", true);
+  UserData::SetFlag(key::kGrowFinish(1), true);
   HarvestByPopup(1);
   Frames(1);
-  EXPECT_EQ(UserData::GetInt("Coin"), 90);
-  EXPECT_EQ(UserData::GetInt("PlantKindCount"), 1);
+  EXPECT_EQ(UserData::GetInt(key::kCoin), 90);
+  EXPECT_EQ(UserData::GetInt(key::kPlantKindCount), 1);
 }
 
 TEST_F(GardenTest, TheGrownPictureOfPlantsFrom50ComesFromTheSecondAtlas) {
   StoreGrowth(2, 14, 13, 50, 60, 10);
   OpenGarden();
   Frames(1);
-  EXPECT_NE(UserData::GetInt("PlantStep2"), 4);
+  EXPECT_NE(UserData::GetInt(key::kPlantStep(2)), 4);
   EXPECT_EQ(Atlas("Plant2"), "Plant1Texture");
   devices_.clock.Advance(60);
   Frames(2);
@@ -88,10 +89,10 @@ TEST_F(GardenTest, EachSeedPaysItsPrice) {
     // The first animal of each seed's list, which raises its first plant.
     const int animal[21] = {0, 1, 1, 1, 2, 1, 4, 6, 6, 2, 5, 4, 1, 7, 7, 2, 1, 4, 5, 6, 3};
     StoreGrowth(1, seed, animal[seed], plant, 900, 1000);
-    UserData::SetFlag("GrowFinish1", true);
-    const int before = UserData::GetInt("Coin");
+    UserData::SetFlag(key::kGrowFinish(1), true);
+    const int before = UserData::GetInt(key::kCoin);
     garden_->HarvestAnimation(1);
-    EXPECT_EQ(UserData::GetInt("Coin") - before, pay[seed]) << "seed " << seed;
+    EXPECT_EQ(UserData::GetInt(key::kCoin) - before, pay[seed]) << "seed " << seed;
   }
 }
 
@@ -120,15 +121,14 @@ TEST(PlantOutcome, EverySeedAndAnimalPairOfTheTable) {
     EXPECT_EQ(garden->GrowPlantNumber(1, animal), 1);
     EXPECT_EQ(garden->GrowPlantNumber(2, animal), 2);
   }
-  EXPECT_TRUE(UserData::GetFlag("ShowCheck_1_18"));
-  EXPECT_TRUE(UserData::GetFlag("ShowCheck_11_16"));
+  EXPECT_TRUE(UserData::GetFlag(key::kShowCheck(1, 18)));
+  EXPECT_TRUE(UserData::GetFlag(key::kShowCheck(11, 16)));
   EXPECT_EQ(garden->GrowPlantNumber(20, 18), 74);
   EXPECT_EQ(garden->GrowPlantNumber(20, 18), 74) << "the same pair, the same plant";
   // Pairs the pickers never offer grow nothing and are not marked as tried.
   for (auto [seed, animal] : {std::pair{3, 4}, {21, 1}, {1, 0}, {0, 3}, {1, 19}}) {
     EXPECT_EQ(garden->GrowPlantNumber(seed, animal), 0) << seed << "/" << animal;
-    EXPECT_FALSE(
-        UserData::GetFlag("ShowCheck_" + std::to_string(seed) + "_" + std::to_string(animal)));
+    EXPECT_FALSE(UserData::GetFlag(key::kShowCheck(seed, animal)));
   }
   ForgetGameState();
 }
@@ -155,16 +155,16 @@ TEST_F(GardenTest, ADamagedGrowthIsRepairedOrEmptiedWithALogLine) {
     world_.LoadScene("ShopScene");
     Frames(1);
     UserData::Reset();
-    UserData::SetFlag("TutorialEnd", true);
-    UserData::SetFlag("DefaultValue", true);
+    UserData::SetFlag(key::kTutorialEnd, true);
+    UserData::SetFlag(key::kDefaultValue, true);
     StoreGrowth(1, c.seed, c.animal, c.plant, 900, 100);
-    UserData::SetInt("PlantStep1", c.step);
-    if (c.start) UserData::SetString("GrowStartDT1", c.start);
+    UserData::SetInt(key::kPlantStep(1), c.step);
+    if (c.start) UserData::SetString(key::kGrowStartDT(1), c.start);
     engine::TakeLogLines();
     OpenGarden();
-    EXPECT_EQ(UserData::GetInt("GrowPlantNumber1"), c.wantPlant);
-    EXPECT_EQ(UserData::GetInt("UseSeedNumber1"), c.wantSeed);
-    EXPECT_EQ(UserData::GetInt("UseAnimalNumber1"), c.wantAnimal);
+    EXPECT_EQ(UserData::GetInt(key::kGrowPlantNumber(1)), c.wantPlant);
+    EXPECT_EQ(UserData::GetInt(key::kUseSeedNumber(1)), c.wantSeed);
+    EXPECT_EQ(UserData::GetInt(key::kUseAnimalNumber(1)), c.wantAnimal);
     EXPECT_EQ(Shown("Grow1"), c.wantPlant == 0);
     EXPECT_EQ(Shown("PlantFukidashi1"), c.wantPlant != 0);
     const std::vector<std::string> lines = engine::TakeLogLines();
@@ -172,20 +172,20 @@ TEST_F(GardenTest, ADamagedGrowthIsRepairedOrEmptiedWithALogLine) {
     for (const std::string& line : lines) logged |= line.rfind("garden: place 1", 0) == 0;
     EXPECT_TRUE(logged) << ::testing::PrintToString(lines);
     Frames(2);
-    const int step = UserData::GetInt("PlantStep1");
+    const int step = UserData::GetInt(key::kPlantStep(1));
     EXPECT_TRUE(c.wantPlant == 0 ? step == 0 : (step == 10 || (step >= 1 && step <= 4))) << step;
     if (c.start) {
-      EXPECT_TRUE(UserData::GetTime("GrowStartDT1").has_value());
+      EXPECT_TRUE(UserData::GetTime(key::kGrowStartDT(1)).has_value());
     }
   }
 }
 
 TEST_F(GardenTest, AGrownStageWithoutItsFinishFlagIsFinished) {
   StoreGrowth(1, 1, 1, 1, 900, 100);
-  UserData::SetInt("PlantStep1", 4);
+  UserData::SetInt(key::kPlantStep(1), 4);
   OpenGarden();
   Frames(1);
-  EXPECT_TRUE(UserData::GetFlag("GrowFinish1"));
+  EXPECT_TRUE(UserData::GetFlag(key::kGrowFinish(1)));
   EXPECT_TRUE(Shown("Harvest1"));
 }
 
@@ -194,36 +194,36 @@ TEST_F(GardenTest, AGrownStageWithoutItsFinishFlagIsFinished) {
 TEST_F(GardenTest, EachPlaceKeepsToItsOwnGrowth) {
   StoreGrowth(1, 4, 5, 9, 7200, 1000);
   StoreGrowth(2, 1, 1, 1, 900, 2000);
-  UserData::SetInt("Coin", 0);
+  UserData::SetInt(key::kCoin, 0);
   OpenGarden();
   Frames(2);
   EXPECT_TRUE(Shown("PlantFukidashi1"));
   EXPECT_FALSE(Shown("Harvest1"));
   EXPECT_EQ(AnimalState(1), "Flamingo/Grow");
-  EXPECT_TRUE(UserData::GetFlag("GrowFinish2"));
+  EXPECT_TRUE(UserData::GetFlag(key::kGrowFinish(2)));
   EXPECT_TRUE(Shown("Harvest2"));
   EXPECT_FALSE(Shown("PlantFukidashi2"));
   EXPECT_EQ(AnimalState(2), "Rabbit/Happy");
 
   HarvestByPopup(2);
   Frames(1);
-  EXPECT_EQ(UserData::GetInt("Coin"), 10);
+  EXPECT_EQ(UserData::GetInt(key::kCoin), 10);
   EXPECT_EQ(CoinsUnder("CoinParent2"), 10);
   EXPECT_EQ(CoinsUnder("CoinParent1"), 0);
-  EXPECT_EQ(UserData::GetInt("GrowPlantNumber2"), 0);
+  EXPECT_EQ(UserData::GetInt(key::kGrowPlantNumber(2)), 0);
   EXPECT_TRUE(Shown("Grow2"));
-  EXPECT_EQ(UserData::GetInt("GrowPlantNumber1"), 9);
-  EXPECT_TRUE(UserData::GetFlag("GrowCultivating1"));
+  EXPECT_EQ(UserData::GetInt(key::kGrowPlantNumber(1)), 9);
+  EXPECT_TRUE(UserData::GetFlag(key::kGrowCultivating(1)));
   EXPECT_EQ(AnimalState(1), "Flamingo/Grow");
 
-  UserData::SetFlag("Hearvest1", true);
+  UserData::SetFlag(key::kHearvest(1), true);
   Frames(1);
-  EXPECT_TRUE(UserData::GetFlag("Hearvest1")) << "place 2 is the selected one";
-  EXPECT_EQ(UserData::GetInt("GrowPlantNumber1"), 9);
+  EXPECT_TRUE(UserData::GetFlag(key::kHearvest(1))) << "place 2 is the selected one";
+  EXPECT_EQ(UserData::GetInt(key::kGrowPlantNumber(1)), 9);
   UserData::selectPlaceNumber = 1;
   Frames(1);
-  EXPECT_FALSE(UserData::GetFlag("Hearvest1"));
-  EXPECT_EQ(UserData::GetInt("GrowPlantNumber1"), 0);
+  EXPECT_FALSE(UserData::GetFlag(key::kHearvest(1)));
+  EXPECT_EQ(UserData::GetInt(key::kGrowPlantNumber(1)), 0);
   EXPECT_TRUE(Shown("Grow1"));
 }
 

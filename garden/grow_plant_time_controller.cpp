@@ -7,8 +7,8 @@
 
 namespace mirumoa {
 
-std::string GrowPlantTimeController::Key(const char* family) const {
-  return NumberedKey(family, place_);
+key::Key GrowPlantTimeController::Key(const key::Family& family) const {
+  return family(place_);
 }
 
 void GrowPlantTimeController::Init(engine::DateTime start, int seedGrowTime, int growthLength) {
@@ -18,13 +18,13 @@ void GrowPlantTimeController::Init(engine::DateTime start, int seedGrowTime, int
   growTime10 = growTime - (growTime / 100) * 10;
   growTime40 = growTime - (growTime / 100) * 40;
   growTime70 = growTime - (growTime / 100) * 70;
-  if (int stored = UserData::GetInt(Key("ShortTime")); stored != 0) {
+  if (int stored = UserData::GetInt(Key(key::kShortTime)); stored != 0) {
     shortTime = stored;
     return;
   }
   shortTime = adShortPercentage * (growTime / 100);
-  UserData::SetInt(Key("ShortTime"), shortTime);
-  UserData::SetInt(Key("GrowSeconds"), recoveryUnitSeconds);
+  UserData::SetInt(Key(key::kShortTime), shortTime);
+  UserData::SetInt(Key(key::kGrowSeconds), recoveryUnitSeconds);
 }
 
 void GrowPlantTimeController::Update() {
@@ -32,29 +32,30 @@ void GrowPlantTimeController::Update() {
 }
 
 void GrowPlantTimeController::UpdateActionPointStatus() {
-  if (UserData::GetInt(Key("GrowPlantNumber")) == 0 || UserData::GetInt(Key("PlantStep")) == 4)
+  if (UserData::GetInt(Key(key::kGrowPlantNumber)) == 0 ||
+      UserData::GetInt(Key(key::kPlantStep)) == 4)
     return;
   double elapsed = SecondsSince(lastRcoveryTime);
-  if (UserData::GetFlag(Key("UseCoinGrow"))) elapsed = recoveryUnitSeconds;
-  if (UserData::GetFlag(Key("ShowMovieGrowShortened"))) {
-    UserData::SetFlag(Key("ShowMovieGrowShortened"), false);
-    const int growSeconds = UserData::GetInt(Key("GrowSeconds"));
+  if (UserData::GetFlag(Key(key::kUseCoinGrow))) elapsed = recoveryUnitSeconds;
+  if (UserData::GetFlag(Key(key::kShowMovieGrowShortened))) {
+    UserData::SetFlag(Key(key::kShowMovieGrowShortened), false);
+    const int growSeconds = UserData::GetInt(Key(key::kGrowSeconds));
     if (growSeconds <= kVideoCompletesAtSeconds) {
       elapsed = recoveryUnitSeconds;
     } else {
       recoveryUnitSeconds = growSeconds - shortTime;
-      UserData::SetInt(Key("GrowSeconds"), recoveryUnitSeconds);
+      UserData::SetInt(Key(key::kGrowSeconds), recoveryUnitSeconds);
     }
   }
   if (elapsed >= recoveryUnitSeconds || restRecoveryTime < 0) {
-    UserData::SetInt(Key("PlantStep"), 4);
-    UserData::SetFlag(Key("GrowFinish"), true);
+    UserData::SetInt(Key(key::kPlantStep), 4);
+    UserData::SetFlag(Key(key::kGrowFinish), true);
     return;
   }
-  restRecoveryTime = UserData::GetInt(Key("GrowSeconds")) - elapsed;
+  restRecoveryTime = UserData::GetInt(Key(key::kGrowSeconds)) - elapsed;
   // A clock set far back makes the time left huge; it still has to fit the stored integer.
   const int rest = static_cast<int>(std::min(restRecoveryTime, 2e9));
-  UserData::SetInt(Key("GrowRemainingTime"), rest);
+  UserData::SetInt(Key(key::kGrowRemainingTime), rest);
   int step = 3;
   if (rest >= growTime10)
     step = 10;
@@ -62,7 +63,7 @@ void GrowPlantTimeController::UpdateActionPointStatus() {
     step = 1;
   else if (rest >= growTime70)
     step = 2;
-  UserData::SetInt(Key("PlantStep"), step);
+  UserData::SetInt(Key(key::kPlantStep), step);
 }
 
 std::string GrowPlantTimeController::GetRestRecoveryTimeLabel() const {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/recovery_time.h"
+#include "core/save_keys.h"
 #include "engine/scene/component.h"
 #include "engine/time/date_time.h"
 
@@ -39,7 +40,7 @@ class GrowPlantTimeController : public engine::Component {
   void Update() override;
 
  private:
-  std::string Key(const char* family) const;
+  key::Key Key(const key::Family& family) const;
 
   int place_;
 };

@@ -14,8 +14,8 @@ class PlaceTimerTest : public ::testing::Test {
  protected:
   // A growth at place 2 (so the place's own keys are used), started now.
   GrowPlantTimeController& Start(int seedGrowTime, int growSeconds) {
-    UserData::SetInt("GrowPlantNumber2", 30);
-    UserData::SetInt("GrowSeconds2", growSeconds);
+    UserData::SetInt(key::kGrowPlantNumber(2), 30);
+    UserData::SetInt(key::kGrowSeconds(2), growSeconds);
     timer_->Init(devices_.clock.Now(), seedGrowTime, growSeconds);
     timer_->readWait = true;
     return *timer_;
@@ -23,7 +23,7 @@ class PlaceTimerTest : public ::testing::Test {
   int StepAfter(double seconds) {
     devices_.clock.Advance(seconds);
     timer_->UpdateActionPointStatus();
-    return UserData::GetInt("PlantStep2");
+    return UserData::GetInt(key::kPlantStep(2));
   }
 
   FakeDevices devices_;
@@ -47,38 +47,38 @@ TEST_F(PlaceTimerTest, A900SecondGrowthPassesEveryStageAtItsThreshold) {
     EXPECT_EQ(StepAfter(c.at - now), c.step) << "at " << c.at << " s";
     now = c.at;
   }
-  EXPECT_TRUE(UserData::GetFlag("GrowFinish2"));
+  EXPECT_TRUE(UserData::GetFlag(key::kGrowFinish(2)));
   EXPECT_EQ(StepAfter(100), 4) << "a grown plant stays grown";
 }
 
 TEST_F(PlaceTimerTest, FertilizerStartsALongGrowthInALaterStage) {
   Start(14400, 7200);
   EXPECT_EQ(StepAfter(0), 2);
-  EXPECT_EQ(UserData::GetInt("GrowRemainingTime2"), 7200);
+  EXPECT_EQ(UserData::GetInt(key::kGrowRemainingTime(2)), 7200);
 }
 
 TEST_F(PlaceTimerTest, TheShorteningIsFixedAtTheFirstStartAndKeptAcrossLoads) {
   Start(28800, 28800);
-  EXPECT_EQ(UserData::GetInt("ShortTime2"), 14400);
+  EXPECT_EQ(UserData::GetInt(key::kShortTime(2)), 14400);
   devices_.clock.Advance(600);
   // The garden reopens: a new timer over the same keys.
   timer_->Init(devices_.clock.Now(), 28800, 28800);
   EXPECT_EQ(timer_->shortTime, 14400);
-  UserData::SetFlag("ShowMovieGrowShortened2", true);
+  UserData::SetFlag(key::kShowMovieGrowShortened(2), true);
   StepAfter(0);
-  EXPECT_EQ(UserData::GetInt("GrowSeconds2"), 14400);
-  EXPECT_FALSE(UserData::GetFlag("ShowMovieGrowShortened2"));
-  EXPECT_FALSE(UserData::GetFlag("GrowFinish2"));
+  EXPECT_EQ(UserData::GetInt(key::kGrowSeconds(2)), 14400);
+  EXPECT_FALSE(UserData::GetFlag(key::kShowMovieGrowShortened(2)));
+  EXPECT_FALSE(UserData::GetFlag(key::kGrowFinish(2)));
 }
 
 TEST_F(PlaceTimerTest, CoinsOrAVideoOnAShortGrowthCompleteIt) {
-  for (const char* flag : {"UseCoinGrow2", "ShowMovieGrowShortened2"}) {
+  for (const key::Key& flag : {key::kUseCoinGrow(2), key::kShowMovieGrowShortened(2)}) {
     UserData::Reset();
     Start(3600, 3600);
     StepAfter(10);
     UserData::SetFlag(flag, true);
     EXPECT_EQ(StepAfter(0), 4) << flag;
-    EXPECT_TRUE(UserData::GetFlag("GrowFinish2")) << flag;
+    EXPECT_TRUE(UserData::GetFlag(key::kGrowFinish(2))) << flag;
   }
 }
 
@@ -90,11 +90,11 @@ TEST_F(PlaceTimerTest, AVideoCompletesAGrowthOfUpTo3605SecondsAndHalvesALongerOn
   for (const auto& c : cases) {
     UserData::Reset();
     Start(c.growSeconds, c.growSeconds);
-    UserData::SetFlag("ShowMovieGrowShortened2", true);
+    UserData::SetFlag(key::kShowMovieGrowShortened(2), true);
     StepAfter(0);
-    EXPECT_EQ(UserData::GetFlag("GrowFinish2"), c.leftAfterVideo == 0) << c.growSeconds;
+    EXPECT_EQ(UserData::GetFlag(key::kGrowFinish(2)), c.leftAfterVideo == 0) << c.growSeconds;
     if (c.leftAfterVideo != 0) {
-      EXPECT_EQ(UserData::GetInt("GrowRemainingTime2"), c.leftAfterVideo) << c.growSeconds;
+      EXPECT_EQ(UserData::GetInt(key::kGrowRemainingTime(2)), c.leftAfterVideo) << c.growSeconds;
     }
   }
 }
@@ -103,17 +103,17 @@ TEST_F(PlaceTimerTest, TheClockMovedBackLengthensTheGrowthAndForwardEndsIt) {
   Start(900, 900);
   EXPECT_EQ(StepAfter(400), 2);
   EXPECT_EQ(StepAfter(-400), 10);
-  EXPECT_EQ(UserData::GetInt("GrowRemainingTime2"), 900);
+  EXPECT_EQ(UserData::GetInt(key::kGrowRemainingTime(2)), 900);
   // Years back still leaves a time that fits the save.
   EXPECT_EQ(StepAfter(-86400.0 * 365 * 200), 10);
-  EXPECT_GT(UserData::GetInt("GrowRemainingTime2"), 0);
+  EXPECT_GT(UserData::GetInt(key::kGrowRemainingTime(2)), 0);
   EXPECT_EQ(StepAfter(86400.0 * 365 * 200 + 900), 4);
 }
 
 class AdventureTimerTest : public ::testing::Test {
  protected:
   void Go() {
-    UserData::SetString("AdventerState", "Now");
+    UserData::SetAdventureState(AdventureState::kNow);
     timer_->Init(devices_.clock.Now(), 10800);
     timer_->readWait = true;
   }
@@ -124,31 +124,31 @@ class AdventureTimerTest : public ::testing::Test {
 };
 
 TEST_F(AdventureTimerTest, TheFeatherTakesTwoHoursOffOncePerTrip) {
-  UserData::SetFlag("OpenItem22", true);
+  UserData::SetFlag(key::kOpenItem(22), true);
   Go();
   EXPECT_EQ(timer_->recoveryUnitSeconds, 3600);
   // Reopening the garden mid-trip: the stored, already shortened length is not shortened again.
-  timer_->Init(devices_.clock.Now(), UserData::GetInt("AdventureRecoveryUnitSeconds"));
+  timer_->Init(devices_.clock.Now(), UserData::GetInt(key::kAdventureRecoveryUnitSeconds));
   EXPECT_EQ(timer_->recoveryUnitSeconds, 3600);
   devices_.clock.Advance(3600);
   timer_->UpdateActionPointStatus();
-  EXPECT_EQ(UserData::GetString("AdventerState"), "Finish");
-  EXPECT_FALSE(UserData::GetFlag("UseFeather"));
+  EXPECT_EQ(UserData::GetAdventureState(), AdventureState::kFinish);
+  EXPECT_FALSE(UserData::GetFlag(key::kUseFeather));
   Go();
   EXPECT_EQ(timer_->recoveryUnitSeconds, 3600) << "the next trip is short again";
 }
 
 TEST_F(AdventureTimerTest, ACallBackEndsTheTripOnTheNextTick) {
-  for (const char* flag : {"UseCoinAdventerReturn", "ShowMovieAdventerReturn"}) {
+  for (const key::Key& flag : {key::kUseCoinAdventerReturn, key::kShowMovieAdventerReturn}) {
     UserData::Reset();
     Go();
     devices_.clock.Advance(1);
     timer_->UpdateActionPointStatus();
-    EXPECT_EQ(UserData::GetInt("AdventureTime"), 10799);
+    EXPECT_EQ(UserData::GetInt(key::kAdventureTime), 10799);
     EXPECT_EQ(timer_->GetRestRecoveryTimeLabel(), "03時間00分");
     UserData::SetFlag(flag, true);
     timer_->UpdateActionPointStatus();
-    EXPECT_EQ(UserData::GetString("AdventerState"), "Finish") << flag;
+    EXPECT_EQ(UserData::GetAdventureState(), AdventureState::kFinish) << flag;
   }
 }
 

@@ -71,13 +71,13 @@ void TutorialGardenHooks::TutorialHarvestAnimation() {
   if (!s.seedSetting) return;
   s.seedData = s.seedSetting->GetSeedData(1);
   if (collection_.RecordFound(1)) collection_.ShowOpenAnimalPopup();
-  const int coins = UserData::GetInt("Coin") + s.seedData.hourlyPrice;
+  const int coins = UserData::GetInt(key::kCoin) + s.seedData.hourlyPrice;
   if (AnimalAnimationController* display = s.Animal(1)) display->HideAnimal();
   s.SetShown("Plant1", false);
   s.SetShown("Harvest1", false);
   s.SetShown("Grow1", true);
   s.DropCoins(1);
-  UserData::SetInt("Coin", coins);
+  UserData::SetInt(key::kCoin, coins);
   s.UpCoin();
   s.Later(2.0f, [this] { ShowTutorialStep34(); });
 }

@@ -10,8 +10,8 @@ namespace mirumoa {
 namespace {
 
 TEST_F(GardenTest, TheTutorialsStagedGrowthAndHarvestWriteOnlyTheHarvest) {
-  UserData::SetFlag("TutorialEnd", false);
-  UserData::SetInt("Coin", 100);
+  UserData::SetFlag(key::kTutorialEnd, false);
+  UserData::SetInt(key::kCoin, 100);
   OpenGarden();
   UserData::tutorialGrowStart = true;
   Frames(1);
@@ -21,7 +21,7 @@ TEST_F(GardenTest, TheTutorialsStagedGrowthAndHarvestWriteOnlyTheHarvest) {
   EXPECT_EQ(Text("GrowTime1Text"), "植物完成まで\n0時間15分");
   EXPECT_EQ(Sprite("Plant1"), "Plant1_1");
   EXPECT_EQ(AnimalState(1), "Rabbit/Grow");
-  EXPECT_EQ(UserData::GetInt("GrowPlantNumber1"), 0) << "the staged growth is not stored";
+  EXPECT_EQ(UserData::GetInt(key::kGrowPlantNumber(1)), 0) << "the staged growth is not stored";
 
   UserData::tutorialGrowFinish = true;
   Frames(1);
@@ -32,10 +32,10 @@ TEST_F(GardenTest, TheTutorialsStagedGrowthAndHarvestWriteOnlyTheHarvest) {
   UserData::tutorialHarvest = true;
   const int step = UserData::tutorialStep;
   Frames(1);
-  EXPECT_EQ(UserData::GetInt("Coin"), 110);
+  EXPECT_EQ(UserData::GetInt(key::kCoin), 110);
   EXPECT_EQ(Text("CoinCountText"), "110");
-  EXPECT_TRUE(UserData::GetFlag("OpenPlant1"));
-  EXPECT_EQ(UserData::GetInt("PlantKindCount"), 1);
+  EXPECT_TRUE(UserData::GetFlag(key::kOpenPlant(1)));
+  EXPECT_EQ(UserData::GetInt(key::kPlantKindCount), 1);
   EXPECT_EQ(CoinsUnder("CoinParent1"), 10);
   Frames(121);
   EXPECT_EQ(UserData::tutorialStep, step + 1) << "the next step shows 2 s after the harvest";

@@ -1,7 +1,5 @@
 #include "garden/video_follow_ups.h"
 
-#include <string>
-
 #include "core/user_data.h"
 #include "garden/garden_scene.h"
 #include "services/ad_controller.h"
@@ -13,13 +11,22 @@ namespace mirumoa {
 void VideoFollowUps::MovieFinishAction() const {
   // The reward is applied once the video has left the screen.
   if (UserData::isRewardedAd) return;
-  const std::string& action = UserData::movieFinishAction;
-  if (action == "adventure") {
-    UserData::SetFlag("ShowMovieAdventerReturn", true);
-  } else if (action == "grow1" || action == "grow2") {
-    UserData::SetFlag(NumberedKey("ShowMovieGrowShortened", action == "grow1" ? 1 : 2), true);
-  } else if (action == "bird") {
-    if (scene_.popupController) scene_.popupController->OpenPopup(popup::kGetFertilizerAfter);
+  switch (UserData::movieFinishAction) {
+    case MovieAction::kAdventure:
+      UserData::SetFlag(key::kShowMovieAdventerReturn, true);
+      break;
+    case MovieAction::kGrow1:
+      UserData::SetFlag(key::kShowMovieGrowShortened(1), true);
+      break;
+    case MovieAction::kGrow2:
+      UserData::SetFlag(key::kShowMovieGrowShortened(2), true);
+      break;
+    case MovieAction::kBird:
+      if (scene_.popupController) scene_.popupController->OpenPopup(popup::kGetFertilizerAfter);
+      break;
+    case MovieAction::kShop:  // the shop's own tick pays it
+    case MovieAction::kNone:
+      break;
   }
   AdController::showAd = false;
   AdController::watchMovie = false;

@@ -16,14 +16,14 @@ namespace {
 
 TEST_F(GardenTest, TheVideoRewardWaitsForTheVideoToClose) {
   OpenGarden();
-  UserData::movieFinishAction = "grow2";
+  UserData::movieFinishAction = MovieAction::kGrow2;
   UserData::isRewardedAd = true;
   AdController::watchMovie = AdController::showAd = true;
   Frames(3);
-  EXPECT_FALSE(UserData::GetFlag("ShowMovieGrowShortened2"));
+  EXPECT_FALSE(UserData::GetFlag(key::kShowMovieGrowShortened(2)));
   UserData::isRewardedAd = false;
   Frames(1);
-  EXPECT_TRUE(UserData::GetFlag("ShowMovieGrowShortened2"));
+  EXPECT_TRUE(UserData::GetFlag(key::kShowMovieGrowShortened(2)));
   EXPECT_FALSE(AdController::watchMovie);
   EXPECT_FALSE(AdController::showAd);
 }
@@ -31,30 +31,30 @@ TEST_F(GardenTest, TheVideoRewardWaitsForTheVideoToClose) {
 class VideoFollowUpTest : public testing::PopupSceneTest {};
 
 TEST_F(VideoFollowUpTest, EachActionPaysItsOwnReward) {
-  UserData::SetFlag("TutorialEnd", true);
+  UserData::SetFlag(key::kTutorialEnd, true);
   OpenGarden();
   struct {
-    const char* action;
+    MovieAction action;
     const char* flag;  // the stored reward, or nullptr
     const char* popup;
   } const cases[] = {
-      {"adventure", "ShowMovieAdventerReturn", "none"},
-      {"grow1", "ShowMovieGrowShortened1", "none"},
-      {"grow2", "ShowMovieGrowShortened2", "none"},
-      {"bird", nullptr, popup::kGetFertilizerAfter},
-      {"shop", nullptr, "none"},
-      {"", nullptr, "none"},
+      {MovieAction::kAdventure, "ShowMovieAdventerReturn", "none"},
+      {MovieAction::kGrow1, "ShowMovieGrowShortened1", "none"},
+      {MovieAction::kGrow2, "ShowMovieGrowShortened2", "none"},
+      {MovieAction::kBird, nullptr, popup::kGetFertilizerAfter},
+      {MovieAction::kShop, nullptr, "none"},
+      {MovieAction::kNone, nullptr, "none"},
   };
-  const char* const rewards[] = {"ShowMovieAdventerReturn", "ShowMovieGrowShortened1",
-                                 "ShowMovieGrowShortened2"};
+  const key::Key rewards[] = {key::kShowMovieAdventerReturn, key::kShowMovieGrowShortened(1),
+                              key::kShowMovieGrowShortened(2)};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.action);
-    for (const char* reward : rewards) UserData::SetFlag(reward, false);
+    SCOPED_TRACE(MovieActionText(c.action));
+    for (const key::Key& reward : rewards) UserData::SetFlag(reward, false);
     UserData::movieFinishAction = c.action;
     AdController::watchMovie = AdController::showAd = true;
     Frames(1);
-    for (const char* reward : rewards)
-      EXPECT_EQ(UserData::GetFlag(reward), c.flag && std::string(c.flag) == reward) << reward;
+    for (const key::Key& reward : rewards)
+      EXPECT_EQ(UserData::GetFlag(reward), c.flag && reward.text() == c.flag) << reward;
     EXPECT_EQ(OpenPopup(), c.popup);
     EXPECT_FALSE(AdController::watchMovie);
     EXPECT_FALSE(AdController::showAd);

@@ -31,7 +31,7 @@ engine::Routine ClearManager::OnActiveLayout() {
   ObjectController::IndexCanvas("CanvasClear", "ClearManager");
   // The ending takes the shared index as it is and does not renew it.
   GO = ObjectController::ObjectGO;
-  UserData::SetFlag("ShowEnding", true);
+  UserData::SetFlag(key::kShowEnding, true);
   if (engine::GameObject* ads = world.Find("AdController"))
     adController = ads->GetComponent<AdController>();
   cat_ = Named("Cat");

@@ -72,12 +72,12 @@ void MenuManager::SoundSwitchChange() {
 
 void MenuManager::OnClickButtonPush() {
   Sound::PlaySE("tap", 1);
-  UserData::SetFlag("IsPush", !UserData::GetFlag("IsPush"));
+  UserData::SetFlag(key::kIsPush, !UserData::GetFlag(key::kIsPush));
   PushImageChange();
 }
 
 void MenuManager::PushImageChange() {
-  const bool off = UserData::GetFlag("IsPush");
+  const bool off = UserData::GetFlag(key::kIsPush);
   SetShown(pushOFF, off);
   SetShown(pushON, !off);
   if (off) LocalPushNotificationController::AllClear();

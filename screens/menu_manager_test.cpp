@@ -46,14 +46,14 @@ TEST_F(MenuTest, TheSwitchesShowTheSaveAndEachPressIsSavedAndActsAtOnce) {
   EXPECT_TRUE(devices_.notifications.Scheduled().empty()) << "switching off withdraws them";
   Menu().OnClickButtonPush();
   expect({true, true}, "reminders on again");
-  EXPECT_FALSE(UserData::GetFlag("IsPush"));
+  EXPECT_FALSE(UserData::GetFlag(key::kIsPush));
   EXPECT_TRUE(devices_.notifications.Scheduled().empty()) << "nothing until the next pause";
   EXPECT_EQ(Taps(), 4);
 }
 
 TEST_F(MenuTest, OpeningWithBothSwitchesOffShowsThemOffAndWithdrawsReminders) {
   Sound::SetSoundDisable();
-  UserData::SetFlag("IsPush", true);
+  UserData::SetFlag(key::kIsPush, true);
   ScheduleOne();
   Open("MenuScene");
   EXPECT_TRUE(Shown("SoundOFF"));

@@ -28,12 +28,12 @@ void ReviewController::OnClickButtonYes() {
 
 void ReviewController::OnClickButtonNo() {
   Open(popup::kReviewNo);
-  UserData::SetFlag("NotShowReview", true);
+  UserData::SetFlag(key::kNotShowReview, true);
 }
 
 void ReviewController::OnClickButtonReview() {
   if (auto* links = engine::Device().links) links->Open(URL::GetStoreURL());
-  UserData::SetFlag("NotShowReview", true);
+  UserData::SetFlag(key::kNotShowReview, true);
   Hide();
 }
 

@@ -39,7 +39,7 @@ class ReviewTest : public testing::PopupSceneTest {
 };
 
 TEST_F(ReviewTest, TheGardenAsksAtSevenTwelveAndTwentyOneKinds) {
-  UserData::SetFlag("TutorialEnd", true);
+  UserData::SetFlag(key::kTutorialEnd, true);
   OpenGarden();
   GameManager& garden = *world_.Find("GameManager")->GetComponent<GameManager>();
   struct {
@@ -49,8 +49,8 @@ TEST_F(ReviewTest, TheGardenAsksAtSevenTwelveAndTwentyOneKinds) {
   } const cases[] = {{6, false, false}, {7, false, true},   {8, false, false}, {12, false, true},
                      {21, false, true}, {22, false, false}, {7, true, false},  {21, true, false}};
   for (const auto& c : cases) {
-    UserData::SetInt("PlantKindCount", c.kinds);
-    UserData::SetFlag("NotShowReview", c.notShowReview);
+    UserData::SetInt(key::kPlantKindCount, c.kinds);
+    UserData::SetFlag(key::kNotShowReview, c.notShowReview);
     engine::TakeLogLines();
     garden.ShowReviewPopup();
     Frames(1);
@@ -66,16 +66,16 @@ TEST_F(ReviewTest, TheQuestionComes1Point2SecondsAfterTheHarvestThatMadeSeven) {
   // hand-over as a damaged growth when it finishes it.
   ExpectLoggedError("garden: place 1: a growth that was not marked as growing");
   ExpectLoggedError("garden: place 1: grown but not finished");
-  UserData::SetFlag("TutorialEnd", true);
-  UserData::SetInt("PlantKindCount", 6);
-  UserData::SetInt("UseSeedNumber1", 4);
-  UserData::SetInt("UseAnimalNumber1", 5);
-  UserData::SetInt("GrowPlantNumber1", 9);
-  UserData::SetInt("PlantStep1", 4);
-  UserData::SetFlag("Hearvest1", true);
+  UserData::SetFlag(key::kTutorialEnd, true);
+  UserData::SetInt(key::kPlantKindCount, 6);
+  UserData::SetInt(key::kUseSeedNumber(1), 4);
+  UserData::SetInt(key::kUseAnimalNumber(1), 5);
+  UserData::SetInt(key::kGrowPlantNumber(1), 9);
+  UserData::SetInt(key::kPlantStep(1), 4);
+  UserData::SetFlag(key::kHearvest(1), true);
   OpenGarden();  // the harvest runs in the garden's set-up, a frame after the load
   Frames(68);
-  EXPECT_EQ(UserData::GetInt("PlantKindCount"), 7);
+  EXPECT_EQ(UserData::GetInt(key::kPlantKindCount), 7);
   EXPECT_EQ(OpenPopup(), "none");
   Frames(4);
   EXPECT_EQ(OpenPopup(), popup::kReviewFirst);
@@ -88,7 +88,7 @@ TEST_F(ReviewTest, YesThenLaterKeepsTheQuestionForNextTime) {
   Frames(1);
   Answer(Open<ReviewController>(popup::kReviewYes), &ReviewController::OnClickButtonOk);
   EXPECT_EQ(OpenPopup(), "none");
-  EXPECT_FALSE(UserData::GetFlag("NotShowReview"));
+  EXPECT_FALSE(UserData::GetFlag(key::kNotShowReview));
   EXPECT_TRUE(links_.opened.empty());
 }
 
@@ -98,13 +98,13 @@ TEST_F(ReviewTest, TheStorePageOrANoEndsTheQuestion) {
   EXPECT_EQ(ReviewController::popupGO->count("ButtonReview"), 1u);
   Answer(yes, &ReviewController::OnClickButtonReview);
   EXPECT_EQ(links_.opened, std::vector<std::string>{"https://mirumoa.example/store/android"});
-  EXPECT_TRUE(UserData::GetFlag("NotShowReview"));
+  EXPECT_TRUE(UserData::GetFlag(key::kNotShowReview));
   EXPECT_EQ(OpenPopup(), "none");
 
-  UserData::SetFlag("NotShowReview", false);
+  UserData::SetFlag(key::kNotShowReview, false);
   Answer(Open<ReviewController>(popup::kReviewFirst), &ReviewController::OnClickButtonNo);
   EXPECT_EQ(OpenPopup(), popup::kReviewNo);
-  EXPECT_TRUE(UserData::GetFlag("NotShowReview")) << "at once, before the notice is closed";
+  EXPECT_TRUE(UserData::GetFlag(key::kNotShowReview)) << "at once, before the notice is closed";
   Answer(Open<ReviewController>(popup::kReviewNo), &ReviewController::OnClickButtonOk);
   EXPECT_EQ(OpenPopup(), "none");
 }

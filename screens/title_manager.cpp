@@ -40,7 +40,7 @@ engine::Routine TitleManager::OnActiveLayout() {
   if (engine::GameObject* ads = world.Find("AdController"))
     adController = ads->GetComponent<AdController>();
   StartButtonPulse();
-  if (!UserData::GetFlag("TutorialEnd")) {
+  if (!UserData::GetFlag(key::kTutorialEnd)) {
     UserData::ResetUnfinishedTutorial();
     UserData::tutorialStep = 1;
     UserData::screenNumber = 2;

@@ -51,7 +51,7 @@ engine::Routine TutorialController::OnActiveLayout() {
   if (world.ActiveScene() == "GameScene" && UserData::tutorialStep == 15)
     UserData::tutorialStep = 16;
   if (world.ActiveScene() == "ShopScene") UserData::tutorialStep = 13;
-  if (UserData::GetFlag("TutorialEnd")) {
+  if (UserData::GetFlag(key::kTutorialEnd)) {
     Destroy();
     co_return;
   }
@@ -138,7 +138,7 @@ void TutorialController::Perform(int step) {
       break;
     case 4:
       UserData::useSeedNumber = 1;
-      UserData::SetInt("UseSeedNumber1", 1);
+      UserData::SetInt(key::kUseSeedNumber(1), 1);
       popupSeedList = FindTarget("Seed1");
       MarkChosen(popupSeedList);
       break;
@@ -175,8 +175,8 @@ void TutorialController::Perform(int step) {
     case 14: {
       if (engine::GameObject* o = gameObject().world().Find("ShopManager"))
         shopManager = o->GetComponent<PurchaseView>();
-      UserData::SetFlag(NumberedKey("OpenItem", UserData::selectDetailNumber), true);
-      UserData::SetInt("Coin", UserData::GetInt("Coin") - 20);
+      UserData::SetFlag(key::kOpenItem(UserData::selectDetailNumber), true);
+      UserData::SetInt(key::kCoin, UserData::GetInt(key::kCoin) - 20);
       if (shopManager) shopManager->ShowPurchase();
       ClosePopups();
       break;
@@ -200,7 +200,7 @@ void TutorialController::Perform(int step) {
     case 21:
       UserData::tutorialAdventureStart = true;
       UserData::getSeedCount = 2;
-      UserData::SetInt("GoAdventureCount", 1);
+      UserData::SetInt(key::kGoAdventureCount, 1);
       ClosePopups();
       // The garden shows the next step once the cat has set off.
       return;
@@ -218,12 +218,12 @@ void TutorialController::Perform(int step) {
       UserData::tutorialGetSeed = true;
       UserData::openAnimalNumber = 2;
       UserData::stageNumber = 0;
-      UserData::SetInt("SeedCount3", UserData::getSeedCount);
-      UserData::SetFlag("OpenSeed3", true);
+      UserData::SetInt(key::kSeedCount(3), UserData::getSeedCount);
+      UserData::SetFlag(key::kOpenSeed(3), true);
       OpenPopup(popup::kOpenAnimal);
       break;
     case 28:
-      UserData::SetFlag("OpenAnimal2", true);
+      UserData::SetFlag(key::kOpenAnimal(2), true);
       ClosePopups();
       break;
     case 30:
@@ -238,8 +238,8 @@ void TutorialController::Perform(int step) {
       // The garden harvests and shows the last step two seconds later.
       return;
     case 36:
-      UserData::SetFlag("TutorialEnd", true);
-      UserData::SetString("AdventerState", "Wait");
+      UserData::SetFlag(key::kTutorialEnd, true);
+      UserData::SetAdventureState(AdventureState::kWait);
       return;
     default:
       break;

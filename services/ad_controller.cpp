@@ -16,10 +16,19 @@ namespace mirumoa {
 namespace {
 
 // The pending shared-state flag of each follow-up that has one.
-bool* PendingFlag(const std::string& action) {
-  if (action == "grow1") return &UserData::showAdGrow1;
-  if (action == "grow2") return &UserData::showAdGrow2;
-  if (action == "adventure") return &UserData::adFinishAdventure;
+bool* PendingFlag(MovieAction action) {
+  switch (action) {
+    case MovieAction::kGrow1:
+      return &UserData::showAdGrow1;
+    case MovieAction::kGrow2:
+      return &UserData::showAdGrow2;
+    case MovieAction::kAdventure:
+      return &UserData::adFinishAdventure;
+    case MovieAction::kNone:
+    case MovieAction::kBird:
+    case MovieAction::kShop:
+      break;
+  }
   return nullptr;
 }
 
@@ -138,7 +147,7 @@ void AdController::ShowInterstitial() {}
 // ---------------------------------------------------------------------------------------------
 // Rewarded videos
 
-void AdController::ShowMovieAdFor(const std::string& action) {
+void AdController::ShowMovieAdFor(MovieAction action) {
   UserData::movieFinishAction = action;
   if (bool* pending = PendingFlag(action)) *pending = true;
   ShowMovieAd();
@@ -182,11 +191,11 @@ void AdController::HandleUserEarnedReward(const engine::Reward&) {
   rewarded_ = true;
   watchMovie = true;
   if (UserData::adFinishAdventure)
-    UserData::SetFlag("AdFinishAdventure", true);
+    UserData::SetFlag(key::kAdFinishAdventure, true);
   else if (UserData::showAdGrow1)
-    UserData::SetFlag("ShowAdGrow1", true);
+    UserData::SetFlag(key::kShowAdGrow(1), true);
   else if (UserData::showAdGrow2)
-    UserData::SetFlag("ShowAdGrow2", true);
+    UserData::SetFlag(key::kShowAdGrow(2), true);
 }
 
 void AdController::HandleRewardedAdClosed() {

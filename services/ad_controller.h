@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/save_keys.h"
 #include "engine/device/ads.h"
 #include "engine/scene/component.h"
 
@@ -47,9 +48,9 @@ class AdController : public engine::Component {
   void HideCompanyBanner();
   void ShowCompanyAd();
   void ShowMovieAd();
-  // Step 1 of the protocol for the follow-up `action` ("grow1", "grow2", "adventure", "bird",
-  // "shop"): sets movieFinishAction and the action's pending flag, then ShowMovieAd.
-  void ShowMovieAdFor(const std::string& action);
+  // Step 1 of the protocol for the follow-up `action`: sets movieFinishAction and the action's
+  // pending flag, then ShowMovieAd.
+  void ShowMovieAdFor(MovieAction action);
   void ShowInterstitial();
 
   // The second network's spot-ready notification: the full-screen spot is shown when it is

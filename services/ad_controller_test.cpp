@@ -19,7 +19,7 @@ class AdControllerTest : public testing::PopupSceneTest {
  protected:
   // A popup's request, the video played for `seconds` and then closed, and the follow-up a
   // garden or shop would run once it has closed.
-  void Watch(const std::string& action, Next next, double seconds = 5.5) {
+  void Watch(MovieAction action, Next next, double seconds = 5.5) {
     devices_.ads.SetNextVideo(next);
     ads_->ShowMovieAdFor(action);
     Frames(2);
@@ -31,8 +31,8 @@ class AdControllerTest : public testing::PopupSceneTest {
   }
   std::set<std::string> SavedRewards() const {
     std::set<std::string> saved;
-    for (const char* key : {"ShowAdGrow1", "ShowAdGrow2", "AdFinishAdventure"})
-      if (UserData::GetFlag(key)) saved.insert(key);
+    for (const key::Key& key : {key::kShowAdGrow(1), key::kShowAdGrow(2), key::kAdFinishAdventure})
+      if (UserData::GetFlag(key)) saved.insert(std::string(key.text()));
     return saved;
   }
   bool MusicPlaying() const {
@@ -45,7 +45,7 @@ class AdControllerTest : public testing::PopupSceneTest {
 TEST_F(AdControllerTest, AVideoIsOnScreenFromOpeningToCloseAndPaysAtItsEnd) {
   Sound::PlayBGM("game", 1);
   Frames(2);
-  UserData::movieFinishAction = "grow2";
+  UserData::movieFinishAction = MovieAction::kGrow2;
   UserData::showAdGrow2 = true;
   ads_->ShowMovieAd();
   EXPECT_TRUE(AdController::showAd);
@@ -70,7 +70,7 @@ TEST_F(AdControllerTest, AVideoIsOnScreenFromOpeningToCloseAndPaysAtItsEnd) {
 
 TEST_F(AdControllerTest, EachRewardIsRecordedForTheRequestThatEarnedIt) {
   struct Request {
-    const char* action;
+    MovieAction action;
     Next next;
   };
   struct Case {
@@ -79,28 +79,31 @@ TEST_F(AdControllerTest, EachRewardIsRecordedForTheRequestThatEarnedIt) {
     std::vector<Request> requests;
     std::set<std::string> saved;
   } const cases[] = {
-      {"one shortening", false, {{"grow1", Next::kReward}}, {"ShowAdGrow1"}},
+      {"one shortening", false, {{MovieAction::kGrow1, Next::kReward}}, {"ShowAdGrow1"}},
       {"place 2 after place 1",
        false,
-       {{"grow1", Next::kReward}, {"grow2", Next::kReward}},
+       {{MovieAction::kGrow1, Next::kReward}, {MovieAction::kGrow2, Next::kReward}},
        {"ShowAdGrow1", "ShowAdGrow2"}},
-      {"the cat's call-back", false, {{"adventure", Next::kReward}}, {"AdFinishAdventure"}},
+      {"the cat's call-back",
+       false,
+       {{MovieAction::kAdventure, Next::kReward}},
+       {"AdFinishAdventure"}},
       {"a bird after an unfilled call-back",
        false,
-       {{"adventure", Next::kNoFill}, {"bird", Next::kReward}},
+       {{MovieAction::kAdventure, Next::kNoFill}, {MovieAction::kBird, Next::kReward}},
        {}},
       {"the cat after a shortening given up",
        false,
-       {{"grow2", Next::kClose}, {"adventure", Next::kReward}},
+       {{MovieAction::kGrow2, Next::kClose}, {MovieAction::kAdventure, Next::kReward}},
        {"AdFinishAdventure"}},
       {"a shortening after a failed call-back",
        false,
-       {{"adventure", Next::kFail}, {"grow1", Next::kReward}},
+       {{MovieAction::kAdventure, Next::kFail}, {MovieAction::kGrow1, Next::kReward}},
        {"ShowAdGrow1"}},
-      {"the shop's fertilizer", false, {{"shop", Next::kReward}}, {}},
+      {"the shop's fertilizer", false, {{MovieAction::kShop, Next::kReward}}, {}},
       {"the cat while place 1 is still pending",
        true,
-       {{"adventure", Next::kReward}},
+       {{MovieAction::kAdventure, Next::kReward}},
        {"AdFinishAdventure"}},
   };
   Frames(2);  // the first video has loaded
@@ -132,18 +135,18 @@ TEST_F(AdControllerTest, ARequestThatEndsWithoutARewardLetsGoAtOnce) {
   };
   Frames(2);
   for (const Case& c : cases) {
-    Watch("grow1", c.next, c.seconds);
+    Watch(MovieAction::kGrow1, c.next, c.seconds);
     EXPECT_FALSE(AdController::showAd) << c.what << ": reminders would wait for ever";
     EXPECT_FALSE(UserData::showAdGrow1) << c.what;
     EXPECT_FALSE(AdController::watchMovie) << c.what;
     EXPECT_FALSE(UserData::isRewardedAd) << c.what;
-    EXPECT_FALSE(UserData::GetFlag("ShowAdGrow1")) << c.what;
+    EXPECT_FALSE(UserData::GetFlag(key::kShowAdGrow(1))) << c.what;
     EXPECT_EQ(OpenPopup(), c.notice ? popup::kNoMovie : std::string("none")) << c.what;
     host_->HidePopup();
     UserData::showPopup = false;
     Frames(1);
     // The next request finds a video, even right after one that found none.
-    ads_->ShowMovieAdFor("grow1");
+    ads_->ShowMovieAdFor(MovieAction::kGrow1);
     Frames(2);
     EXPECT_TRUE(devices_.ads.OnScreen().video) << c.what;
     devices_.ads.CloseVideo();
@@ -154,7 +157,7 @@ TEST_F(AdControllerTest, ARequestThatEndsWithoutARewardLetsGoAtOnce) {
 TEST_F(AdControllerTest, TheNoVideoNoticeWaitsForTheAskingPopupToHandTheScreenBack) {
   devices_.ads.SetNextVideo(Next::kNoFill);
   UserData::showPopup = true;  // the shortening popup, closing with its half-second hold
-  ads_->ShowMovieAdFor("grow2");
+  ads_->ShowMovieAdFor(MovieAction::kGrow2);
   Frames(5);
   EXPECT_EQ(OpenPopup(), "none");
   UserData::showPopup = false;
@@ -190,26 +193,26 @@ TEST_F(AdControllerTest, BannersShowAndHideAndTheSecondNetworkShowsItsFullScreen
 }
 
 TEST_F(AdControllerTest, TheCatComesBackOnceItsVideoHasClosed) {
-  UserData::SetFlag("TutorialEnd", true);
-  UserData::SetFlag("DefaultValue", true);
-  UserData::SetString("AdventerState", "Now");
-  UserData::SetInt("AdventureRecoveryUnitSeconds", 10800);
-  UserData::SetTime("AdventureStartTime", devices_.clock.Now());
+  UserData::SetFlag(key::kTutorialEnd, true);
+  UserData::SetFlag(key::kDefaultValue, true);
+  UserData::SetAdventureState(AdventureState::kNow);
+  UserData::SetInt(key::kAdventureRecoveryUnitSeconds, 10800);
+  UserData::SetTime(key::kAdventureStartTime, devices_.clock.Now());
   world_.LoadScene("GameScene");
   Frames(3);
-  ads_->ShowMovieAdFor("adventure");
+  ads_->ShowMovieAdFor(MovieAction::kAdventure);
   Seconds(5.5);
-  EXPECT_TRUE(UserData::GetFlag("AdFinishAdventure"));
-  EXPECT_EQ(UserData::GetString("AdventerState"), "Now") << "the video is still on screen";
+  EXPECT_TRUE(UserData::GetFlag(key::kAdFinishAdventure));
+  EXPECT_EQ(UserData::GetAdventureState(), AdventureState::kNow) << "the video is still on screen";
   devices_.ads.CloseVideo();
   Frames(3);
   EXPECT_FALSE(AdController::watchMovie);
   EXPECT_FALSE(AdController::showAd);
-  EXPECT_FALSE(UserData::GetFlag("ShowMovieAdventerReturn")) << "the trip's timer took it";
+  EXPECT_FALSE(UserData::GetFlag(key::kShowMovieAdventerReturn)) << "the trip's timer took it";
   // The cat walks back, and is home with its balloon two seconds later.
-  EXPECT_EQ(UserData::GetString("AdventerState"), "Finish");
+  EXPECT_EQ(UserData::GetAdventureState(), AdventureState::kFinish);
   Seconds(2.1);
-  EXPECT_EQ(UserData::GetString("AdventerState"), "ShowFinishAnimation");
+  EXPECT_EQ(UserData::GetAdventureState(), AdventureState::kShowFinishAnimation);
 }
 
 }  // namespace

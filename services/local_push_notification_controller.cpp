@@ -17,18 +17,18 @@ int StoredSeconds(double seconds) {
 }
 
 // `length` seconds from the stored start, or the stored time left when no start can be read.
-int SecondsLeft(const std::string& startKey, double length, const std::string& storedKey) {
+int SecondsLeft(const key::Key& startKey, double length, const key::Key& storedKey) {
   std::optional<engine::DateTime> start = UserData::GetTime(startKey);
   if (!start) return StoredSeconds(UserData::GetInt(storedKey));
   return StoredSeconds(length - SecondsSince(*start));
 }
 
 void ScheduleGrowReminder(int place, int badge) {
-  if (UserData::GetInt(NumberedKey("GrowPlantNumber", place)) == 0 ||
-      UserData::GetInt(NumberedKey("PlantStep", place)) == 4)
+  if (UserData::GetInt(key::kGrowPlantNumber(place)) == 0 ||
+      UserData::GetInt(key::kPlantStep(place)) == 4)
     return;
   LocalPushNotificationController::AddSchedule(
-      NumberedKey("育成場", place), "植物が完成しました", badge,
+      "育成場" + std::to_string(place), "植物が完成しました", badge,
       LocalPushNotificationController::GrowSecondsLeft(place),
       LocalPushNotificationController::kChannel);
 }
@@ -53,27 +53,27 @@ void LocalPushNotificationController::AllClear() {
 }
 
 int LocalPushNotificationController::GrowSecondsLeft(int place) {
-  if (UserData::GetFlag(NumberedKey("UseCoinGrow", place))) return 0;
-  double length = UserData::GetInt(NumberedKey("GrowSeconds", place));
-  if (UserData::GetFlag(NumberedKey("ShowMovieGrowShortened", place))) {
+  if (UserData::GetFlag(key::kUseCoinGrow(place))) return 0;
+  double length = UserData::GetInt(key::kGrowSeconds(place));
+  if (UserData::GetFlag(key::kShowMovieGrowShortened(place))) {
     if (length <= kVideoCompletesGrowthAtSeconds) return 0;
-    length -= UserData::GetInt(NumberedKey("ShortTime", place));
+    length -= UserData::GetInt(key::kShortTime(place));
   }
-  return SecondsLeft(NumberedKey("GrowStartDT", place), length,
-                     NumberedKey("GrowRemainingTime", place));
+  return SecondsLeft(key::kGrowStartDT(place), length, key::kGrowRemainingTime(place));
 }
 
 int LocalPushNotificationController::AdventureSecondsLeft() {
-  if (UserData::GetFlag("UseCoinAdventerReturn") || UserData::GetFlag("ShowMovieAdventerReturn"))
+  if (UserData::GetFlag(key::kUseCoinAdventerReturn) ||
+      UserData::GetFlag(key::kShowMovieAdventerReturn))
     return 0;
-  return SecondsLeft("AdventureStartTime", UserData::GetInt("AdventureRecoveryUnitSeconds"),
-                     "AdventureTime");
+  return SecondsLeft(key::kAdventureStartTime, UserData::GetInt(key::kAdventureRecoveryUnitSeconds),
+                     key::kAdventureTime);
 }
 
 void LocalPushNotificationController::ScheduleReminders(bool videoRequested) {
-  if (UserData::GetFlag("IsPush") || videoRequested) return;
+  if (UserData::GetFlag(key::kIsPush) || videoRequested) return;
   AllClear();
-  if (UserData::GetString("AdventerState") == "Now")
+  if (UserData::GetAdventureState() == AdventureState::kNow)
     AddSchedule("冒険", "冒険から帰ってきました", 1, AdventureSecondsLeft(), kChannel);
   ScheduleGrowReminder(1, 2);
   ScheduleGrowReminder(2, 3);

@@ -17,17 +17,16 @@ class RemindersTest : public ::testing::Test {
 
   // A growth at `place` of `length` seconds that began `ago` seconds before now.
   void Growing(int place, int length, double ago) {
-    const std::string p = std::to_string(place);
-    UserData::SetInt("GrowPlantNumber" + p, 5);
-    UserData::SetInt("PlantStep" + p, 10);
-    UserData::SetInt("GrowSeconds" + p, length);
-    UserData::SetInt("ShortTime" + p, length / 2);
-    UserData::SetTime("GrowStartDT" + p, *devices_.clock.Now().PlusSeconds(-ago));
+    UserData::SetInt(key::kGrowPlantNumber(place), 5);
+    UserData::SetInt(key::kPlantStep(place), 10);
+    UserData::SetInt(key::kGrowSeconds(place), length);
+    UserData::SetInt(key::kShortTime(place), length / 2);
+    UserData::SetTime(key::kGrowStartDT(place), *devices_.clock.Now().PlusSeconds(-ago));
   }
   void Away(int length, double ago) {
-    UserData::SetString("AdventerState", "Now");
-    UserData::SetInt("AdventureRecoveryUnitSeconds", length);
-    UserData::SetTime("AdventureStartTime", *devices_.clock.Now().PlusSeconds(-ago));
+    UserData::SetAdventureState(AdventureState::kNow);
+    UserData::SetInt(key::kAdventureRecoveryUnitSeconds, length);
+    UserData::SetTime(key::kAdventureStartTime, *devices_.clock.Now().PlusSeconds(-ago));
   }
   std::string In(double seconds) {
     return engine::FormatDateTime(*devices_.clock.Now().PlusSeconds(seconds));
@@ -44,8 +43,8 @@ TEST_F(RemindersTest, APauseSchedulesTheCatAndBothPlacesWithTheirBadges) {
   Growing(2, 3600, 0);
   Away(10800, 600);
   // What the timers stored when the garden was last live is long out of date.
-  UserData::SetInt("GrowRemainingTime1", 900);
-  UserData::SetInt("AdventureTime", 10800);
+  UserData::SetInt(key::kGrowRemainingTime(1), 900);
+  UserData::SetInt(key::kAdventureTime, 10800);
   AdController::OnApplicationPause(true);
 
   struct Expected {
@@ -80,9 +79,9 @@ TEST_F(RemindersTest, NothingIsScheduledForWhatHasNoReminderDue) {
     size_t scheduled;  // of the two growths and the trip prepared below
   } const cases[] = {
       {"all due", [] {}, 3},
-      {"a finished place", [] { UserData::SetInt("PlantStep1", 4); }, 2},
-      {"an empty place", [] { UserData::SetInt("GrowPlantNumber2", 0); }, 2},
-      {"the cat at home", [] { UserData::SetString("AdventerState", "Finish"); }, 2},
+      {"a finished place", [] { UserData::SetInt(key::kPlantStep(1), 4); }, 2},
+      {"an empty place", [] { UserData::SetInt(key::kGrowPlantNumber(2), 0); }, 2},
+      {"the cat at home", [] { UserData::SetAdventureState(AdventureState::kFinish); }, 2},
   };
   for (const Case& c : cases) {
     UserData::Reset();
@@ -106,7 +105,7 @@ TEST_F(RemindersTest, SwitchedOffOrAVideoPendingLeavesTheEarlierScheduleAlone) {
   EXPECT_EQ(Scheduled().size(), 1u) << "a video was asked for";
 
   AdController::showAd = false;
-  UserData::SetFlag("IsPush", true);
+  UserData::SetFlag(key::kIsPush, true);
   AdController::OnApplicationPause(true);
   EXPECT_EQ(Scheduled().size(), 1u) << "reminders are off";
 }
@@ -116,22 +115,22 @@ TEST_F(RemindersTest, ACompletionAlreadyPaidForOrOverdueIsDueAtOnce) {
     const char* what;
     int length;
     double ago;
-    const char* flag;
+    std::optional<key::Key> flag;
     int seconds;
   } const cases[] = {
-      {"running", 7200, 1000, nullptr, 6200},
-      {"overdue", 900, 5000, nullptr, 0},
-      {"paid in coins", 7200, 0, "UseCoinGrow1", 0},
-      {"video on a short growth", 3605, 0, "ShowMovieGrowShortened1", 0},
-      {"video on a longer growth", 3606, 6, "ShowMovieGrowShortened1", 3606 - 1803 - 6},
+      {"running", 7200, 1000, std::nullopt, 6200},
+      {"overdue", 900, 5000, std::nullopt, 0},
+      {"paid in coins", 7200, 0, key::kUseCoinGrow(1), 0},
+      {"video on a short growth", 3605, 0, key::kShowMovieGrowShortened(1), 0},
+      {"video on a longer growth", 3606, 6, key::kShowMovieGrowShortened(1), 3606 - 1803 - 6},
   };
   for (const Case& c : cases) {
     UserData::Reset();
     Growing(1, c.length, c.ago);
-    if (c.flag) UserData::SetFlag(c.flag, true);
+    if (c.flag) UserData::SetFlag(*c.flag, true);
     EXPECT_EQ(LocalPushNotificationController::GrowSecondsLeft(1), c.seconds) << c.what;
   }
-  for (const char* flag : {"UseCoinAdventerReturn", "ShowMovieAdventerReturn"}) {
+  for (const key::Key& flag : {key::kUseCoinAdventerReturn, key::kShowMovieAdventerReturn}) {
     UserData::Reset();
     Away(10800, 60);
     EXPECT_EQ(LocalPushNotificationController::AdventureSecondsLeft(), 10740);
@@ -144,20 +143,20 @@ TEST_F(RemindersTest, ACompletionAlreadyPaidForOrOverdueIsDueAtOnce) {
 TEST_F(RemindersTest, TheDelayIsWhatThePlaceTimerWouldStoreNow) {
   engine::World world;
   auto* timer = world.CreateObject("GrowPlant1Controller").AddComponent<GrowPlantTime1Controller>();
-  UserData::SetInt("GrowPlantNumber1", 5);
-  UserData::SetInt("GrowSeconds1", 28800);
+  UserData::SetInt(key::kGrowPlantNumber(1), 5);
+  UserData::SetInt(key::kGrowSeconds(1), 28800);
   timer->Init(devices_.clock.Now(), 28800, 28800);
-  UserData::SetTime("GrowStartDT1", devices_.clock.Now());
+  UserData::SetTime(key::kGrowStartDT(1), devices_.clock.Now());
   for (double step : {0.0, 0.4, 59.7, 3600.0}) {
     devices_.clock.Advance(step);
     const int predicted = LocalPushNotificationController::GrowSecondsLeft(1);
     timer->UpdateActionPointStatus();
-    EXPECT_EQ(predicted, UserData::GetInt("GrowRemainingTime1")) << "after " << step << " s";
+    EXPECT_EQ(predicted, UserData::GetInt(key::kGrowRemainingTime(1))) << "after " << step << " s";
   }
-  UserData::SetFlag("ShowMovieGrowShortened1", true);
+  UserData::SetFlag(key::kShowMovieGrowShortened(1), true);
   const int predicted = LocalPushNotificationController::GrowSecondsLeft(1);
   timer->UpdateActionPointStatus();
-  EXPECT_EQ(predicted, UserData::GetInt("GrowRemainingTime1")) << "with a shortening video";
+  EXPECT_EQ(predicted, UserData::GetInt(key::kGrowRemainingTime(1))) << "with a shortening video";
 }
 
 }  // namespace

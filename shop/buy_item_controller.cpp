@@ -27,7 +27,7 @@ std::optional<ItemSettingBase> SelectedItem(engine::World& world) {
 }
 
 void ShowItemPicture(engine::Image& picture, const AtlasSprite& atlas, int id) {
-  picture.SetSprite(atlas.GetSprite(NumberedKey("Item", id)));
+  picture.SetSprite(atlas.GetSprite("Item" + std::to_string(id)));
   picture.SetNativeSize();
 }
 
@@ -57,13 +57,13 @@ engine::Routine BuyItemController::OnActiveLayout() {
   SetText("NameText", itemData.name);
   SetText("DescriptionText", itemData.description);
   SetText("PriceText", std::to_string(itemData.price));
-  SetText("CoinCountText", std::to_string(UserData::GetInt("Coin")));
+  SetText("CoinCountText", std::to_string(UserData::GetInt(key::kCoin)));
   if (itemData.id == 1) {
     SetShown("ButtonAd", true);
     SetShown("Price", false);
   } else {
     SetShown("BuyItem", true);
-    const bool affordable = UserData::GetInt("Coin") >= itemData.price;
+    const bool affordable = UserData::GetInt(key::kCoin) >= itemData.price;
     LookEnabled(Picture("BuyItem"), Text("ButtonBuyText"), affordable);
   }
   co_await engine::NextFrame();
@@ -73,7 +73,7 @@ void BuyItemController::OnClickBuyItem() {
   // A second tap of a double tap may still reach the popup as it goes away.
   if (isRead || gameObject().IsDestroyed() || itemData.id == 0 || itemData.id == 1) return;
   isRead = true;
-  const int coins = UserData::GetInt("Coin");
+  const int coins = UserData::GetInt(key::kCoin);
   // A damaged price never sells an item for nothing or for a negative sum.
   if (itemData.price < 0 || coins < itemData.price) {
     Open(popup::kNoMoney);
@@ -81,8 +81,8 @@ void BuyItemController::OnClickBuyItem() {
     return;
   }
   Sound::PlaySE("buyItem", 1);
-  UserData::SetInt("Coin", coins - itemData.price);
-  const std::string owned = NumberedKey("OpenItem", itemData.id);
+  UserData::SetInt(key::kCoin, coins - itemData.price);
+  const key::Key owned = key::kOpenItem(itemData.id);
   if (!UserData::GetFlag(owned)) UserData::SetFlag(owned, true);
   if (shopListController) shopListController->SetList();
   if (shopManager) shopManager->OverwriteCoinCount();
@@ -91,11 +91,11 @@ void BuyItemController::OnClickBuyItem() {
 }
 
 void BuyItemController::OnClickButtonAd() {
-  if (BuyWithVideo(adController, "shop")) Hide();
+  if (BuyWithVideo(adController, MovieAction::kShop)) Hide();
 }
 
 void BuyItemController::OnClickButtonBatsu() {
-  if (!UserData::GetFlag("TutorialEnd")) return;
+  if (!UserData::GetFlag(key::kTutorialEnd)) return;
   PlayTap();
   Hide();
 }

@@ -12,7 +12,7 @@
 namespace mirumoa {
 namespace {
 
-void AddOne(const char* key) {
+void AddOne(const key::Key& key) {
   UserData::SetInt(key, std::max(UserData::GetInt(key), 0) + 1);
 }
 
@@ -30,7 +30,7 @@ engine::Routine GetFertilizerController::OnActiveLayout() {
 }
 
 void GetFertilizerController::OnClickButtonShowAd() {
-  if (BuyWithVideo(adController, "bird")) Close();
+  if (BuyWithVideo(adController, MovieAction::kBird)) Close();
 }
 
 void GetFertilizerController::OnClickButtonNotShowAd() {
@@ -48,17 +48,17 @@ GetFertilizerAfterController::GetFertilizerAfterController() {
 
 engine::Routine GetFertilizerAfterController::OnActiveLayout() {
   Host();
-  if (UserData::movieFinishAction == "bird")
+  if (UserData::movieFinishAction == MovieAction::kBird)
     birdController = gameObject().world().FindScript<BirdController>("BirdController");
   SetGridPosition();
   co_await engine::NextFrame();
 }
 
 void GetFertilizerAfterController::SetGridPosition() {
-  if (UserData::movieFinishAction == "shop") {
+  if (UserData::movieFinishAction == MovieAction::kShop) {
     Object("Fertilizer").transform().SetLocalPosition({0, 0, 0});
     SetShown("Fertilizer", true);
-  } else if (UserData::movieFinishAction == "bird") {
+  } else if (UserData::movieFinishAction == MovieAction::kBird) {
     Object("SeedGold").transform().SetLocalPosition({-110, 0, 0});
     Object("Fertilizer").transform().SetLocalPosition({110, 0, 0});
     SetShown("SeedGold", true);
@@ -67,19 +67,19 @@ void GetFertilizerAfterController::SetGridPosition() {
 }
 
 void GetFertilizerAfterController::OnClickButtonOk() {
-  const bool bird = UserData::movieFinishAction == "bird";
-  AddOne("FertilizerCount");
-  if (!UserData::GetFlag("OpenItem1")) UserData::SetFlag("OpenItem1", true);
+  const bool bird = UserData::movieFinishAction == MovieAction::kBird;
+  AddOne(key::kFertilizerCount);
+  if (!UserData::GetFlag(key::kOpenItem(1))) UserData::SetFlag(key::kOpenItem(1), true);
   if (bird) {
-    AddOne("SeedCount2");
-    if (!UserData::GetFlag("OpenSeed2")) UserData::SetFlag("OpenSeed2", true);
+    AddOne(key::kSeedCount(2));
+    if (!UserData::GetFlag(key::kOpenSeed(2))) UserData::SetFlag(key::kOpenSeed(2), true);
     const engine::DateTime now = LocalNow();
-    UserData::SetTime("BirdDT", now);
+    UserData::SetTime(key::kBirdDT, now);
     if (birdController) {
       birdController->Init(now, BirdController::BIRD_INTERVAL_SECONDS);
       birdController->OutAnimation();
     }
-    UserData::SetFlag("ShowBird", false);
+    UserData::SetFlag(key::kShowBird, false);
   }
   Close();
 }

@@ -44,9 +44,9 @@ void ShopListController::SetList() {
     engine::LogError("ShopListController: the shop has no ItemSetting");
     return;
   }
-  const bool bag = UserData::GetFlag("OpenItem21");
+  const bool bag = UserData::GetFlag(key::kOpenItem(21));
   for (const auto& [id, item] : itemSetting->itemSettingDeta()) {
-    if (item.type != "fertilizer" && UserData::GetFlag(NumberedKey("OpenItem", id))) continue;
+    if (item.type != "fertilizer" && UserData::GetFlag(key::kOpenItem(id))) continue;
     if (item.type == "option" && !bag) continue;
     engine::Loader::Instance row =
         engine::Loader::Instantiate(gameObject().world(), kRowTemplate, &gameObject());
@@ -56,7 +56,7 @@ void ShopListController::SetList() {
     }
     if (auto* shopList = row.object->GetComponent<ShopList>())
       shopList->SetItem(id, item.name, item.description, item.price, item.type);
-    row.object->SetName(NumberedKey("ShopList", id));
+    row.object->SetName("ShopList" + std::to_string(id));
   }
 }
 
@@ -72,7 +72,7 @@ void ShopList::SetItem(int _id, const std::string& _name, const std::string& _de
   descriptionTM = Part<engine::Label>(gameObject(), "DescriptionText");
   priceTM = Part<engine::Label>(gameObject(), "PriceText");
   if (itemIM) {
-    itemIM->SetSprite(objectAS->GetSprite(NumberedKey("Item", id)));
+    itemIM->SetSprite(objectAS->GetSprite("Item" + std::to_string(id)));
     itemIM->SetNativeSize();
   }
   if (nameTM) nameTM->SetText(_name);
@@ -95,7 +95,7 @@ void ShopClickListener::OnPointerClick(const engine::PointerEvent&) {
   popupController = FindHost(gameObject().world());
   if (!shopList) shopList = gameObject().GetComponent<ShopList>();
   if (!popupController || !shopList) return;
-  if (!UserData::GetFlag("TutorialEnd") && shopList->id != 1) return;
+  if (!UserData::GetFlag(key::kTutorialEnd) && shopList->id != 1) return;
   UserData::selectDetailNumber = shopList->id;
   popupController->OpenPopup(popup::kBuyItem);
 }

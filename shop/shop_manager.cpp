@@ -42,7 +42,7 @@ engine::Routine ShopManager::OnActiveLayout() {
     scrollRect = list->GetComponent<engine::ScrollView>();
   if (engine::GameObject* coins = find("CoinCountText"))
     coinCountTM = coins->GetComponent<engine::Label>();
-  if (!UserData::GetFlag("TutorialEnd") && scrollRect) scrollRect->SetVertical(false);
+  if (!UserData::GetFlag(key::kTutorialEnd) && scrollRect) scrollRect->SetVertical(false);
   OverwriteCoinCount();
   if (adController) {
     adController->HideBottomBanner();
@@ -61,7 +61,7 @@ void ShopManager::MovieFinishAction() {
   if (UserData::isRewardedAd) return;
   Sound::StopAllSE();
   Sound::PlayBGM("game", 1);
-  if (UserData::movieFinishAction == "shop") ShowMovieAfterGetFertilizer();
+  if (UserData::movieFinishAction == MovieAction::kShop) ShowMovieAfterGetFertilizer();
   AdController::showAd = false;
   AdController::watchMovie = false;
 }
@@ -71,7 +71,7 @@ void ShopManager::ShowMovieAfterGetFertilizer() {
 }
 
 void ShopManager::OverwriteCoinCount() {
-  if (coinCountTM) coinCountTM->SetText(std::to_string(UserData::GetInt("Coin")));
+  if (coinCountTM) coinCountTM->SetText(std::to_string(UserData::GetInt(key::kCoin)));
 }
 
 void ShopManager::ShowPurchase() {
@@ -81,7 +81,7 @@ void ShopManager::ShowPurchase() {
 }
 
 void ShopManager::OnClickButtonBack() {
-  if (!UserData::GetFlag("TutorialEnd") && UserData::tutorialStep != 13) return;
+  if (!UserData::GetFlag(key::kTutorialEnd) && UserData::tutorialStep != 13) return;
   if (BlackOutController::isBlackOuting) return;
   Sound::PlaySE("tap", 1);
   ChangeScene("GameScene");

@@ -24,7 +24,7 @@ class ShopTest : public testing::TestWorld {
  protected:
   void SetUp() override {
     TestWorld::SetUp();
-    UserData::SetFlag("TutorialEnd", true);
+    UserData::SetFlag(key::kTutorialEnd, true);
   }
 
   void OpenShop() {
@@ -55,10 +55,10 @@ TEST_F(ShopTest, OwnedItemsLeaveTheListFoodComesWithTheBag) {
   OpenShop();
   EXPECT_EQ(Rows(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 20, 21, 22}));
   EXPECT_NE(world_.Find("ShopList22"), nullptr);
-  UserData::SetFlag("OpenItem1", true);  // fertilizer had: it stays
-  UserData::SetFlag("OpenItem3", true);
-  UserData::SetFlag("OpenItem21", true);
-  UserData::SetFlag("OpenItem9", true);
+  UserData::SetFlag(key::kOpenItem(1), true);  // fertilizer had: it stays
+  UserData::SetFlag(key::kOpenItem(3), true);
+  UserData::SetFlag(key::kOpenItem(21), true);
+  UserData::SetFlag(key::kOpenItem(9), true);
   world_.Find("Content")->GetComponent<ShopListController>()->SetList();
   Frames(1);
   EXPECT_EQ(Rows(), (std::vector<int>{1, 2, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
@@ -80,16 +80,16 @@ TEST_F(ShopTest, ABuyTakesThePriceWhenThereAreEnoughCoinsOnce) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     UserData::Reset();
-    UserData::SetFlag("TutorialEnd", true);
-    UserData::SetInt("Coin", c.coins);
+    UserData::SetFlag(key::kTutorialEnd, true);
+    UserData::SetInt(key::kCoin, c.coins);
     OpenShop();
     BuyItemController& buy = OpenBuy(c.item);
     const int price = buy.itemData.price;
     buy.OnClickBuyItem();
     buy.OnClickBuyItem();  // a quick second tap
     Frames(2);
-    EXPECT_EQ(UserData::GetFlag("OpenItem" + std::to_string(c.item)), c.bought);
-    EXPECT_EQ(UserData::GetInt("Coin"), c.bought ? c.coins - price : c.coins);
+    EXPECT_EQ(UserData::GetFlag(key::kOpenItem(c.item)), c.bought);
+    EXPECT_EQ(UserData::GetInt(key::kCoin), c.bought ? c.coins - price : c.coins);
     // Too few coins leads to the no-money notice, when its template is there.
     if (c.bought) {
       EXPECT_EQ(OpenPopupName(), c.popupAfter);
@@ -100,7 +100,7 @@ TEST_F(ShopTest, ABuyTakesThePriceWhenThereAreEnoughCoinsOnce) {
 }
 
 TEST_F(ShopTest, TheBagsConfirmationLeadsToItsNoticeAndKeepsThePopupFlagUp) {
-  UserData::SetInt("Coin", 600);
+  UserData::SetInt(key::kCoin, 600);
   OpenShop();
   OpenBuy(21).OnClickBuyItem();
   Frames(2);
@@ -116,7 +116,7 @@ TEST_F(ShopTest, TheBagsConfirmationLeadsToItsNoticeAndKeepsThePopupFlagUp) {
 }
 
 TEST_F(ShopTest, DuringTheTutorialOnlyTheFertilizerRowOpens) {
-  UserData::SetFlag("TutorialEnd", false);
+  UserData::SetFlag(key::kTutorialEnd, false);
   OpenShop();
   auto* map = world_.Find("ShopList2")->GetComponent<ShopClickListener>();
   map->OnPointerClick({});

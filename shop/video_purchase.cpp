@@ -6,8 +6,8 @@
 
 namespace mirumoa {
 
-bool BuyWithVideo(AdController* ads, const std::string& followUp) {
-  if (!UserData::GetFlag("TutorialEnd")) return false;
+bool BuyWithVideo(AdController* ads, MovieAction followUp) {
+  if (!UserData::GetFlag(key::kTutorialEnd)) return false;
   PopupBase::PlayTap();
   if (ads) ads->ShowMovieAdFor(followUp);
   return true;

@@ -60,7 +60,7 @@ void PopupBase::LookEnabled(engine::Image& button, engine::Label& label, bool en
 }
 
 bool PopupBase::TutorialEnd() {
-  return UserData::GetFlag("TutorialEnd");
+  return UserData::GetFlag(key::kTutorialEnd);
 }
 
 void PopupBase::OnClick(const std::string& handler, std::function<void()> action) {

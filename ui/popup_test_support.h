@@ -34,8 +34,8 @@ class PopupSceneTest : public TestWorld {
 
   // Replaces the test scene by the shipped garden, whose popup host takes over.
   void OpenGarden() {
-    UserData::SetFlag("DefaultValue", true);
-    UserData::SetString("AdventerState", "Wait");
+    UserData::SetFlag(key::kDefaultValue, true);
+    UserData::SetAdventureState(AdventureState::kWait);
     world_.LoadScene("GameScene");
     Frames(3);
     host_ = world_.Find("Popup")->GetComponent<PopupController>();

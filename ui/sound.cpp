@@ -1,5 +1,6 @@
 #include "ui/sound.h"
 
+#include "core/save_keys.h"
 #include "engine/audio/audio_device.h"
 #include "engine/device/log.h"
 #include "engine/device/services.h"
@@ -10,7 +11,7 @@
 namespace mirumoa {
 namespace {
 
-constexpr const char* kEnableKey = "Sound_enable";
+constexpr std::string_view kEnableKey = key::kSound_enable.text();
 
 void SetListenerVolume(float volume) {
   if (auto* audio = engine::Device().audio) audio->SetListenerVolume(volume);

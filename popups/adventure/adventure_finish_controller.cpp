@@ -35,7 +35,7 @@ constexpr std::array<std::pair<int, int>, 12> kAnimalOfSeed = {{{3, 2},
 constexpr int kTripThatCallsTheBird = 4;
 
 // A damaged count never pays out below nothing.
-void AddToCount(const std::string& key, int amount) {
+void AddToCount(const key::Key& key, int amount) {
   UserData::SetInt(key, std::max(UserData::GetInt(key), 0) + amount);
 }
 
@@ -48,7 +48,7 @@ AdventureFinishController::AdventureFinishController() {
 engine::Routine AdventureFinishController::OnActiveLayout() {
   Host();
   atlasSprite = std::make_unique<AtlasSprite>("Images/ObjectTexture");
-  getSeedNumber = UserData::GetInt("GetSeedNumber");
+  getSeedNumber = UserData::GetInt(key::kGetSeedNumber);
   seedSetting = gameObject().world().FindScript<SeedSetting>("SeedSetting");
   if (!seedSetting) throw PopupError(gameObject().Name() + ": the scene has no SeedSetting");
   if (getSeedNumber >= 1 && getSeedNumber <= kSeedCount) {
@@ -92,13 +92,13 @@ void AdventureFinishController::SetImage() {
   picture.SetNativeSize();
   SetText("SeedText", seedData.name);
   if (UserData::getSeedCount == 2) SetShown("Count", true);
-  const std::string open = NumberedKey("OpenSeed", getSeedNumber);
+  const key::Key open = key::kOpenSeed(getSeedNumber);
   if (!UserData::GetFlag(open)) {
     UserData::SetFlag(open, true);
     SetShown("New", true);
   }
-  if (UserData::getGoldSeed && !UserData::GetFlag("OpenSeed2")) {
-    UserData::SetFlag("OpenSeed2", true);
+  if (UserData::getGoldSeed && !UserData::GetFlag(key::kOpenSeed(2))) {
+    UserData::SetFlag(key::kOpenSeed(2), true);
     SetShown("NewGold", true);
   }
 }
@@ -113,36 +113,36 @@ int AdventureFinishController::OpenAnimalNumber(int _getSeedNumber) {
 void AdventureFinishController::GetAdventureReward() {
   PlayTap();
   if (seedData.id != 0)
-    AddToCount(NumberedKey("SeedCount", getSeedNumber), std::max(UserData::getSeedCount, 0));
+    AddToCount(key::kSeedCount(getSeedNumber), std::max(UserData::getSeedCount, 0));
   if (UserData::getGoldSeed) {
-    AddToCount("SeedCount2", 1);
+    AddToCount(key::kSeedCount(2), 1);
     UserData::getGoldSeed = false;
   }
   if (UserData::getFertilizer) {
-    AddToCount("FertilizerCount", 1);
-    if (!UserData::GetFlag("OpenItem1")) UserData::SetFlag("OpenItem1", true);
+    AddToCount(key::kFertilizerCount, 1);
+    if (!UserData::GetFlag(key::kOpenItem(1))) UserData::SetFlag(key::kOpenItem(1), true);
     UserData::getFertilizer = false;
   }
   if (const int animal = OpenAnimalNumber(getSeedNumber)) {
-    if (!UserData::GetFlag(NumberedKey("OpenAnimal", animal))) {
+    if (!UserData::GetFlag(key::kOpenAnimal(animal))) {
       UserData::openAnimalNumber = animal;
       Open(popup::kOpenAnimal);
     }
   } else {
     Host().DelayFlag();
   }
-  for (const char* latch : {"UpdateAdventerReady", "UpdateAdventerFinish",
-                            "UpdateAdventerGetReward", "UpdateAdventerWait"})
+  for (const key::Key& latch : {key::kUpdateAdventerReady, key::kUpdateAdventerFinish,
+                                key::kUpdateAdventerGetReward, key::kUpdateAdventerWait})
     UserData::SetFlag(latch, false);
-  UserData::SetInt("GetSeedNumber", 0);
+  UserData::SetInt(key::kGetSeedNumber, 0);
   UserData::getSeedCount = 0;
-  UserData::SetString("AdventerState", "GetReward");
-  UserData::SetFlag("UseCoinAdventerReturn", false);
-  UserData::SetFlag("AdFinishAdventure", false);
+  UserData::SetAdventureState(AdventureState::kGetReward);
+  UserData::SetFlag(key::kUseCoinAdventerReturn, false);
+  UserData::SetFlag(key::kAdFinishAdventure, false);
   UserData::adFinishAdventure = false;
-  if (UserData::GetInt("GoAdventureCount") == kTripThatCallsTheBird) {
+  if (UserData::GetInt(key::kGoAdventureCount) == kTripThatCallsTheBird) {
     const engine::DateTime now = LocalNow();
-    UserData::SetTime("BirdDT", now);
+    UserData::SetTime(key::kBirdDT, now);
     if (auto* bird = gameObject().world().FindScript<BirdController>("BirdController"))
       bird->Init(now, 1);
   }
@@ -176,12 +176,12 @@ engine::Routine OpenAnimalController::OnActiveLayout() {
   picture.SetSprite(objectAS->GetSprite("Animal" + std::to_string(id)));
   picture.SetNativeSize();
   SetText("NameText", animalData.name);
-  UserData::SetFlag(NumberedKey("OpenAnimal", id), true);
+  UserData::SetFlag(key::kOpenAnimal(id), true);
   co_await engine::NextFrame();
 }
 
 void OpenAnimalController::OnClickButtonOK() {
-  if (!UserData::GetFlag("TutorialEnd")) return;
+  if (!UserData::GetFlag(key::kTutorialEnd)) return;
   PlayTap();
   Close();
 }

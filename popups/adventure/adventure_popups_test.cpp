@@ -30,9 +30,9 @@ class AdventurePopupTest : public GardenTest {
   }
   // A trip under way with `left` seconds to go.
   void TripUnderWay(double left) {
-    UserData::SetString("AdventerState", "Now");
-    UserData::SetInt("AdventureRecoveryUnitSeconds", 10800);
-    UserData::SetTime("AdventureStartTime", *devices_.clock.Now().PlusSeconds(left - 10800));
+    UserData::SetAdventureState(AdventureState::kNow);
+    UserData::SetInt(key::kAdventureRecoveryUnitSeconds, 10800);
+    UserData::SetTime(key::kAdventureStartTime, *devices_.clock.Now().PlusSeconds(left - 10800));
   }
 };
 
@@ -46,29 +46,29 @@ TEST_F(AdventurePopupTest, TheStartButtonHandsTheTripToTheGarden) {
 
   UserData::stageNumber = 4;
   UserData::optionNumber = 16;
-  UserData::SetFlag("OpenItem21", true);
+  UserData::SetFlag(key::kOpenItem(21), true);
   auto& again = OpenPopup<AdventureStartController>(popup::kAdventureStart);
   again.OnClickButtonStart();
-  EXPECT_EQ(UserData::GetString("AdventerState"), "Ready");
-  EXPECT_EQ(UserData::GetInt("GoAdventureCount"), 1);
-  EXPECT_EQ(UserData::GetInt("GetSeedNumber"), 17) << "kept with the request itself";
+  EXPECT_EQ(UserData::GetAdventureState(), AdventureState::kReady);
+  EXPECT_EQ(UserData::GetInt(key::kGoAdventureCount), 1);
+  EXPECT_EQ(UserData::GetInt(key::kGetSeedNumber), 17) << "kept with the request itself";
   Frames(1);
-  EXPECT_EQ(UserData::GetString("AdventerState"), "Now");
-  EXPECT_EQ(UserData::GetInt("GetSeedNumber"), 17);
+  EXPECT_EQ(UserData::GetAdventureState(), AdventureState::kNow);
+  EXPECT_EQ(UserData::GetInt(key::kGetSeedNumber), 17);
 }
 
 TEST_F(AdventurePopupTest, ARequestLeftByAClosedGameKeepsItsSeed) {
-  UserData::SetString("AdventerState", "Ready");
-  UserData::SetInt("GetSeedNumber", 9);
+  UserData::SetAdventureState(AdventureState::kReady);
+  UserData::SetInt(key::kGetSeedNumber, 9);
   OpenGarden();  // a new process: no destination in the shared state
   Frames(1);
-  EXPECT_EQ(UserData::GetString("AdventerState"), "Now");
-  EXPECT_EQ(UserData::GetInt("GetSeedNumber"), 9);
+  EXPECT_EQ(UserData::GetAdventureState(), AdventureState::kNow);
+  EXPECT_EQ(UserData::GetInt(key::kGetSeedNumber), 9);
 }
 
 TEST_F(AdventurePopupTest, TheReturnPriceIsAStartedMinuteLeftPlusOneAndNeedsMoreCoins) {
   TripUnderWay(3000);
-  UserData::SetInt("Coin", 100);
+  UserData::SetInt(key::kCoin, 100);
   OpenGarden();
   auto& ret = OpenPopup<AdventureReturnController>(popup::kAdventureReturn);
   struct {
@@ -81,24 +81,24 @@ TEST_F(AdventurePopupTest, TheReturnPriceIsAStartedMinuteLeftPlusOneAndNeedsMore
     EXPECT_EQ(ret.useCoin, c.price) << c.left << " s left";
   }
   const int price = ret.useCoin;
-  UserData::SetInt("Coin", price);
+  UserData::SetInt(key::kCoin, price);
   Frames(1);
   ret.OnClickUseCoin();
-  EXPECT_EQ(UserData::GetInt("Coin"), price) << "exactly the price is not enough";
-  EXPECT_FALSE(UserData::GetFlag("UseCoinAdventerReturn"));
+  EXPECT_EQ(UserData::GetInt(key::kCoin), price) << "exactly the price is not enough";
+  EXPECT_FALSE(UserData::GetFlag(key::kUseCoinAdventerReturn));
 }
 
 TEST_F(AdventurePopupTest, TheReturnPopupClosesWhenTheTripEndsUnderIt) {
   TripUnderWay(5);
-  UserData::SetInt("Coin", 1000);
+  UserData::SetInt(key::kCoin, 1000);
   OpenGarden();
   OpenPopup<AdventureReturnController>(popup::kAdventureReturn);
   devices_.clock.Advance(10);
   // The popup is gone by the end of these frames, so no click can reach it.
   Frames(2);
-  EXPECT_NE(UserData::GetString("AdventerState"), "Now");
+  EXPECT_NE(UserData::GetAdventureState(), AdventureState::kNow);
   EXPECT_EQ(OpenName(), "");
-  EXPECT_EQ(UserData::GetInt("Coin"), 1000) << "no coins for a trip that is over";
+  EXPECT_EQ(UserData::GetInt(key::kCoin), 1000) << "no coins for a trip that is over";
 }
 
 TEST_F(AdventurePopupTest, CollectingPaysTheRewardUnlocksAndEndsTheTrip) {
@@ -116,12 +116,12 @@ TEST_F(AdventurePopupTest, CollectingPaysTheRewardUnlocksAndEndsTheTrip) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.seed);
     UserData::Reset();
-    UserData::SetFlag("TutorialEnd", true);
-    UserData::SetFlag("DefaultValue", true);
-    UserData::SetString("AdventerState", "ShowFinishAnimation");
-    UserData::SetInt("GetSeedNumber", c.seed);
-    UserData::SetInt("GoAdventureCount", c.trip);
-    UserData::SetInt("SeedCount2", -4);  // damaged
+    UserData::SetFlag(key::kTutorialEnd, true);
+    UserData::SetFlag(key::kDefaultValue, true);
+    UserData::SetAdventureState(AdventureState::kShowFinishAnimation);
+    UserData::SetInt(key::kGetSeedNumber, c.seed);
+    UserData::SetInt(key::kGoAdventureCount, c.trip);
+    UserData::SetInt(key::kSeedCount(2), -4);  // damaged
     OpenGarden();
     UserData::getSeedCount = c.count;
     UserData::getGoldSeed = c.gold;
@@ -129,27 +129,28 @@ TEST_F(AdventurePopupTest, CollectingPaysTheRewardUnlocksAndEndsTheTrip) {
     auto& finish = OpenPopup<AdventureFinishController>(popup::kAdventureFinish);
     finish.GetAdventureReward();
     Frames(2);
-    EXPECT_EQ(UserData::GetInt("SeedCount" + std::to_string(c.seed)), c.seed ? c.count : 0);
-    EXPECT_EQ(UserData::GetInt("SeedCount2"), c.gold ? 1 : -4) << "never paid below nothing";
-    EXPECT_EQ(UserData::GetInt("FertilizerCount"), c.fertilizer ? 1 : 0);
+    EXPECT_EQ(UserData::GetInt(key::kSeedCount(c.seed)), c.seed ? c.count : 0);
+    EXPECT_EQ(UserData::GetInt(key::kSeedCount(2)), c.gold ? 1 : -4) << "never paid below nothing";
+    EXPECT_EQ(UserData::GetInt(key::kFertilizerCount), c.fertilizer ? 1 : 0);
     EXPECT_EQ(OpenName(), c.popupAfter);
-    EXPECT_EQ(UserData::GetString("AdventerState"), "Wait") << "the garden took the cat home";
-    EXPECT_EQ(UserData::GetInt("GetSeedNumber"), 0);
+    EXPECT_EQ(UserData::GetAdventureState(), AdventureState::kWait)
+        << "the garden took the cat home";
+    EXPECT_EQ(UserData::GetInt(key::kGetSeedNumber), 0);
   }
 }
 
 TEST_F(AdventurePopupTest, TheFourthRewardCallsTheBird) {
-  UserData::SetString("AdventerState", "ShowFinishAnimation");
-  UserData::SetInt("GetSeedNumber", 5);
-  UserData::SetInt("GoAdventureCount", 4);
-  UserData::SetFlag("OpenAnimal4", true);
+  UserData::SetAdventureState(AdventureState::kShowFinishAnimation);
+  UserData::SetInt(key::kGetSeedNumber, 5);
+  UserData::SetInt(key::kGoAdventureCount, 4);
+  UserData::SetFlag(key::kOpenAnimal(4), true);
   OpenGarden();
   UserData::getSeedCount = 1;
   OpenPopup<AdventureFinishController>(popup::kAdventureFinish).GetAdventureReward();
   auto* bird = world_.Find("BirdController")->GetComponent<BirdController>();
   EXPECT_TRUE(bird->readWait);
   EXPECT_EQ(bird->recoveryUnitSeconds, 1);
-  EXPECT_EQ(UserData::GetTime("BirdDT"), devices_.clock.Now());
+  EXPECT_EQ(UserData::GetTime(key::kBirdDT), devices_.clock.Now());
 }
 
 }  // namespace

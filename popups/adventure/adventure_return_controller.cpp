@@ -24,7 +24,7 @@ engine::Routine AdventureReturnController::OnActiveLayout() {
   Host();
   if (engine::GameObject* ads = gameObject().world().Find("AdController"))
     adController = ads->GetComponent<AdController>();
-  if (UserData::GetFlag("TutorialEnd")) SetTime();
+  if (UserData::GetFlag(key::kTutorialEnd)) SetTime();
   isRead = true;
   co_await engine::NextFrame();
 }
@@ -36,12 +36,12 @@ void AdventureReturnController::SetTime() {
 }
 
 bool AdventureReturnController::TripUnderWay() const {
-  return UserData::GetString("AdventerState") == "Now";
+  return UserData::GetAdventureState() == AdventureState::kNow;
 }
 
 void AdventureReturnController::Update() {
   if (!isRead) return;
-  if (!UserData::GetFlag("TutorialEnd")) {
+  if (!UserData::GetFlag(key::kTutorialEnd)) {
     SetText("AdventureTimeText", "3時間00分");
     SetText("UseCoinText", "0" + kOfferSuffix);
     return;
@@ -54,12 +54,12 @@ void AdventureReturnController::Update() {
     return;
   }
   if (adventureTimeC) SetText("AdventureTimeText", adventureTimeC->GetRestRecoveryTimeLabel());
-  useCoin = UserData::GetInt("AdventureTime") / 60 + 1;
+  useCoin = UserData::GetInt(key::kAdventureTime) / 60 + 1;
   SetText("UseCoinText", std::to_string(useCoin) + kOfferSuffix);
-  const bool affordable = useCoin < UserData::GetInt("Coin");
+  const bool affordable = useCoin < UserData::GetInt(key::kCoin);
   ChangeColor("coin", affordable ? kEnabledButton : kDisabledButton);
   Text("ButtonUseCoinText").SetColor({1, 1, 1, affordable ? 1.f : 0.5f});
-  const bool videoUsed = UserData::GetFlag("AdFinishAdventure");
+  const bool videoUsed = UserData::GetFlag(key::kAdFinishAdventure);
   ChangeColor("ad", videoUsed ? kDisabledButton : kEnabledButton);
   Text("ButtonUseAdText").SetColor({1, 1, 1, videoUsed ? 0.5f : 1.f});
 }
@@ -72,29 +72,29 @@ void AdventureReturnController::ChangeColor(const std::string& _name, const std:
 }
 
 void AdventureReturnController::OnClickUseCoin() {
-  if (!UserData::GetFlag("TutorialEnd") || !TripUnderWay()) return;
+  if (!UserData::GetFlag(key::kTutorialEnd) || !TripUnderWay()) return;
   // More coins than the price are needed; exactly the price is not enough.
-  if (useCoin >= UserData::GetInt("Coin")) {
+  if (useCoin >= UserData::GetInt(key::kCoin)) {
     Open(popup::kNoMoney);
     return;
   }
   PlayTap();
-  UserData::SetInt("Coin", UserData::GetInt("Coin") - useCoin);
-  UserData::SetFlag("UseCoinAdventerReturn", true);
+  UserData::SetInt(key::kCoin, UserData::GetInt(key::kCoin) - useCoin);
+  UserData::SetFlag(key::kUseCoinAdventerReturn, true);
   Close();
 }
 
 void AdventureReturnController::OnClickShowAd() {
-  if (!UserData::GetFlag("TutorialEnd") || !TripUnderWay()) return;
-  if (UserData::GetFlag("AdFinishAdventure")) return;
+  if (!UserData::GetFlag(key::kTutorialEnd) || !TripUnderWay()) return;
+  if (UserData::GetFlag(key::kAdFinishAdventure)) return;
   PlayTap();
   // The follow-up "adventure" and its pending flag, then the video.
-  if (adController) adController->ShowMovieAdFor("adventure");
+  if (adController) adController->ShowMovieAdFor(MovieAction::kAdventure);
   Close();
 }
 
 void AdventureReturnController::OnClickButtonBatsu() {
-  if (!UserData::GetFlag("TutorialEnd")) return;
+  if (!UserData::GetFlag(key::kTutorialEnd)) return;
   PlayTap();
   Close();
 }

@@ -38,7 +38,7 @@ engine::Routine AdventureStartController::OnActiveLayout() {
     UserData::optionNumber = 0;
 
   SetShown("ItemStage", true);
-  if (UserData::GetFlag("OpenItem21"))
+  if (UserData::GetFlag(key::kOpenItem(21)))
     SetShown("ItemOption", true);
   else
     Object("ItemStage").transform().SetLocalPosition({0, -20, 0});
@@ -63,7 +63,7 @@ engine::Routine AdventureStartController::OnActiveLayout() {
     SetShown("OptionNoSelect", true);
   }
   SetText("ShortTimeText", "3時間");
-  if (UserData::GetFlag("OpenItem22")) {
+  if (UserData::GetFlag(key::kOpenItem(22))) {
     SetShown("Feather", true);
     SetText("ShortTimeText", "1時間");
   }
@@ -131,10 +131,10 @@ void AdventureStartController::OnClickButtonStart() {
   UserData::itemType.clear();
   // The trip's seed is kept with the request, so a game closed before the garden's next tick
   // still knows what the cat will bring.
-  UserData::SetInt("GetSeedNumber",
+  UserData::SetInt(key::kGetSeedNumber,
                    GameManager::TripSeed(UserData::stageNumber, UserData::optionNumber));
-  UserData::SetString("AdventerState", "Ready");
-  UserData::SetInt("GoAdventureCount", UserData::GetInt("GoAdventureCount") + 1);
+  UserData::SetAdventureState(AdventureState::kReady);
+  UserData::SetInt(key::kGoAdventureCount, UserData::GetInt(key::kGoAdventureCount) + 1);
   Close();
 }
 

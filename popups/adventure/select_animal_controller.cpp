@@ -22,9 +22,9 @@ void PopupListAnimalController::ShowList() {
   }
   // The animal raising a plant on the other place is busy.
   const int busy =
-      UserData::GetInt(UserData::selectPlaceNumber == 1 ? "UseAnimalNumber2" : "UseAnimalNumber1");
+      UserData::GetInt(key::kUseAnimalNumber(UserData::selectPlaceNumber == 1 ? 2 : 1));
   for (const AnimalSettingBase& animal : source) {
-    if (!UserData::GetFlag(NumberedKey("OpenAnimal", animal.id))) continue;
+    if (!UserData::GetFlag(key::kOpenAnimal(animal.id))) continue;
     if (animal.id == busy) continue;
     AddNumberedRow<PopupAnimalList>().SetAnimal(animal.id, animal.name);
   }
@@ -40,8 +40,7 @@ void PopupAnimalList::SetAnimal(int _id, const std::string& _name) {
 
 void PopupAnimalList::ShowCheck() {
   if (UserData::useSeedNumber >= 3 &&
-      UserData::GetFlag("ShowCheck_" + std::to_string(UserData::useSeedNumber) + "_" +
-                        std::to_string(id)))
+      UserData::GetFlag(key::kShowCheck(UserData::useSeedNumber, id)))
     checkGO->SetActive(true);
 }
 

@@ -38,18 +38,18 @@ void BirdController::Awake() {
   }
   if (engine::GameObject* host = world.Find("Popup"))
     popupController = host->GetComponent<PopupController>();
-  if (UserData::GetFlag("ShowBird")) {
+  if (UserData::GetFlag(key::kShowBird)) {
     birdGO->SetActive(true);
     birdGO->transform().SetLocalPosition(kPerch);
     birdGO->transform().SetLocalEulerAngles({0, 0, 0});
     Play("wait");
-  } else if (UserData::GetFlag("TutorialEnd")) {
+  } else if (UserData::GetFlag(key::kTutorialEnd)) {
     birdGO->transform().SetLocalPosition(kAway);
     birdGO->transform().SetLocalEulerAngles(kFacingIn);
     birdGO->SetActive(false);
-    if (std::optional<engine::DateTime> last = UserData::GetTime("BirdDT")) {
-      Init(*last, UserData::GetInt("BirdInterval"));
-    } else if (!UserData::GetString("BirdDT").empty()) {
+    if (std::optional<engine::DateTime> last = UserData::GetTime(key::kBirdDT)) {
+      Init(*last, UserData::GetInt(key::kBirdInterval));
+    } else if (!UserData::GetString(key::kBirdDT).empty()) {
       engine::LogError("BirdController: BirdDT is not a time; the bird stays away");
     }
   }
@@ -72,7 +72,7 @@ void BirdController::UpdateActionPointStatus() {
     return;
   }
   restRecoveryTime = recoveryUnitSeconds - elapsed;
-  UserData::SetInt("BirdInterval", static_cast<int>(restRecoveryTime));
+  UserData::SetInt(key::kBirdInterval, static_cast<int>(restRecoveryTime));
 }
 
 void BirdController::InAnimation() {
@@ -84,7 +84,7 @@ void BirdController::InAnimation() {
   tweens.Sequence()
       .OnStart([this, bird] {
         bird->SetActive(true);
-        UserData::SetFlag("ShowBird", true);
+        UserData::SetFlag(key::kShowBird, true);
         Play("fly");
       })
       .AppendInterval(kStartPause)
@@ -106,7 +106,7 @@ void BirdController::OutAnimation() {
   engine::tween::TweenEngine& tweens = gameObject().world().Tweens();
   tweens.Sequence()
       .OnStart([this] {
-        UserData::SetFlag("ShowBird", false);
+        UserData::SetFlag(key::kShowBird, false);
         Play("fly");
       })
       .AppendInterval(kStartPause)

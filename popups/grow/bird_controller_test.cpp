@@ -31,8 +31,8 @@ TEST_F(BirdTest, ANewGameNeverShowsTheBird) {
 }
 
 TEST_F(BirdTest, ItFliesInToItsPerchTakesATapOnlyThereAndFliesOutAfterTheReward) {
-  UserData::SetTime("BirdDT", devices_.clock.Now());
-  UserData::SetInt("BirdInterval", 1);
+  UserData::SetTime(key::kBirdDT, devices_.clock.Now());
+  UserData::SetInt(key::kBirdInterval, 1);
   OpenGarden();
   Frames(70);
   EXPECT_TRUE(BirdObject().ActiveSelf());
@@ -43,7 +43,7 @@ TEST_F(BirdTest, ItFliesInToItsPerchTakesATapOnlyThereAndFliesOutAfterTheReward)
   EXPECT_EQ(Bird().Animation(), "wait");
   EXPECT_EQ(BirdObject().transform().LocalPosition(), (engine::Vec3{275, 360, -20}));
   EXPECT_EQ(BirdObject().transform().LocalEulerAngles(), (engine::Vec3{0, 0, 0}));
-  EXPECT_TRUE(UserData::GetFlag("ShowBird"));
+  EXPECT_TRUE(UserData::GetFlag(key::kShowBird));
 
   // A restart while it perches: perched again, no flight.
   OpenGarden();
@@ -53,16 +53,16 @@ TEST_F(BirdTest, ItFliesInToItsPerchTakesATapOnlyThereAndFliesOutAfterTheReward)
   EXPECT_EQ(OpenName(), "Popup_GetFertilizer(Clone)");
 
   // The video's reward arrives; its popup pays and sends the bird off for four hours.
-  UserData::movieFinishAction = "bird";
+  UserData::movieFinishAction = MovieAction::kBird;
   garden_->popupController->OpenPopup(popup::kGetFertilizerAfter);
   Frames(2);
   world_.Find("Popup_GetFertilizerAfter(Clone)")
       ->GetComponent<GetFertilizerAfterController>()
       ->OnClickButtonOk();
-  EXPECT_EQ(UserData::GetInt("FertilizerCount"), 1);
-  EXPECT_EQ(UserData::GetInt("SeedCount2"), 1);
-  EXPECT_TRUE(UserData::GetFlag("OpenSeed2"));
-  EXPECT_FALSE(UserData::GetFlag("ShowBird"));
+  EXPECT_EQ(UserData::GetInt(key::kFertilizerCount), 1);
+  EXPECT_EQ(UserData::GetInt(key::kSeedCount(2)), 1);
+  EXPECT_TRUE(UserData::GetFlag(key::kOpenSeed(2)));
+  EXPECT_FALSE(UserData::GetFlag(key::kShowBird));
   EXPECT_EQ(Bird().recoveryUnitSeconds, BirdController::BIRD_INTERVAL_SECONDS);
   Frames(250);
   EXPECT_FALSE(BirdObject().ActiveSelf());
@@ -72,7 +72,7 @@ TEST_F(BirdTest, ItFliesInToItsPerchTakesATapOnlyThereAndFliesOutAfterTheReward)
 
 TEST_F(BirdTest, TheShopsRewardIsOneFertilizer) {
   OpenGarden();
-  UserData::movieFinishAction = "shop";
+  UserData::movieFinishAction = MovieAction::kShop;
   garden_->popupController->OpenPopup(popup::kGetFertilizerAfter);
   Frames(2);
   engine::GameObject* popup = world_.Find("Popup_GetFertilizerAfter(Clone)");
@@ -80,14 +80,14 @@ TEST_F(BirdTest, TheShopsRewardIsOneFertilizer) {
   EXPECT_EQ(popup->Find("Frame/Rewards/Fertilizer")->transform().LocalPosition(),
             (engine::Vec3{0, 0, 0}));
   popup->GetComponent<GetFertilizerAfterController>()->OnClickButtonOk();
-  EXPECT_EQ(UserData::GetInt("FertilizerCount"), 1);
-  EXPECT_EQ(UserData::GetInt("SeedCount2"), 0);
-  EXPECT_TRUE(UserData::GetFlag("OpenItem1"));
+  EXPECT_EQ(UserData::GetInt(key::kFertilizerCount), 1);
+  EXPECT_EQ(UserData::GetInt(key::kSeedCount(2)), 0);
+  EXPECT_TRUE(UserData::GetFlag(key::kOpenItem(1)));
 }
 
 TEST_F(BirdTest, ABirdTimeThatIsNotATimeLeavesTheBirdAway) {
   ExpectLoggedError("BirdDT is not a time; the bird stays away");
-  UserData::SetString("BirdDT", "soon");
+  UserData::SetString(key::kBirdDT, "soon");
   engine::TakeLogLines();
   OpenGarden();
   EXPECT_FALSE(Bird().readWait);

@@ -35,11 +35,11 @@ class GrowPopupTest : public testing::TestWorld {
  protected:
   void SetUp() override {
     TestWorld::SetUp();
-    UserData::SetFlag("TutorialEnd", true);
-    UserData::SetFlag("DefaultValue", true);
-    UserData::SetFlag("OpenSeed1", true);
-    UserData::SetInt("SeedCount1", 100000);
-    UserData::SetFlag("OpenAnimal1", true);
+    UserData::SetFlag(key::kTutorialEnd, true);
+    UserData::SetFlag(key::kDefaultValue, true);
+    UserData::SetFlag(key::kOpenSeed(1), true);
+    UserData::SetInt(key::kSeedCount(1), 100000);
+    UserData::SetFlag(key::kOpenAnimal(1), true);
     world_.LoadScene("GameScene");
     Frames(3);
     Sound::Initialize();
@@ -111,8 +111,8 @@ class GrowPopupTest : public testing::TestWorld {
 // Every popup
 
 TEST_F(GrowPopupTest, EveryPopupTemplateThatExistsOpensWithEveryPartItLooksUp) {
-  UserData::SetFlag("OpenItem2", true);
-  UserData::SetInt("GrowPlantNumber1", 3);
+  UserData::SetFlag(key::kOpenItem(2), true);
+  UserData::SetInt(key::kGrowPlantNumber(1), 3);
   for (const char* name : popup::kAll) {
     if (!engine::ResolveAsset(std::string("Prefabs/Popup/") + name, {".json"})) continue;
     SCOPED_TRACE(name);
@@ -124,11 +124,11 @@ TEST_F(GrowPopupTest, EveryPopupTemplateThatExistsOpensWithEveryPartItLooksUp) {
       // What the popups of the shop, the cat's trip and the collection are opened for.
       UserData::selectDetailNumber = 2;
       UserData::openAnimalNumber = 2;
-      UserData::SetInt("GetSeedNumber", 3);
-      UserData::SetString("AdventerState", "Now");
-      UserData::SetFlag("OpenSeed2", true);
-      UserData::SetFlag("OpenAnimal2", true);
-      UserData::SetFlag("OpenPlant2", true);
+      UserData::SetInt(key::kGetSeedNumber, 3);
+      UserData::SetAdventureState(AdventureState::kNow);
+      UserData::SetFlag(key::kOpenSeed(2), true);
+      UserData::SetFlag(key::kOpenAnimal(2), true);
+      UserData::SetFlag(key::kOpenPlant(2), true);
       Open(name);
       EXPECT_EQ(Popup(), name);
       EXPECT_THAT(engine::TakeLogLines(), ElementsAre());
@@ -154,21 +154,21 @@ TEST_F(GrowPopupTest, TheGrowTimeShownIsTheTimeStored) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "seed " << c.seed << (c.fertilizer ? " with" : ""));
-    UserData::SetInt("GrowSeconds1", -1);
+    UserData::SetInt(key::kGrowSeconds(1), -1);
     UserData::useSeedNumber = c.seed;
     UserData::useAnimalNumber = 3;
     UserData::useFertilizerNumber = c.fertilizer;
     Open(popup::kGrowStart);
     EXPECT_EQ(Text("GrowTimeText"), c.text);
-    EXPECT_EQ(UserData::GetInt("GrowSeconds1"), c.stored);
+    EXPECT_EQ(UserData::GetInt(key::kGrowSeconds(1)), c.stored);
   }
   // Before the tutorial's end the time goes to the shared state, not the save.
-  UserData::SetFlag("TutorialEnd", false);
+  UserData::SetFlag(key::kTutorialEnd, false);
   UserData::useFertilizerNumber = 0;
   UserData::useSeedNumber = 1;
   Open(popup::kGrowStart);
   EXPECT_EQ(UserData::tutorialGrowSeconds, 900);
-  EXPECT_EQ(UserData::GetInt("GrowSeconds1"), 79200);
+  EXPECT_EQ(UserData::GetInt(key::kGrowSeconds(1)), 79200);
 }
 
 TEST_F(GrowPopupTest, SlotsShowTheChoiceAndStartLooksLiveOnlyForAPair) {
@@ -257,10 +257,11 @@ TEST_F(GrowPopupTest, StartHandsTheGrowthToTheGardenAndSpendsOneOfEach) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "seed " << c.seed << " stock " << c.seedStock);
-    for (const char* key : {"GrowPlantNumber1", "GrowStart1", "GrowCultivating1"})
-      UserData::SetInt(key, 0);
-    UserData::SetInt("SeedCount" + std::to_string(c.seed), c.seedStock);
-    UserData::SetInt("FertilizerCount", c.fertilizerStock);
+    for (const key::Key& name :
+         {key::kGrowPlantNumber(1), key::kGrowStart(1), key::kGrowCultivating(1)})
+      UserData::SetInt(name, 0);
+    UserData::SetInt(key::kSeedCount(c.seed), c.seedStock);
+    UserData::SetInt(key::kFertilizerCount, c.fertilizerStock);
     UserData::useSeedNumber = c.seed;
     UserData::useAnimalNumber = 2;
     UserData::useFertilizerNumber = c.fertilizer;
@@ -269,19 +270,19 @@ TEST_F(GrowPopupTest, StartHandsTheGrowthToTheGardenAndSpendsOneOfEach) {
     GrowStartController* popup = Part("ButtonStart").GetComponentInParent<GrowStartController>();
     popup->OnClickButtonStart();
     EXPECT_TRUE(TapSounded());
-    EXPECT_EQ(UserData::GetInt("UseSeedNumber1"), c.seed);
-    EXPECT_EQ(UserData::GetInt("UseAnimalNumber1"), 2);
-    EXPECT_EQ(UserData::GetInt("PlantStep1"), 1);
-    EXPECT_TRUE(UserData::GetFlag("GrowStart1"));
-    EXPECT_EQ(UserData::GetInt("SeedCount" + std::to_string(c.seed)), c.seedLeft);
-    EXPECT_EQ(UserData::GetInt("FertilizerCount"), c.fertilizerLeft);
+    EXPECT_EQ(UserData::GetInt(key::kUseSeedNumber(1)), c.seed);
+    EXPECT_EQ(UserData::GetInt(key::kUseAnimalNumber(1)), 2);
+    EXPECT_EQ(UserData::GetInt(key::kPlantStep(1)), 1);
+    EXPECT_TRUE(UserData::GetFlag(key::kGrowStart(1)));
+    EXPECT_EQ(UserData::GetInt(key::kSeedCount(c.seed)), c.seedLeft);
+    EXPECT_EQ(UserData::GetInt(key::kFertilizerCount), c.fertilizerLeft);
     EXPECT_EQ(UserData::useSeedNumber + UserData::useAnimalNumber + UserData::useFertilizerNumber,
               0);
     // A second tap before the popup is gone changes nothing.
     UserData::useSeedNumber = c.seed;
     UserData::useAnimalNumber = 2;
     popup->OnClickButtonStart();
-    EXPECT_EQ(UserData::GetInt("SeedCount" + std::to_string(c.seed)), c.seedLeft);
+    EXPECT_EQ(UserData::GetInt(key::kSeedCount(c.seed)), c.seedLeft);
     EXPECT_FALSE(TapSounded());
     Frames(1);
     EXPECT_EQ(Popup(), "none");
@@ -289,21 +290,23 @@ TEST_F(GrowPopupTest, StartHandsTheGrowthToTheGardenAndSpendsOneOfEach) {
 }
 
 TEST_F(GrowPopupTest, AStartOverAGrowthIsRefusedAndCostsNothing) {
-  for (const char* held : {"GrowPlantNumber1", "GrowCultivating1", "GrowStart1"}) {
+  for (const key::Key& held :
+       {key::kGrowPlantNumber(1), key::kGrowCultivating(1), key::kGrowStart(1)}) {
     SCOPED_TRACE(held);
-    for (const char* key : {"GrowPlantNumber1", "GrowStart1", "GrowCultivating1"})
-      UserData::SetInt(key, 0);
+    for (const key::Key& name :
+         {key::kGrowPlantNumber(1), key::kGrowStart(1), key::kGrowCultivating(1)})
+      UserData::SetInt(name, 0);
     UserData::SetInt(held, 1);
-    UserData::SetInt("UseSeedNumber1", 4);
-    UserData::SetInt("UseAnimalNumber1", 2);  // a request the garden can grow
-    UserData::SetInt("SeedCount3", 2);
+    UserData::SetInt(key::kUseSeedNumber(1), 4);
+    UserData::SetInt(key::kUseAnimalNumber(1), 2);  // a request the garden can grow
+    UserData::SetInt(key::kSeedCount(3), 2);
     UserData::useSeedNumber = 3;
     UserData::useAnimalNumber = 1;
     Open(popup::kGrowStart);
     Part("ButtonStart").GetComponentInParent<GrowStartController>()->OnClickButtonStart();
     EXPECT_FALSE(TapSounded());
-    EXPECT_EQ(UserData::GetInt("UseSeedNumber1"), 4);
-    EXPECT_EQ(UserData::GetInt("SeedCount3"), 2);
+    EXPECT_EQ(UserData::GetInt(key::kUseSeedNumber(1)), 4);
+    EXPECT_EQ(UserData::GetInt(key::kSeedCount(3)), 2);
     EXPECT_EQ(Popup(), popup::kGrowStart);
   }
 }
@@ -320,7 +323,7 @@ TEST_F(GrowPopupTest, ClosingForgetsTheChoiceAndHoldsTheGardenForHalfASecond) {
   EXPECT_FALSE(UserData::showPopup);
 
   // Before the tutorial's end x does nothing.
-  UserData::SetFlag("TutorialEnd", false);
+  UserData::SetFlag(key::kTutorialEnd, false);
   Open(popup::kGrowStart);
   Tap("ButtonBatsu");
   EXPECT_EQ(Popup(), popup::kGrowStart);
@@ -344,13 +347,13 @@ TEST_F(GrowPopupTest, AChoiceOutsideTheTablesIsDropped) {
 // Seed picker
 
 TEST_F(GrowPopupTest, TheSeedListHoldsUnlockedSeedsWithStocksAndCheckMarks) {
-  for (int id : {2, 3, 4, 12, 20}) UserData::SetFlag("OpenSeed" + std::to_string(id), true);
-  UserData::SetInt("SeedCount1", 7);
-  UserData::SetInt("SeedCount4", -3);
-  UserData::SetInt("SeedCount12", 5);
-  UserData::SetFlag("ShowCheck_4_3", true);
-  UserData::SetFlag("ShowCheck_2_3", true);
-  UserData::SetFlag("ShowCheck_12_1", true);
+  for (int id : {2, 3, 4, 12, 20}) UserData::SetFlag(key::kOpenSeed(id), true);
+  UserData::SetInt(key::kSeedCount(1), 7);
+  UserData::SetInt(key::kSeedCount(4), -3);
+  UserData::SetInt(key::kSeedCount(12), 5);
+  UserData::SetFlag(key::kShowCheck(4, 3), true);
+  UserData::SetFlag(key::kShowCheck(2, 3), true);
+  UserData::SetFlag(key::kShowCheck(12, 1), true);
 
   Open(popup::kSelectSeed);
   EXPECT_THAT(Rows(), ElementsAre("Seed1", "Seed2", "Seed3", "Seed4", "Seed5", "Seed6"));
@@ -364,7 +367,7 @@ TEST_F(GrowPopupTest, TheSeedListHoldsUnlockedSeedsWithStocksAndCheckMarks) {
 
   // Animal 3 chosen: its seeds in its order (1, 2, 3, 4, 12, 20), unlocked ones, marks from 3 on.
   UserData::useAnimalNumber = 3;
-  UserData::SetFlag("OpenSeed20", false);
+  UserData::SetFlag(key::kOpenSeed(20), false);
   Open(popup::kGrowStart);
   Open(popup::kSelectSeed);
   EXPECT_THAT(RowPictures("SeedImage"), ElementsAre("Seed1", "Seed2", "Seed3", "Seed4", "Seed12"));
@@ -374,9 +377,9 @@ TEST_F(GrowPopupTest, TheSeedListHoldsUnlockedSeedsWithStocksAndCheckMarks) {
 }
 
 TEST_F(GrowPopupTest, ATapRingsOneRowAtATimeAndOnlySeedsInStock) {
-  for (int id : {2, 3}) UserData::SetFlag("OpenSeed" + std::to_string(id), true);
-  UserData::SetInt("SeedCount2", 0);
-  UserData::SetInt("SeedCount3", 1);
+  for (int id : {2, 3}) UserData::SetFlag(key::kOpenSeed(id), true);
+  UserData::SetInt(key::kSeedCount(2), 0);
+  UserData::SetInt(key::kSeedCount(3), 1);
   Open(popup::kSelectSeed);
   EXPECT_EQ(Colour("ButtonOkText"), "#ffffff80");
   Tap("ButtonOk");
@@ -406,7 +409,7 @@ TEST_F(GrowPopupTest, ATapRingsOneRowAtATimeAndOnlySeedsInStock) {
 }
 
 TEST_F(GrowPopupTest, BeforeTheTutorialsEndPickerTapsDoNothing) {
-  UserData::SetFlag("TutorialEnd", false);
+  UserData::SetFlag(key::kTutorialEnd, false);
   for (const char* picker : {popup::kSelectSeed, popup::kSelectAnimal}) {
     SCOPED_TRACE(picker);
     Open(picker);
@@ -434,11 +437,12 @@ TEST_F(GrowPopupTest, TheAnimalListLeavesOutLockedAndBusyAnimals) {
       {3, 1, 3, {"Animal1", "Animal2", "Animal10"}},
       {4, 2, 0, {"Animal2", "Animal3", "Animal5"}},
   };
-  for (int id : {2, 3, 5, 10}) UserData::SetFlag("OpenAnimal" + std::to_string(id), true);
+  for (int id : {2, 3, 5, 10}) UserData::SetFlag(key::kOpenAnimal(id), true);
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "seed " << c.seed << " place " << c.place);
-    UserData::SetInt(c.place == 1 ? "UseAnimalNumber2" : "UseAnimalNumber1", c.busyOnOther);
-    UserData::SetInt(c.place == 1 ? "UseAnimalNumber1" : "UseAnimalNumber2", 0);
+    UserData::SetInt(c.place == 1 ? key::kUseAnimalNumber(2) : key::kUseAnimalNumber(1),
+                     c.busyOnOther);
+    UserData::SetInt(c.place == 1 ? key::kUseAnimalNumber(1) : key::kUseAnimalNumber(2), 0);
     UserData::selectPlaceNumber = c.place;
     UserData::useSeedNumber = c.seed;
     UserData::useAnimalNumber = 0;
@@ -450,9 +454,9 @@ TEST_F(GrowPopupTest, TheAnimalListLeavesOutLockedAndBusyAnimals) {
 }
 
 TEST_F(GrowPopupTest, AnimalCheckMarksAreForSeedsFromThreeOn) {
-  for (int id : {2, 3}) UserData::SetFlag("OpenAnimal" + std::to_string(id), true);
-  UserData::SetFlag("ShowCheck_2_1", true);
-  UserData::SetFlag("ShowCheck_4_3", true);
+  for (int id : {2, 3}) UserData::SetFlag(key::kOpenAnimal(id), true);
+  UserData::SetFlag(key::kShowCheck(2, 1), true);
+  UserData::SetFlag(key::kShowCheck(4, 3), true);
   struct Case {
     int seed;
     std::vector<bool> marks;
@@ -470,7 +474,7 @@ TEST_F(GrowPopupTest, AnimalCheckMarksAreForSeedsFromThreeOn) {
 }
 
 TEST_F(GrowPopupTest, WithOnlyTheBusyAnimalUnlockedTheListIsEmptyAndOnlyXLeadsBack) {
-  UserData::SetInt("UseAnimalNumber2", 1);
+  UserData::SetInt(key::kUseAnimalNumber(2), 1);
   Open(popup::kSelectAnimal);
   EXPECT_TRUE(Rows().empty());
   EXPECT_TRUE(Shown("EmptyText"));
@@ -496,14 +500,14 @@ TEST_F(GrowPopupTest, FertilizerIsChosenOnlyWhenThereIsSome) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.tap << " with " << c.stock);
-    UserData::SetInt("FertilizerCount", c.stock);
+    UserData::SetInt(key::kFertilizerCount, c.stock);
     UserData::useFertilizerNumber = c.before;
     Open(popup::kSelectFertilizer);
     EXPECT_EQ(Text("FertilizerCountText"), c.shows);
     Tap(c.tap);
     EXPECT_EQ(Popup(), popup::kGrowStart);
     EXPECT_EQ(UserData::useFertilizerNumber, c.after);
-    EXPECT_EQ(UserData::GetInt("FertilizerCount"), c.stock) << "nothing is spent here";
+    EXPECT_EQ(UserData::GetInt(key::kFertilizerCount), c.stock) << "nothing is spent here";
   }
 }
 
@@ -511,7 +515,7 @@ TEST_F(GrowPopupTest, FertilizerIsChosenOnlyWhenThereIsSome) {
 // Item picker
 
 TEST_F(GrowPopupTest, TheItemPickerOffersOwnedMapsOrTheirFoods) {
-  for (int id : {2, 3, 8, 9, 14}) UserData::SetFlag("OpenItem" + std::to_string(id), true);
+  for (int id : {2, 3, 8, 9, 14}) UserData::SetFlag(key::kOpenItem(id), true);
   UserData::itemType = "stage";
   Open(popup::kSelectItem);
   EXPECT_EQ(Text("TitleText"), "行き先を選ぶ");
@@ -562,11 +566,12 @@ TEST_F(GrowPopupTest, WithNoMapTheDestinationListIsEmpty) {
 // Harvest
 
 TEST_F(GrowPopupTest, HarvestClearsTheGrowthsFlagsAndAsksTheGardenOnce) {
-  UserData::SetInt("GrowPlantNumber2", 9);
-  for (const char* flag :
-       {"GrowCultivating2", "GrowFinish2", "UpdateGrowFinish2", "UseCoinGrow2", "ShowAdGrow2"})
+  UserData::SetInt(key::kGrowPlantNumber(2), 9);
+  for (const key::Key& flag :
+       {key::kGrowCultivating(2), key::kGrowFinish(2), key::kUpdateGrowFinish(2),
+        key::kUseCoinGrow(2), key::kShowAdGrow(2)})
     UserData::SetFlag(flag, true);
-  UserData::SetInt("ShortTime2", 720);
+  UserData::SetInt(key::kShortTime(2), 720);
   UserData::showAdGrow1 = UserData::showAdGrow2 = true;
   UserData::selectPlaceNumber = 2;
   Open(popup::kHarvest);
@@ -578,18 +583,19 @@ TEST_F(GrowPopupTest, HarvestClearsTheGrowthsFlagsAndAsksTheGardenOnce) {
   harvest->InvokeHandler("OnClickButtonHarvest", "");
   const auto sounds = devices_.audio.TakeCalls();
   EXPECT_THAT(sounds, ::testing::Contains(::testing::HasSubstr("SE/harvest")));
-  EXPECT_TRUE(UserData::GetFlag("Hearvest2"));
-  for (const char* flag :
-       {"GrowCultivating2", "GrowFinish2", "UpdateGrowFinish2", "UseCoinGrow2", "ShowAdGrow2"})
+  EXPECT_TRUE(UserData::GetFlag(key::kHearvest(2)));
+  for (const key::Key& flag :
+       {key::kGrowCultivating(2), key::kGrowFinish(2), key::kUpdateGrowFinish(2),
+        key::kUseCoinGrow(2), key::kShowAdGrow(2)})
     EXPECT_FALSE(UserData::GetFlag(flag)) << flag;
-  EXPECT_EQ(UserData::GetInt("ShortTime2"), 0);
+  EXPECT_EQ(UserData::GetInt(key::kShortTime(2)), 0);
   EXPECT_FALSE(UserData::showAdGrow1) << "both places' video marks";
   EXPECT_FALSE(UserData::showAdGrow2);
   // The garden takes the request on this frame; a second tap before the popup is gone must not
   // make another.
-  UserData::SetFlag("Hearvest2", false);
+  UserData::SetFlag(key::kHearvest(2), false);
   harvest->InvokeHandler("OnClickButtonHarvest", "");
-  EXPECT_FALSE(UserData::GetFlag("Hearvest2"));
+  EXPECT_FALSE(UserData::GetFlag(key::kHearvest(2)));
   Frames(1);
   EXPECT_EQ(Popup(), "none");
   EXPECT_TRUE(UserData::showPopup);
@@ -605,19 +611,19 @@ TEST_F(GrowPopupTest, HarvestShowsTheGrownPictureWherePlant15StandsApart) {
   } cases[] = {{15, false, {20, 150}}, {16, true, {0, 124}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.plant);
-    UserData::SetInt("GrowPlantNumber1", c.plant);
-    UserData::SetFlag("OpenPlant" + std::to_string(c.plant), c.known);
+    UserData::SetInt(key::kGrowPlantNumber(1), c.plant);
+    UserData::SetFlag(key::kOpenPlant(c.plant), c.known);
     Open(popup::kHarvest);
     EXPECT_EQ(Sprite("PlantImage"), "D_Plant4_" + std::to_string(c.plant));
     EXPECT_EQ(Part("Plant").transform().AnchoredPosition(), c.position);
     EXPECT_EQ(Shown("New"), !c.known);
   }
   // x leaves the plant waiting for its harvest.
-  UserData::SetFlag("GrowFinish1", true);
+  UserData::SetFlag(key::kGrowFinish(1), true);
   Tap("ButtonBatsu");
   EXPECT_EQ(Popup(), "none");
-  EXPECT_TRUE(UserData::GetFlag("GrowFinish1"));
-  EXPECT_FALSE(UserData::GetFlag("Hearvest1"));
+  EXPECT_TRUE(UserData::GetFlag(key::kGrowFinish(1)));
+  EXPECT_FALSE(UserData::GetFlag(key::kHearvest(1)));
 }
 
 }  // namespace

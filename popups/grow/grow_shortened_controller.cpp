@@ -47,11 +47,11 @@ engine::Routine GrowShortenedController::OnActiveLayout() {
   buttonShowAdIM = &Picture("ShowAd");
 
   // The tutorial's staged growth stores no seed: its blank record offers the whole growth.
-  const int seed = UserData::GetInt(NumberedKey("UseSeedNumber", UserData::selectPlaceNumber));
+  const int seed = UserData::GetInt(key::kUseSeedNumber(UserData::selectPlaceNumber));
   seedData = seed != 0 && seedSetting ? seedSetting->GetSeedData(seed) : SeedSettingBase{};
-  if (UserData::GetFlag("TutorialEnd")) SetTime(UserData::selectPlaceNumber);
+  if (UserData::GetFlag(key::kTutorialEnd)) SetTime(UserData::selectPlaceNumber);
   shortTimeTM->SetText(
-      VideoOffer(seedData.growTime, UserData::GetInt(NumberedKey("ShortTime", placeNumber))));
+      VideoOffer(seedData.growTime, UserData::GetInt(key::kShortTime(placeNumber))));
   isRead = true;
   co_return;
 }
@@ -74,16 +74,16 @@ void GrowShortenedController::SetTime(int _growPlaceNumber) {
 void GrowShortenedController::Update() {
   if (!isRead) return;
   ChangeButtonText();
-  const bool coinsEnough = useCoin < UserData::GetInt("Coin");
+  const bool coinsEnough = useCoin < UserData::GetInt(key::kCoin);
   ChangeColor("coin", coinsEnough ? kEnabledColor : kDisabledColor);
   LabelLooksEnabled(buttonCoinTM, coinsEnough);
-  const bool videoUsed = UserData::GetFlag(NumberedKey("ShowAdGrow", placeNumber));
+  const bool videoUsed = UserData::GetFlag(key::kShowAdGrow(placeNumber));
   ChangeColor("ad", videoUsed ? kDisabledColor : kEnabledColor);
   LabelLooksEnabled(buttonAdTM, !videoUsed);
 }
 
 void GrowShortenedController::ChangeButtonText() {
-  if (!UserData::GetFlag("TutorialEnd")) {
+  if (!UserData::GetFlag(key::kTutorialEnd)) {
     growTimeTM->SetText("15分");
     useCoinTM->SetText("0個を使ってすぐ成長させる");
     return;
@@ -92,7 +92,7 @@ void GrowShortenedController::ChangeButtonText() {
   GrowPlantTimeController* timer = Timer(place);
   if (!timer || !timer->readWait) return;
   growTimeTM->SetText(timer->GetRestRecoveryTimeLabel());
-  useCoin = CoinPrice(UserData::GetInt(NumberedKey("GrowRemainingTime", place)));
+  useCoin = CoinPrice(UserData::GetInt(key::kGrowRemainingTime(place)));
   useCoinTM->SetText(std::to_string(useCoin) + "個を使ってすぐ成長させる");
 }
 
@@ -110,30 +110,31 @@ void GrowShortenedController::LabelLooksEnabled(engine::Label* label, bool enabl
 }
 
 void GrowShortenedController::OnClickUseCoin() {
-  if (!UserData::GetFlag("TutorialEnd")) return;
-  const int coins = UserData::GetInt("Coin");
+  if (!UserData::GetFlag(key::kTutorialEnd)) return;
+  const int coins = UserData::GetInt(key::kCoin);
   if (coins <= useCoin) {
     // Paying needs more coins than the price; the notice takes this popup's place.
     Open(popup::kNoMoney);
     return;
   }
   PlayTap();
-  UserData::SetInt("Coin", coins - useCoin);
-  UserData::SetFlag(NumberedKey("UseCoinGrow", placeNumber), true);
+  UserData::SetInt(key::kCoin, coins - useCoin);
+  UserData::SetFlag(key::kUseCoinGrow(placeNumber), true);
   Hide();
 }
 
 void GrowShortenedController::OnClickShowAd() {
-  if (!UserData::GetFlag("TutorialEnd")) return;
-  if (placeNumber != 1 && placeNumber != 2) return;
-  if (UserData::GetFlag(NumberedKey("ShowAdGrow", placeNumber))) return;  // one video a growth
+  if (!UserData::GetFlag(key::kTutorialEnd)) return;
+  const std::optional<MovieAction> video = GrowMovieAction(placeNumber);
+  if (!video) return;
+  if (UserData::GetFlag(key::kShowAdGrow(placeNumber))) return;  // one video a growth
   PlayTap();
-  if (adController) adController->ShowMovieAdFor(NumberedKey("grow", placeNumber));
+  if (adController) adController->ShowMovieAdFor(*video);
   Hide();
 }
 
 void GrowShortenedController::OnClickButtonBatsu() {
-  if (!UserData::GetFlag("TutorialEnd")) return;
+  if (!UserData::GetFlag(key::kTutorialEnd)) return;
   PlayTap();
   Hide();
 }

@@ -35,18 +35,17 @@ class GrowShortenedTest : public testing::PopupSceneTest {
  protected:
   void SetUp() override {
     PopupSceneTest::SetUp();
-    UserData::SetFlag("TutorialEnd", true);
+    UserData::SetFlag(key::kTutorialEnd, true);
   }
   // Seed 4 (7200 s) raised by animal 5 at place p, with `left` seconds to go.
   void Growing(int p, double left) {
-    const std::string n = std::to_string(p);
-    UserData::SetInt("UseSeedNumber" + n, 4);
-    UserData::SetInt("UseAnimalNumber" + n, 5);
-    UserData::SetInt("GrowPlantNumber" + n, 9);
-    UserData::SetInt("GrowSeconds" + n, 7200);
-    UserData::SetInt("PlantStep" + n, 1);
-    UserData::SetFlag("GrowCultivating" + n, true);
-    UserData::SetTime("GrowStartDT" + n, *devices_.clock.Now().PlusSeconds(left - 7200));
+    UserData::SetInt(key::kUseSeedNumber(p), 4);
+    UserData::SetInt(key::kUseAnimalNumber(p), 5);
+    UserData::SetInt(key::kGrowPlantNumber(p), 9);
+    UserData::SetInt(key::kGrowSeconds(p), 7200);
+    UserData::SetInt(key::kPlantStep(p), 1);
+    UserData::SetFlag(key::kGrowCultivating(p), true);
+    UserData::SetTime(key::kGrowStartDT(p), *devices_.clock.Now().PlusSeconds(left - 7200));
   }
   GrowShortenedController& Shorten(int p) {
     world_.Find("GameManager")->GetComponent<GameManager>()->OnClickShowGrowShortened(p);
@@ -73,7 +72,7 @@ class GrowShortenedTest : public testing::PopupSceneTest {
 
 TEST_F(GrowShortenedTest, PayingNeedsMoreCoinsThanThePrice) {
   Growing(1, 3600.5);  // the frames below take a tenth of a second
-  UserData::SetInt("Coin", 61);
+  UserData::SetInt(key::kCoin, 61);
   OpenGarden();
   GrowShortenedController& popup = Shorten(1);
   EXPECT_EQ(popup.growTimeTM->Text(), "01時間01分");
@@ -84,32 +83,32 @@ TEST_F(GrowShortenedTest, PayingNeedsMoreCoinsThanThePrice) {
   popup.OnClickUseCoin();
   Frames(1);
   EXPECT_EQ(OpenPopup(), popup::kNoMoney);
-  EXPECT_EQ(UserData::GetInt("Coin"), 61);
-  EXPECT_FALSE(UserData::GetFlag("UseCoinGrow1"));
+  EXPECT_EQ(UserData::GetInt(key::kCoin), 61);
+  EXPECT_FALSE(UserData::GetFlag(key::kUseCoinGrow(1)));
 
   host_->HidePopup();
   UserData::showPopup = false;
-  UserData::SetInt("Coin", 62);
+  UserData::SetInt(key::kCoin, 62);
   GrowShortenedController& again = Shorten(1);
   EXPECT_EQ(Colour(again, "UseCoin"), "#4292a1ff");
   EXPECT_FLOAT_EQ(again.buttonCoinTM->GetColor().a, 1.0f);
   devices_.audio.TakeCalls();
   again.OnClickUseCoin();
   EXPECT_TRUE(TapSounded());
-  EXPECT_EQ(UserData::GetInt("Coin"), 1);
+  EXPECT_EQ(UserData::GetInt(key::kCoin), 1);
   Frames(2);
   EXPECT_EQ(OpenPopup(), "none");
-  EXPECT_TRUE(UserData::GetFlag("GrowFinish1")) << "the timer finished it on its next tick";
+  EXPECT_TRUE(UserData::GetFlag(key::kGrowFinish(1))) << "the timer finished it on its next tick";
   EXPECT_TRUE(UserData::showPopup) << "held half a second after the close";
   Seconds(0.5);
   EXPECT_FALSE(UserData::showPopup);
 }
 
 TEST_F(GrowShortenedTest, OneVideoAGrowthAtEachPlace) {
-  UserData::SetFlag("OpenItem20", true);
+  UserData::SetFlag(key::kOpenItem(20), true);
   Growing(1, 5000);
   Growing(2, 5000);
-  UserData::SetFlag("ShowAdGrow2", true);  // place 2 has had its video
+  UserData::SetFlag(key::kShowAdGrow(2), true);  // place 2 has had its video
   OpenGarden();
   Frames(2);  // the first video has loaded
   GrowShortenedController& used = Shorten(2);
@@ -127,7 +126,7 @@ TEST_F(GrowShortenedTest, OneVideoAGrowthAtEachPlace) {
   GrowShortenedController& fresh = Shorten(1);
   EXPECT_EQ(Colour(fresh, "ShowAd"), "#4292a1ff");
   fresh.OnClickShowAd();
-  EXPECT_EQ(UserData::movieFinishAction, "grow1");
+  EXPECT_EQ(UserData::movieFinishAction, MovieAction::kGrow1);
   EXPECT_TRUE(UserData::showAdGrow1);
   Frames(2);
   EXPECT_TRUE(devices_.ads.OnScreen().video);
@@ -135,13 +134,14 @@ TEST_F(GrowShortenedTest, OneVideoAGrowthAtEachPlace) {
   Seconds(5.2);
   devices_.ads.CloseVideo();
   Frames(3);
-  EXPECT_TRUE(UserData::GetFlag("ShowAdGrow1"));
-  EXPECT_EQ(UserData::GetInt("GrowSeconds1"), 7200 - 3600) << "half the seed's time taken off";
+  EXPECT_TRUE(UserData::GetFlag(key::kShowAdGrow(1)));
+  EXPECT_EQ(UserData::GetInt(key::kGrowSeconds(1)), 7200 - 3600)
+      << "half the seed's time taken off";
 }
 
 TEST_F(GrowShortenedTest, TheTutorialShowsFixedTextsAndLeavesTheButtonsToItsSteps) {
-  UserData::SetFlag("TutorialEnd", false);
-  UserData::SetInt("Coin", 5);
+  UserData::SetFlag(key::kTutorialEnd, false);
+  UserData::SetInt(key::kCoin, 5);
   GrowShortenedController& popup = Open<GrowShortenedController>(popup::kGrowShortened);
   Frames(1);
   EXPECT_EQ(popup.placeNumber, 0);
@@ -157,8 +157,8 @@ TEST_F(GrowShortenedTest, TheTutorialShowsFixedTextsAndLeavesTheButtonsToItsStep
   Frames(1);
   EXPECT_FALSE(TapSounded());
   EXPECT_EQ(OpenPopup(), popup::kGrowShortened);
-  EXPECT_EQ(UserData::GetInt("Coin"), 5);
-  EXPECT_EQ(UserData::movieFinishAction, "");
+  EXPECT_EQ(UserData::GetInt(key::kCoin), 5);
+  EXPECT_EQ(UserData::movieFinishAction, MovieAction::kNone);
 }
 
 TEST_F(GrowShortenedTest, ColoursThatDoNotParseChangeNothing) {

@@ -16,12 +16,12 @@ namespace {
 
 constexpr int kFertilizerId = 1;
 
-std::string Place(const char* family) {
-  return NumberedKey(family, UserData::selectPlaceNumber);
+key::Key AtPlace(const key::Family& family) {
+  return family(UserData::selectPlaceNumber);
 }
 
 // One less of a stock, never below none, whatever the save held.
-void TakeOne(const std::string& key) {
+void TakeOne(const key::Key& key) {
   UserData::SetInt(key, std::max(0, UserData::GetInt(key) - 1));
 }
 
@@ -155,7 +155,7 @@ void GrowStartController::ChangeTime() {
   }
   growTimeTM->SetText(GrowTimeText(seedData.id, growSeconds));
   if (TutorialEnd())
-    UserData::SetInt(Place("GrowSeconds"), static_cast<int>(growSeconds));
+    UserData::SetInt(AtPlace(key::kGrowSeconds), static_cast<int>(growSeconds));
   else
     UserData::tutorialGrowSeconds = static_cast<int>(growSeconds);
 }
@@ -187,9 +187,9 @@ void GrowStartController::OnClickFertilizer() {
 }
 
 bool GrowStartController::PlaceHoldsGrowth(int place) {
-  return UserData::GetInt(NumberedKey("GrowPlantNumber", place)) != 0 ||
-         UserData::GetFlag(NumberedKey("GrowCultivating", place)) ||
-         UserData::GetFlag(NumberedKey("GrowStart", place));
+  return UserData::GetInt(key::kGrowPlantNumber(place)) != 0 ||
+         UserData::GetFlag(key::kGrowCultivating(place)) ||
+         UserData::GetFlag(key::kGrowStart(place));
 }
 
 void GrowStartController::OnClickButtonStart() {
@@ -198,15 +198,15 @@ void GrowStartController::OnClickButtonStart() {
   if (started_ || PlaceHoldsGrowth(UserData::selectPlaceNumber)) return;
   started_ = true;
   PlayTap();
-  UserData::SetInt(Place("UseSeedNumber"), UserData::useSeedNumber);
-  UserData::SetInt(Place("UseAnimalNumber"), UserData::useAnimalNumber);
-  UserData::SetInt(Place("PlantStep"), 1);
-  UserData::SetFlag(Place("GrowStart"), true);
+  UserData::SetInt(AtPlace(key::kUseSeedNumber), UserData::useSeedNumber);
+  UserData::SetInt(AtPlace(key::kUseAnimalNumber), UserData::useAnimalNumber);
+  UserData::SetInt(AtPlace(key::kPlantStep), 1);
+  UserData::SetFlag(AtPlace(key::kGrowStart), true);
   // Seed 1 is counted down too, though its picker row shows it as endless.
-  TakeOne(NumberedKey("SeedCount", UserData::useSeedNumber));
+  TakeOne(key::kSeedCount(UserData::useSeedNumber));
   if (UserData::useFertilizerNumber != 0) {
     UserData::useFertilizerNumber = 0;
-    TakeOne("FertilizerCount");
+    TakeOne(key::kFertilizerCount);
   }
   Hide();
 }

@@ -13,8 +13,8 @@ namespace {
 constexpr int kOffCentrePlant = 15;
 constexpr engine::Vec3 kOffCentrePosition{20, 150, 0};
 
-std::string Place(const char* family) {
-  return NumberedKey(family, UserData::selectPlaceNumber);
+key::Key AtPlace(const key::Family& family) {
+  return family(UserData::selectPlaceNumber);
 }
 
 }  // namespace
@@ -34,7 +34,7 @@ engine::Routine HarvestController::OnActiveLayout() {
   plantIM = &Picture("PlantImage");
   plantGO = &Object("Plant");
   newGO = &Object("New");
-  const int plant = UserData::GetInt(Place("GrowPlantNumber"));
+  const int plant = UserData::GetInt(AtPlace(key::kGrowPlantNumber));
   if (!plantSetting->plantSettingData().count(plant)) {
     engine::LogError("harvest: place " + std::to_string(UserData::selectPlaceNumber) +
                      " holds no plant " + std::to_string(plant));
@@ -46,21 +46,21 @@ engine::Routine HarvestController::OnActiveLayout() {
   plantIM->SetNativeSize();
   SetText("PlantNumberText", "No." + plantData.name);
   SetText("DescriptionText", plantData.description);
-  if (!UserData::GetFlag(NumberedKey("OpenPlant", plant))) newGO->SetActive(true);
+  if (!UserData::GetFlag(key::kOpenPlant(plant))) newGO->SetActive(true);
 }
 
 void HarvestController::OnClickButtonHarvest() {
   // A second tap before the popup is gone must not ask for a second harvest.
-  if (harvested_ || UserData::GetFlag(Place("Hearvest"))) return;
+  if (harvested_ || UserData::GetFlag(AtPlace(key::kHearvest))) return;
   harvested_ = true;
   Sound::PlaySE("harvest", 1);
-  UserData::SetFlag(Place("Hearvest"), true);
-  UserData::SetFlag(Place("GrowCultivating"), false);
-  UserData::SetFlag(Place("GrowFinish"), false);
-  UserData::SetFlag(Place("UpdateGrowFinish"), false);
-  UserData::SetFlag(Place("UseCoinGrow"), false);
-  UserData::SetInt(Place("ShortTime"), 0);
-  UserData::SetFlag(Place("ShowAdGrow"), false);
+  UserData::SetFlag(AtPlace(key::kHearvest), true);
+  UserData::SetFlag(AtPlace(key::kGrowCultivating), false);
+  UserData::SetFlag(AtPlace(key::kGrowFinish), false);
+  UserData::SetFlag(AtPlace(key::kUpdateGrowFinish), false);
+  UserData::SetFlag(AtPlace(key::kUseCoinGrow), false);
+  UserData::SetInt(AtPlace(key::kShortTime), 0);
+  UserData::SetFlag(AtPlace(key::kShowAdGrow), false);
   UserData::showAdGrow1 = false;
   UserData::showAdGrow2 = false;
   Hide();

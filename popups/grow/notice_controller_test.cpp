@@ -23,7 +23,7 @@ TEST_F(NoticeTest, InTheShopTheBackgroundTakesTheShopsColourAndOkCloses) {
     EXPECT_EQ(Background(popup), (engine::Color{1, 1, 1, 1})) << popup << " in the garden";
     host_->HidePopup();
   }
-  UserData::SetFlag("TutorialEnd", true);  // no tutorial overlay in the shop
+  UserData::SetFlag(key::kTutorialEnd, true);  // no tutorial overlay in the shop
   world_.LoadScene("ShopScene");
   Frames(1);
   host_ = world_.CreateObject("Popup").AddComponent<PopupController>();

@@ -17,7 +17,7 @@ SelectFertilizerController::SelectFertilizerController() {
 }
 
 int SelectFertilizerController::Stock() {
-  return std::max(0, UserData::GetInt("FertilizerCount"));
+  return std::max(0, UserData::GetInt(key::kFertilizerCount));
 }
 
 engine::Routine SelectFertilizerController::OnActiveLayout() {

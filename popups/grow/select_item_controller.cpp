@@ -14,7 +14,7 @@ constexpr const char* kNoItemRow = "NoItem";
 constexpr const char* kNoItemName = "使用しない";
 
 bool Owned(int itemId) {
-  return UserData::GetFlag(NumberedKey("OpenItem", itemId));
+  return UserData::GetFlag(key::kOpenItem(itemId));
 }
 
 }  // namespace

@@ -21,13 +21,13 @@ void PopupListSeedController::ShowList() {
     source = UserData::seedList;
   }
   for (const SeedSettingBase& seed : source) {
-    if (!UserData::GetFlag(NumberedKey("OpenSeed", seed.id))) continue;
+    if (!UserData::GetFlag(key::kOpenSeed(seed.id))) continue;
     AddNumberedRow<PopupSeedList>().SetSeed(seed.id, seed.name);
   }
 }
 
 int PopupSeedList::Stock(int seedId) {
-  return std::max(0, UserData::GetInt(NumberedKey("SeedCount", seedId)));
+  return std::max(0, UserData::GetInt(key::kSeedCount(seedId)));
 }
 
 void PopupSeedList::SetSeed(int _id, const std::string& _name) {
@@ -43,9 +43,7 @@ void PopupSeedList::SetSeed(int _id, const std::string& _name) {
 
 void PopupSeedList::ShowCheck() {
   if (id < 3) return;
-  if (UserData::GetFlag("ShowCheck_" + std::to_string(id) + "_" +
-                        std::to_string(UserData::useAnimalNumber)))
-    checkGO->SetActive(true);
+  if (UserData::GetFlag(key::kShowCheck(id, UserData::useAnimalNumber))) checkGO->SetActive(true);
 }
 
 void PopupSeedList::OnPointerClick() {
