@@ -35,8 +35,6 @@ TEST(SaveKeysTest, KeysAreStoredUnderTheirHistoricalNames) {
       {key::kShowCheck(20, 3), "ShowCheck_20_3"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.key.text(), c.stored);
-  // The old text-keyed door builds a family's key the same way.
-  EXPECT_EQ(NumberedKey("Hearvest", 2), "Hearvest2");
 }
 
 TEST(SaveKeysTest, TripStatesAreReadOnlyFromTheirExactText) {

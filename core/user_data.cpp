@@ -28,40 +28,37 @@ const engine::Clock& DeviceClock() {
 
 }  // namespace
 
-std::string NumberedKey(std::string_view family, int number) {
-  return std::string(key::Family::Of(family, number).text());
-}
-
 bool UserData::GetFlag(const key::Key& key) {
-  return GetFlag(key.text());
+  return Store().GetInt(key.text(), 0) == 1;
 }
 
 void UserData::SetFlag(const key::Key& key, bool value) {
-  SetFlag(key.text(), value);
+  Store().SetInt(key.text(), value ? 1 : 0);
 }
 
 int UserData::GetInt(const key::Key& key) {
-  return GetInt(key.text());
+  return Store().GetInt(key.text(), 0);
 }
 
 void UserData::SetInt(const key::Key& key, int value) {
-  SetInt(key.text(), value);
+  Store().SetInt(key.text(), value);
 }
 
 std::string UserData::GetString(const key::Key& key) {
-  return GetString(key.text());
+  return Store().GetText(key.text(), "");
 }
 
 void UserData::SetString(const key::Key& key, std::string_view value) {
-  SetString(key.text(), value);
+  Store().SetText(key.text(), value);
 }
 
 std::optional<engine::DateTime> UserData::GetTime(const key::Key& key) {
-  return GetTime(key.text());
+  return engine::DateTime::Decode(Store().GetText(key.text(), ""),
+                                  DeviceClock().UtcOffsetSeconds());
 }
 
 void UserData::SetTime(const key::Key& key, engine::DateTime value) {
-  SetTime(key.text(), value);
+  Store().SetText(key.text(), value.Encode(DeviceClock().UtcOffsetSeconds()));
 }
 
 std::optional<AdventureState> UserData::GetAdventureState() {
@@ -70,38 +67,6 @@ std::optional<AdventureState> UserData::GetAdventureState() {
 
 void UserData::SetAdventureState(AdventureState state) {
   SetString(key::kAdventerState, AdventureStateText(state));
-}
-
-bool UserData::GetFlag(std::string_view key) {
-  return Store().GetInt(key, 0) == 1;
-}
-
-void UserData::SetFlag(std::string_view key, bool value) {
-  Store().SetInt(key, value ? 1 : 0);
-}
-
-int UserData::GetInt(std::string_view key) {
-  return Store().GetInt(key, 0);
-}
-
-void UserData::SetInt(std::string_view key, int value) {
-  Store().SetInt(key, value);
-}
-
-std::string UserData::GetString(std::string_view key) {
-  return Store().GetText(key, "");
-}
-
-void UserData::SetString(std::string_view key, std::string_view value) {
-  Store().SetText(key, value);
-}
-
-std::optional<engine::DateTime> UserData::GetTime(std::string_view key) {
-  return engine::DateTime::Decode(Store().GetText(key, ""), DeviceClock().UtcOffsetSeconds());
-}
-
-void UserData::SetTime(std::string_view key, engine::DateTime value) {
-  Store().SetText(key, value.Encode(DeviceClock().UtcOffsetSeconds()));
 }
 
 int UserData::GetPlayCount() {

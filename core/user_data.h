@@ -45,10 +45,6 @@ namespace mirumoa {
   FIELD(bool, adFinishAdventure, false)                     \
   FIELD(bool, noMovie, false)
 
-// TO REMOVE with the string-keyed accessors below: a family's key from its name as text. Code
-// names a family through key::k... instead ("GrowStart" and 1 give "GrowStart1").
-std::string NumberedKey(std::string_view family, int number);
-
 // The game's one door to the save: typed accessors over the device's preference store, and the
 // shared state. Reads and writes act on the store at once (it writes them to disk at the end of
 // the frame); reads of absent keys create nothing.
@@ -70,15 +66,6 @@ class UserData {
   static std::optional<AdventureState> GetAdventureState();
   static void SetAdventureState(AdventureState state);
 
-  // TO REMOVE once the garden names its keys through key::k...: the same accessors by text.
-  static bool GetFlag(std::string_view key);
-  static void SetFlag(std::string_view key, bool value);
-  static int GetInt(std::string_view key);
-  static void SetInt(std::string_view key, int value);
-  static std::string GetString(std::string_view key);
-  static void SetString(std::string_view key, std::string_view value);
-  static std::optional<engine::DateTime> GetTime(std::string_view key);
-  static void SetTime(std::string_view key, engine::DateTime value);
   static int GetPlayCount();
   static void SetPlayCount();
   // Deletes every key, then writes "dummy" = "".

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/game.h"
-#include "core/fake_devices.h"
 #include "core/user_data.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/device/log.h"
@@ -15,22 +13,18 @@
 #include "engine/scene/world.h"
 #include "garden/animal_animation_controller.h"
 #include "garden/cat_animation.h"
+#include "tests/support/test_world.h"
 
 namespace mirumoa {
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
 
-class AnimalAnimationTest : public ::testing::Test {
+class AnimalAnimationTest : public mirumoa::testing::TestWorld {
  protected:
-  void SetUp() override {
-    RegisterGameComponents();
-    UserData::ResetSharedState();
-    engine::TakeLogLines();
-  }
   void TearDown() override {
-    UserData::ResetSharedState();
     EXPECT_EQ(engine::TakeLogLines(), std::vector<std::string>{});
+    TestWorld::TearDown();
   }
 
   // An animal shown on place 2, so its animations play on track 2.
@@ -66,8 +60,6 @@ class AnimalAnimationTest : public ::testing::Test {
     return static_cast<int>(std::ceil(seconds / kFrame - 1e-3));
   }
 
-  FakeDevices devices_;
-  engine::World world_;
   AnimalAnimationController* place_ = nullptr;
 };
 

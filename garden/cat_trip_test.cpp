@@ -12,6 +12,7 @@ namespace {
 
 TEST_F(GardenTest, AnUnknownCatStateIsReadAsAtHome) {
   UserData::SetString(key::kAdventerState, "Sleeping");
+  ExpectLoggedError("unknown AdventerState \"Sleeping\"");
   OpenGarden();
   Frames(1);
   EXPECT_EQ(UserData::GetAdventureState(), AdventureState::kWait);

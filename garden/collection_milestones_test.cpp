@@ -15,6 +15,7 @@ namespace {
 TEST_F(GardenTest, The74thNewPlantOpensTheEndingOverlay) {
   UserData::SetInt(key::kPlantKindCount, 73);
   StoreGrowth(1, 20, 18, 74, 900, 2000);
+  UserData::SetInt(key::kPlantStep(1), 4);
   UserData::SetFlag(key::kGrowFinish(1), true);
   OpenGarden();
   HarvestByPopup(1);

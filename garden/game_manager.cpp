@@ -1,6 +1,11 @@
 #include "garden/game_manager.h"
 
+#include <optional>
+#include <string>
+
+#include "core/save_keys.h"
 #include "core/user_data.h"
+#include "engine/device/log.h"
 #include "engine/input/button.h"
 #include "engine/render/graphic.h"
 #include "engine/scene/world.h"
@@ -16,12 +21,20 @@
 namespace mirumoa {
 
 GameManager::GameManager() : GardenScene(static_cast<const engine::Component&>(*this)) {
-  auto place = [](const std::string& argument) { return argument == "2" ? 2 : 1; };
-  AddHandler("OnClickGrowPlace",
-             [this, place](const std::string& a) { OnClickGrowPlace(place(a)); });
-  AddHandler("OnClickShowGrowShortened",
-             [this, place](const std::string& a) { OnClickShowGrowShortened(place(a)); });
-  AddHandler("OnClickHarvest", [this, place](const std::string& a) { OnClickHarvest(place(a)); });
+  // The place's buttons name their place as text; any other text is a fault of the data, and
+  // the tap goes nowhere rather than to a place the player did not tap.
+  auto byPlace = [this](const char* handler, void (GameManager::*tap)(int)) {
+    AddHandler(handler, [this, handler, tap](const std::string& argument) {
+      if (std::optional<GardenPlace> place = ParsePlace(argument))
+        (this->*tap)(PlaceNumber(*place));
+      else
+        engine::LogError("GameManager: " + std::string(handler) + " names no grow place \"" +
+                         argument + "\"");
+    });
+  };
+  byPlace("OnClickGrowPlace", &GameManager::OnClickGrowPlace);
+  byPlace("OnClickShowGrowShortened", &GameManager::OnClickShowGrowShortened);
+  byPlace("OnClickHarvest", &GameManager::OnClickHarvest);
   BindHandlers<GameManager>({{"OnClickCat", &GameManager::OnClickCat},
                              {"OnClickAdventureReturn", &GameManager::OnClickAdventureReturn},
                              {"OnClickButtonListItem", &GameManager::OnClickButtonListItem},
@@ -63,14 +76,14 @@ engine::Routine GameManager::OnActiveLayout() {
 }
 
 void GameManager::DefaultValue() {
-  if (UserData::GetFlag("DefaultValue")) return;
-  UserData::SetInt("Coin", DEFAULT_COIN);
-  UserData::SetFlag("OpenSeed1", true);
-  UserData::SetInt("SeedCount1", 100000);
-  UserData::SetFlag("OpenAnimal1", true);
-  UserData::SetString("AdventerState", "Wait");
+  if (UserData::GetFlag(key::kDefaultValue)) return;
+  UserData::SetInt(key::kCoin, DEFAULT_COIN);
+  UserData::SetFlag(key::kOpenSeed(1), true);
+  UserData::SetInt(key::kSeedCount(1), 100000);
+  UserData::SetFlag(key::kOpenAnimal(1), true);
+  UserData::SetAdventureState(AdventureState::kWait);
   // Last, so an interrupted first run writes the defaults again.
-  UserData::SetFlag("DefaultValue", true);
+  UserData::SetFlag(key::kDefaultValue, true);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -83,19 +96,19 @@ GrowPlace* GameManager::SelectedPlace() {
 
 void GameManager::Update() {
   if (!isRead) return;
-  if (UserData::GetFlag("TutorialEnd")) {
+  if (UserData::GetFlag(key::kTutorialEnd)) {
     trip_.Poll();
     GrowPlace* selected = SelectedPlace();
     // A popup's hand-over to the place it selected; a flag for another place waits until that
     // place is selected again.
-    if (selected && UserData::GetFlag(NumberedKey("GrowStart", selected->Number()))) {
+    if (selected && UserData::GetFlag(key::kGrowStart(selected->Number()))) {
       selected->GrowStart();
-      UserData::SetFlag(NumberedKey("GrowStart", selected->Number()), false);
+      UserData::SetFlag(key::kGrowStart(selected->Number()), false);
     }
     place1_.Poll();
     place2_.Poll();
-    if (selected && UserData::GetFlag(NumberedKey("Hearvest", selected->Number()))) {
-      UserData::SetFlag(NumberedKey("Hearvest", selected->Number()), false);
+    if (selected && UserData::GetFlag(key::kHearvest(selected->Number()))) {
+      UserData::SetFlag(key::kHearvest(selected->Number()), false);
       selected->HarvestAnimation();
     }
   } else {
@@ -121,7 +134,7 @@ void GameManager::Update() {
 // Taps
 
 bool GameManager::TapRefused() const {
-  return UserData::showPopup || !UserData::GetFlag("TutorialEnd");
+  return UserData::showPopup || !UserData::GetFlag(key::kTutorialEnd);
 }
 
 void GameManager::OnClickGrowPlace(int place) {
@@ -154,7 +167,7 @@ void GameManager::OnClickAdventureReturn() {
 
 bool GameManager::SceneButtonRefused() const {
   return UserData::showPopup || isPushReload || UserData::isAnimation ||
-         BlackOutController::isBlackOuting || !UserData::GetFlag("TutorialEnd");
+         BlackOutController::isBlackOuting || !UserData::GetFlag(key::kTutorialEnd);
 }
 
 void GameManager::ChangeSceneByButton(const std::string& sceneName) {

@@ -4,45 +4,31 @@
 
 #include <string>
 
-#include "app/game.h"
-#include "core/fake_devices.h"
 #include "core/user_data.h"
-#include "engine/device/log.h"
 #include "engine/render/graphic.h"
-#include "engine/scene/loader.h"
 #include "engine/scene/world.h"
 #include "garden/animal_animation.h"
 #include "garden/animal_animation_controller.h"
 #include "garden/game_manager.h"
+#include "tests/support/test_world.h"
 
 namespace mirumoa {
 
-// The shipped garden scene, headless, on fake devices.
-class GardenTest : public ::testing::Test {
+// The shipped garden scene on the test world, after the tutorial and the first run.
+class GardenTest : public mirumoa::testing::TestWorld {
  protected:
   void SetUp() override {
-    RegisterGameComponents();
-    ForgetGameState();
-    engine::TakeLogLines();
+    TestWorld::SetUp();
     UserData::SetFlag(key::kTutorialEnd, true);
     UserData::SetFlag(key::kDefaultValue, true);
   }
-  void TearDown() override { ForgetGameState(); }
 
   void OpenGarden() {
-    world_.SetSceneBuilder(engine::Loader::BuildScene);
-    world_.LoadScene("GameScene");
-    Frames(3);
+    Open("GameScene");
     engine::GameObject* holder = world_.Find("GameManager");
     ASSERT_NE(holder, nullptr);
     garden_ = holder->GetComponent<GameManager>();
     ASSERT_TRUE(garden_->isRead);
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      devices_.clock.Advance(1.0 / 60);
-      world_.Tick(1.0 / 60);
-    }
   }
   // A growth at place p as the grow start popup leaves it and the garden's tick records it,
   // started `ago` seconds before now.
@@ -64,6 +50,7 @@ class GardenTest : public ::testing::Test {
     UserData::selectPlaceNumber = p;
     UserData::SetFlag(key::kHearvest(p), true);
   }
+  // The garden's own objects by the names its index knows them by.
   bool Shown(const std::string& name) const { return garden_->GO->at(name)->ActiveSelf(); }
   std::string Text(const std::string& name) const {
     return garden_->GO->at(name)->GetComponent<engine::Label>()->Text();
@@ -93,8 +80,6 @@ class GardenTest : public ::testing::Test {
     return coins;
   }
 
-  FakeDevices devices_;
-  engine::World world_;
   GameManager* garden_ = nullptr;
 };
 

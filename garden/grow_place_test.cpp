@@ -96,7 +96,7 @@ TEST_F(GardenTest, EachSeedPaysItsPrice) {
   }
 }
 
-TEST(PlantOutcome, EverySeedAndAnimalPairOfTheTable) {
+TEST_F(GardenTest, EverySeedAndAnimalPairOfTheTableGrowsItsPlant) {
   // Seed, its four animals in order; plants follow from 3 in steps of one.
   const int table[18][5] = {{3, 1, 2, 3, 10},    {4, 2, 3, 5, 7},    {5, 1, 4, 8, 14},
                             {6, 4, 5, 13, 15},   {7, 6, 9, 11, 17},  {8, 6, 14, 15, 16},
@@ -104,15 +104,8 @@ TEST(PlantOutcome, EverySeedAndAnimalPairOfTheTable) {
                             {12, 1, 3, 12, 14},  {13, 7, 9, 11, 17}, {14, 7, 8, 10, 13},
                             {15, 2, 10, 11, 13}, {16, 1, 7, 12, 18}, {17, 4, 11, 16, 17},
                             {18, 5, 8, 15, 16},  {19, 6, 9, 14, 17}, {20, 3, 12, 13, 18}};
-  FakeDevices devices;
-  RegisterGameComponents();
-  engine::World world;
-  world.SetSceneBuilder(engine::Loader::BuildScene);
-  world.LoadScene("GameScene");
-  world.Tick(1.0 / 60);
-  world.Tick(1.0 / 60);
-  world.Tick(1.0 / 60);
-  GameManager* garden = world.Find("GameManager")->GetComponent<GameManager>();
+  OpenGarden();
+  GameManager* garden = garden_;
   int plant = 3;
   for (const auto& row : table)
     for (int k = 1; k <= 4; ++k)
@@ -126,11 +119,11 @@ TEST(PlantOutcome, EverySeedAndAnimalPairOfTheTable) {
   EXPECT_EQ(garden->GrowPlantNumber(20, 18), 74);
   EXPECT_EQ(garden->GrowPlantNumber(20, 18), 74) << "the same pair, the same plant";
   // Pairs the pickers never offer grow nothing and are not marked as tried.
+  ExpectLoggedError("grows no plant");
   for (auto [seed, animal] : {std::pair{3, 4}, {21, 1}, {1, 0}, {0, 3}, {1, 19}}) {
     EXPECT_EQ(garden->GrowPlantNumber(seed, animal), 0) << seed << "/" << animal;
     EXPECT_FALSE(UserData::GetFlag(key::kShowCheck(seed, animal)));
   }
-  ForgetGameState();
 }
 
 TEST_F(GardenTest, ADamagedGrowthIsRepairedOrEmptiedWithALogLine) {
@@ -149,6 +142,7 @@ TEST_F(GardenTest, ADamagedGrowthIsRepairedOrEmptiedWithALogLine) {
       {"a stage no growth has", 11, 16, 38, 7, nullptr, 38, 11, 16},
       {"a start time that is not a time", 11, 16, 38, 1, "yesterday", 38, 11, 16},
   };
+  ExpectLoggedError("garden: place 1: ");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     // Away from the garden, so the last case's timers cannot touch this case's save.
@@ -183,6 +177,7 @@ TEST_F(GardenTest, ADamagedGrowthIsRepairedOrEmptiedWithALogLine) {
 TEST_F(GardenTest, AGrownStageWithoutItsFinishFlagIsFinished) {
   StoreGrowth(1, 1, 1, 1, 900, 100);
   UserData::SetInt(key::kPlantStep(1), 4);
+  ExpectLoggedError("grown but not finished");
   OpenGarden();
   Frames(1);
   EXPECT_TRUE(UserData::GetFlag(key::kGrowFinish(1)));

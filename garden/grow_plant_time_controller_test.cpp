@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "core/fake_devices.h"
 #include "core/user_data.h"
 #include "engine/scene/world.h"
 #include "garden/adventure_time_controller.h"
+#include "tests/support/test_world.h"
 
 namespace mirumoa {
 namespace {
 
-class PlaceTimerTest : public ::testing::Test {
+class PlaceTimerTest : public mirumoa::testing::TestWorld {
  protected:
   // A growth at place 2 (so the place's own keys are used), started now.
   GrowPlantTimeController& Start(int seedGrowTime, int growSeconds) {
@@ -26,8 +26,6 @@ class PlaceTimerTest : public ::testing::Test {
     return UserData::GetInt(key::kPlantStep(2));
   }
 
-  FakeDevices devices_;
-  engine::World world_;
   GrowPlantTimeController* timer_ =
       world_.CreateObject("GrowPlant2Controller").AddComponent<GrowPlantTime2Controller>();
 };
@@ -110,15 +108,13 @@ TEST_F(PlaceTimerTest, TheClockMovedBackLengthensTheGrowthAndForwardEndsIt) {
   EXPECT_EQ(StepAfter(86400.0 * 365 * 200 + 900), 4);
 }
 
-class AdventureTimerTest : public ::testing::Test {
+class AdventureTimerTest : public mirumoa::testing::TestWorld {
  protected:
   void Go() {
     UserData::SetAdventureState(AdventureState::kNow);
     timer_->Init(devices_.clock.Now(), 10800);
     timer_->readWait = true;
   }
-  FakeDevices devices_;
-  engine::World world_;
   AdventureTimeController* timer_ =
       world_.CreateObject("AdventureTimeController").AddComponent<AdventureTimeController>();
 };

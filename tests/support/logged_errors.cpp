@@ -30,29 +30,6 @@ void Record(std::string_view line) {
   w.errors.emplace_back(line);
 }
 
-// The garden's own tests are being rewritten elsewhere; until they declare their errors
-// themselves, these are let through for them (let through, not required, so that a test which
-// stops provoking one still passes). Marked: a fault of the test's set-up, or of the garden.
-struct Tolerated {
-  const char* test;
-  const char* part;
-};
-constexpr Tolerated kToleratedInGarden[] = {
-    {"GardenTest.ADamagedGrowthIsRepairedOrEmptiedWithALogLine", "garden: place 1: "},
-    // set-up: the shop is loaded before the world has a scene builder
-    {"GardenTest.ADamagedGrowthIsRepairedOrEmptiedWithALogLine", "no scene builder for ShopScene"},
-    {"GardenTest.AGrownStageWithoutItsFinishFlagIsFinished", "grown but not finished"},
-    {"GardenTest.AnUnknownCatStateIsReadAsAtHome", "unknown AdventerState \"Sleeping\""},
-    // garden: a harvest the popup handed over is read as a damaged growth
-    {"GardenTest.ARequestOrHarvestLeftByAClosedGameIsFinishedAtTheNextLoad",
-     "a growth that was not marked as growing"},
-    // set-up: a finished growth stored at stage 1
-    {"GardenTest.The74thNewPlantOpensTheEndingOverlay", "stage 1 is not one a growth has"},
-    // set-up: plant 30 is raised by animal 18, not 6
-    {"GardenTest.AGardenLeftAloneMovesOnlyAmbiently", "animal 6 does not raise plant 30"},
-    {"PlantOutcome.EverySeedAndAnimalPairOfTheTable", "grows no plant"},
-};
-
 class LoggedErrorCheck : public ::testing::EmptyTestEventListener {
   void OnTestStart(const ::testing::TestInfo&) override {
     Watch& w = Current();
@@ -61,7 +38,7 @@ class LoggedErrorCheck : public ::testing::EmptyTestEventListener {
     w.expected.clear();
   }
 
-  void OnTestEnd(const ::testing::TestInfo& test) override {
+  void OnTestEnd(const ::testing::TestInfo&) override {
     std::vector<std::string> errors, expected;
     {
       Watch& w = Current();
@@ -72,17 +49,10 @@ class LoggedErrorCheck : public ::testing::EmptyTestEventListener {
     auto contains = [](const std::string& line, const std::string& part) {
       return line.find(part) != std::string::npos;
     };
-    const std::string name = std::string(test.test_suite_name()) + "." + test.name();
-    auto tolerated = [&](const std::string& line) {
-      return std::any_of(
-          std::begin(kToleratedInGarden), std::end(kToleratedInGarden),
-          [&](const Tolerated& t) { return name == t.test && contains(line, t.part); });
-    };
     // Each unexpected line once, however often a frame loop repeated it.
     std::map<std::string, int> unexpected;
     for (const std::string& line : errors)
-      if (!tolerated(line) &&
-          std::none_of(expected.begin(), expected.end(),
+      if (std::none_of(expected.begin(), expected.end(),
                        [&](const std::string& part) { return contains(line, part); }))
         ++unexpected[line];
     for (const auto& [line, times] : unexpected)
