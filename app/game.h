@@ -21,10 +21,16 @@
 // A scene from data. StartGame loads Scenes/Boot: the Initializer prepares what every scene
 // relies on, once per process, and BootManager opens the title. A screen moves on with
 // LayoutController::ChangeScene under the fade. The save is read and written only through
-// UserData (core/user_data.h); data files name scripts by their class names, registered below.
+// UserData (core/user_data.h) with the typed keys of core/save_keys.h (key::kCoin,
+// key::kGrowStart(place)), so a misspelt key does not compile; a text of the save or the data
+// (a trip's state, a video's follow-up, a button's place) becomes an enum once, where it is read
+// (ParseAdventureState, ParseMovieAction, ParsePlace). Data files name scripts by their class
+// names, registered below, and colours by the names of ui/palette.h. The tutorial's steps are
+// copies of Prefabs/Tutorial/Step, each saying only how it differs.
 //
 // Writing a popup. A template assets/Prefabs/Popup/Popup_<Name>.json whose root carries its
-// controller, the name added to ui/popup_names.h, and a controller deriving PopupBase
+// controller and whose window is Prefabs/Parts/PopupWindow (one edit restyles every popup), the
+// name added to ui/popup_names.h, and a controller deriving PopupBase
 // (ui/popup_base.h, with an example): handlers bound in the constructor with OnClick, the objects
 // its buttons touch looked up in OnActiveLayout, so that a template missing one fails as it
 // opens. Register it in its folder's Register...Components, and open it through the scene's host
@@ -37,6 +43,11 @@
 // is built by screens/scene_files_test.cpp; a driver script in tests/driver plays its path. A new
 // folder gets a CMakeLists.txt with mirumoa_module, an add_subdirectory at the top, and its
 // registration called from RegisterGameComponents.
+//
+// Testing. A test of the game stands on tests/support/test_world.h's TestWorld (the shipped
+// scenes on fake devices; a folder's fixture adds its questions) and taps through the touch
+// path. A test fails on any error line it did not declare with ExpectLoggedError(part)
+// (tests/support/logged_errors.h), since the frame loop logs a script's fault and goes on.
 
 #include <optional>
 #include <string>

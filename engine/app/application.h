@@ -7,7 +7,8 @@
 //
 // Where a frame goes. Application::Run ticks the World every 1/60 s (headless, the driver steps
 // the same Tick by hand). Touches and keys are handled between ticks (engine/input): a tap
-// reaches a Button, which calls the handler its data names. World::Tick (engine/scene/world.cpp)
+// reaches a Button, which calls the handler its data names, found only among the objects of the
+// button's own data file (engine/input/button.h). World::Tick (engine/scene/world.cpp)
 // then runs, in this order:
 //   1. Start of each component made since the last frame, then Update of every live one;
 //   2. the next step of each component's routines, C++20 coroutines that `co_await
@@ -26,6 +27,10 @@
 // Configure and checks what it refers to in Validate, before anything wakes; a wrong field or a
 // missing object is an error naming the file and the object's path, and a scene that fails to
 // load leaves the current one in place. Lifecycle of a component: engine/scene/component.h.
+// Every JSON file of the engine (scenes, skeletons, keyed animations, the window's state) is
+// read through the one strict reader, engine/scene/json_reader.h: an unknown field or a number
+// out of range is an error with its path. Colours may be named ("color": "popupBackdrop"); the
+// game registers the names (engine/scene/named_colours.h).
 
 #include <SDL.h>
 
