@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/device/log.h"
 #include "garden/garden_test_support.h"
 #include "shop/get_fertilizer_controller.h"
 #include "tests/support/logged_errors.h"
