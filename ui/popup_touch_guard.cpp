@@ -1,8 +1,6 @@
 #include "ui/popup_touch_guard.h"
 
-#include <functional>
-
-#include "engine/render/canvas.h"
+#include "engine/input/input_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 
@@ -13,24 +11,6 @@ bool Within(const engine::GameObject& o, const engine::GameObject& root) {
   for (const engine::GameObject* up = &o; up; up = up->Parent())
     if (up == &root) return true;
   return false;
-}
-
-// Whether `o` is drawn before `host` and is not part of it: on an earlier canvas, or earlier on
-// the same one.
-bool DrawnBehind(const engine::GameObject& o, const engine::GameObject& host) {
-  if (Within(o, host)) return false;
-  const engine::GameObject* first = nullptr;
-  std::function<void(const engine::GameObject&)> visit = [&](const engine::GameObject& at) {
-    if (first) return;
-    if (&at == &o || &at == &host) {
-      first = &at;
-      return;
-    }
-    for (const auto& child : at.Children()) visit(*child);
-  };
-  for (engine::Canvas* canvas : engine::Canvas::InDrawingOrder(host.world()))
-    visit(canvas->gameObject());
-  return first == &o;
 }
 
 }  // namespace
@@ -72,7 +52,7 @@ std::string PopupTouchGuard::Refusal(const engine::GameObject& target) const {
     return popup->Id() == openedId_ && Now() - openedAt_ < kFirstTapSeconds ? kPopupJustOpened : "";
   // A popup that went since the last frame is leaving now.
   const bool covering = popup || showing_ || Now() - leftAt_ < kLeavingSeconds;
-  if (covering && DrawnBehind(target, host_)) return kBehindPopup;
+  if (covering && !Within(target, host_) && engine::DrawnBefore(target, host_)) return kBehindPopup;
   return "";
 }
 

@@ -57,6 +57,20 @@ bool ReceivesTouches(const GameObject& o) {
   return false;
 }
 
+bool DrawnBefore(const GameObject& a, const GameObject& b) {
+  // Places in drawing order: the canvases in order, each object before its children.
+  long aAt = -1, bAt = -1, next = 0;
+  std::function<void(const GameObject&)> visit = [&](const GameObject& o) {
+    if (aAt >= 0 && bAt >= 0) return;
+    if (&o == &a) aAt = next;
+    if (&o == &b) bAt = next;
+    ++next;
+    for (const auto& child : o.Children()) visit(*child);
+  };
+  for (Canvas* canvas : Canvas::InDrawingOrder(a.world())) visit(canvas->gameObject());
+  return aAt >= 0 && bAt >= 0 && aAt < bAt;
+}
+
 InputSystem::InputSystem(World& world) : world_(world), previous_(current) {
   current = this;
 }

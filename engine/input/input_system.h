@@ -21,6 +21,10 @@ class World;
 // box collider.
 bool ReceivesTouches(const GameObject& object);
 
+// Whether `a` is drawn before `b`: on an earlier canvas, or earlier on the same one (an object
+// before its children). False when either is on no shown canvas.
+bool DrawnBefore(const GameObject& a, const GameObject& b);
+
 // A finger on the screen (or the held mouse button), in screen pixels.
 struct Touch {
   int pointerId = 0;
