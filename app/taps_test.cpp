@@ -12,6 +12,7 @@
 #include "app/game.h"
 #include "core/fake_devices.h"
 #include "core/recovery_time.h"
+#include "core/save_keys.h"
 #include "core/user_data.h"
 #include "engine/device/asset_path.h"
 #include "engine/input/button.h"
@@ -135,8 +136,8 @@ struct Place {
 };
 
 void Reach(Game& game, const Place& place) {
-  UserData::SetFlag("TutorialEnd", true);
-  UserData::SetFlag("DefaultValue", true);
+  UserData::SetFlag(key::kTutorialEnd, true);
+  UserData::SetFlag(key::kDefaultValue, true);
   if (place.before) place.before();
   game.Open(place.scene);
   if (!place.popup.empty()) game.OpenPopup(place.popup);
@@ -170,27 +171,26 @@ std::optional<engine::Vec2> FingerOn(const engine::GameObject& o) {
 }
 
 void SetShopRows() {
-  UserData::SetInt("Coin", 100000);
+  UserData::SetInt(key::kCoin, 100000);
 }
 
 // A growth on a place, as the grow start popup leaves it: seed 1 with animal 1 makes plant 1,
 // seed 3 with animal 1 plant 3.
 void Growing(int place, int plant, bool grown) {
-  const std::string n = std::to_string(place);
-  UserData::SetInt("GrowPlantNumber" + n, plant);
-  UserData::SetInt("UseSeedNumber" + n, plant);
-  UserData::SetInt("UseAnimalNumber" + n, 1);
-  UserData::SetInt("GrowSeconds" + n, 3600);
-  UserData::SetInt("PlantStep" + n, grown ? 4 : 1);
-  UserData::SetFlag("GrowFinish" + n, grown);
-  UserData::SetFlag("GrowCultivating" + n, true);
-  UserData::SetTime("GrowStartDT" + n, LocalNow());
+  UserData::SetInt(key::kGrowPlantNumber(place), plant);
+  UserData::SetInt(key::kUseSeedNumber(place), plant);
+  UserData::SetInt(key::kUseAnimalNumber(place), 1);
+  UserData::SetInt(key::kGrowSeconds(place), 3600);
+  UserData::SetInt(key::kPlantStep(place), grown ? 4 : 1);
+  UserData::SetFlag(key::kGrowFinish(place), grown);
+  UserData::SetFlag(key::kGrowCultivating(place), true);
+  UserData::SetTime(key::kGrowStartDT(place), LocalNow());
 }
 
 void CatAway() {
-  UserData::SetString("AdventerState", "Now");
-  UserData::SetTime("AdventureStartTime", LocalNow());
-  UserData::SetInt("AdventureRecoveryUnitSeconds", 10800);
+  UserData::SetAdventureState(AdventureState::kNow);
+  UserData::SetTime(key::kAdventureStartTime, LocalNow());
+  UserData::SetInt(key::kAdventureRecoveryUnitSeconds, 10800);
 }
 
 // A finger drawn quickly to the left across the middle of the screen: the garden's next screen.
@@ -220,22 +220,27 @@ std::vector<Place> Scenes() {
       {"the title", "TitleScene", nullptr, "", nullptr},
       {"the garden", "GameScene", nullptr, "", nullptr},
       {"the garden at the tutorial's start", "GameScene",
-       [] { UserData::SetFlag("TutorialEnd", false); }, "", nullptr},
+       [] { UserData::SetFlag(key::kTutorialEnd, false); }, "", nullptr},
       {"the garden with the cat away", "GameScene", busy, "", nullptr},
       {"the garden's first place, empty", "GameScene", nullptr, "", FlickLeft},
       {"the garden's first place, grown", "GameScene", busy, "", FlickLeft},
       {"the shop", "ShopScene", SetShopRows, "", nullptr},
+      {"the shop in the tutorial", "ShopScene", [] { UserData::SetFlag(key::kTutorialEnd, false); },
+       "", nullptr},
       {"the menu", "MenuScene", nullptr, "", nullptr},
       // The clip on the first page of the how-to view takes taps.
       {"the how-to view", "MenuScene", nullptr, "",
        [](Game& game) { TapButton(game, "ButtonHowTo"); }},
-      {"the seeds", "ListSeedScene", [] { UserData::SetFlag("OpenSeed2", true); }, "", nullptr},
-      {"the items", "ListItemScene", [] { UserData::SetFlag("OpenItem2", true); }, "", nullptr},
-      {"the plants", "ListPlantScene", [] { UserData::SetFlag("OpenPlant2", true); }, "", nullptr},
-      {"the animals", "ListAnimalScene", [] { UserData::SetFlag("OpenAnimal2", true); }, "",
+      {"the seeds", "ListSeedScene", [] { UserData::SetFlag(key::kOpenSeed(2), true); }, "",
        nullptr},
-      {"the picture book", "DictionaryScene", [] { UserData::SetFlag("OpenPlant2", true); }, "",
+      {"the items", "ListItemScene", [] { UserData::SetFlag(key::kOpenItem(2), true); }, "",
        nullptr},
+      {"the plants", "ListPlantScene", [] { UserData::SetFlag(key::kOpenPlant(2), true); }, "",
+       nullptr},
+      {"the animals", "ListAnimalScene", [] { UserData::SetFlag(key::kOpenAnimal(2), true); }, "",
+       nullptr},
+      {"the picture book", "DictionaryScene", [] { UserData::SetFlag(key::kOpenPlant(2), true); },
+       "", nullptr},
       {"the ending", "ClearScene", nullptr, "", nullptr},
   };
 }
@@ -243,17 +248,17 @@ std::vector<Place> Scenes() {
 // Every popup template, over the screen a player opens it from, in the state that opens it.
 std::vector<Place> Popups() {
   auto common = [] {
-    UserData::SetFlag("OpenItem2", true);
-    UserData::SetFlag("OpenSeed1", true);
-    UserData::SetInt("SeedCount1", 100000);
-    UserData::SetFlag("OpenAnimal1", true);
-    UserData::SetFlag("OpenSeed2", true);
-    UserData::SetFlag("OpenAnimal2", true);
-    UserData::SetFlag("OpenPlant2", true);
+    UserData::SetFlag(key::kOpenItem(2), true);
+    UserData::SetFlag(key::kOpenSeed(1), true);
+    UserData::SetInt(key::kSeedCount(1), 100000);
+    UserData::SetFlag(key::kOpenAnimal(1), true);
+    UserData::SetFlag(key::kOpenSeed(2), true);
+    UserData::SetFlag(key::kOpenAnimal(2), true);
+    UserData::SetFlag(key::kOpenPlant(2), true);
     Growing(1, 3, true);
     Growing(2, 1, false);
-    UserData::SetInt("GetSeedNumber", 3);
-    UserData::SetInt("Coin", 100000);
+    UserData::SetInt(key::kGetSeedNumber, 3);
+    UserData::SetInt(key::kCoin, 100000);
     UserData::selectPlaceNumber = 1;
     UserData::itemType = "stage";
     UserData::useSeedNumber = 3;
