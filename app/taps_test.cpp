@@ -202,6 +202,11 @@ void FlickLeft(Game& game) {
   }
   game.Release({210, 640});
 }
+void FlickLeftTwice(Game& game) {
+  FlickLeft(game);
+  game.Seconds(1);
+  FlickLeft(game);
+}
 
 void TapButton(Game& game, const std::string& name) {
   const engine::Vec2 at = *engine::ScreenCentre(*game.world.Find(name));
@@ -224,6 +229,15 @@ std::vector<Place> Scenes() {
       {"the garden with the cat away", "GameScene", busy, "", nullptr},
       {"the garden's first place, empty", "GameScene", nullptr, "", FlickLeft},
       {"the garden's first place, grown", "GameScene", busy, "", FlickLeft},
+      // The second place once it is bought.
+      {"the garden's second place, empty", "GameScene",
+       [] { UserData::SetFlag(key::kOpenItem(20), true); }, "", FlickLeftTwice},
+      {"the garden's second place, growing", "GameScene",
+       [busy] {
+         busy();
+         UserData::SetFlag(key::kOpenItem(20), true);
+       },
+       "", FlickLeftTwice},
       {"the shop", "ShopScene", SetShopRows, "", nullptr},
       {"the shop in the tutorial", "ShopScene", [] { UserData::SetFlag(key::kTutorialEnd, false); },
        "", nullptr},
