@@ -315,16 +315,16 @@ TEST_F(Taps, EveryShownObjectThatTakesTapsTakesAFingersTapOnItsMiddle) {
   int tapped = 0;
   for (const Place& place : places) {
     SCOPED_TRACE(place.name);
-    auto reach = [&](Game& game) { Reach(game, place); };
     size_t count = 0;
     {
       Game game(devices_);
-      reach(game);
+      Reach(game, place);
       count = Tappable(game.world).size();
     }
+    // Each tap on a new game, so that no tap finds what another left.
     for (size_t i = 0; i < count; ++i) {
       Game game(devices_);
-      reach(game);
+      Reach(game, place);
       std::vector<engine::GameObject*> objects = Tappable(game.world);
       ASSERT_EQ(objects.size(), count) << "the same place each time";
       engine::GameObject& target = *objects[i];
@@ -371,14 +371,14 @@ TEST_F(Taps, ASecondTapOnAPopupsButtonNeverReachesTheScreenBehindIt) {
       }
     }
     ASSERT_FALSE(names.empty());
-    for (size_t i = 0; i < names.size(); ++i) {
-      SCOPED_TRACE(names[i]);
+    for (const std::string& name : names) {
+      SCOPED_TRACE(name);
       Game game(devices_);
       Reach(game, place);
       engine::GameObject* host = game.world.Find("Popup");
       std::vector<engine::GameObject*> buttons;
       for (engine::GameObject* o : Tappable(game.world, host))
-        if (o->Name() == names[i]) buttons.push_back(o);
+        if (o->Name() == name) buttons.push_back(o);
       ASSERT_FALSE(buttons.empty());
       const engine::Vec2 finger = *FingerOn(*buttons.front());
       // Two taps 0.15 s apart, press to press, at the same spot.
