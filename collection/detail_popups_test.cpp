@@ -17,11 +17,12 @@ namespace {
 
 class DetailPopupTest : public testing::CollectionTest {
  protected:
-  // Opens a detail popup the way a list row does and lets it set itself up.
+  // Opens a detail popup the way a list row does and lets it set itself up; a player sees it
+  // for a moment before tapping it (a new popup ignores taps at first).
   void Show(const char* popupName, int id) {
     UserData::selectDetailNumber = id;
     Get("Popup").GetComponent<PopupController>()->OpenPopup(popupName);
-    Frames(2);
+    Frames(12);
   }
   template <typename Setting>
   const Setting& Table(const char* name) const {

@@ -173,10 +173,11 @@ TEST_F(ListTest, AFoundEntryOpensItsDetailOnceMarkedSeenAndAnUnfoundOneDoesNothi
   EXPECT_FALSE(Shown("Animal2/New")) << "the mark goes at once";
   EXPECT_EQ(TapSounds(), 1);
 
-  Frames(2);
+  Frames(12);  // a new popup ignores taps for a moment
   Tap("ButtonBatsu");
   EXPECT_EQ(OpenPopup(), "none");
   devices_.audio.TakeCalls();
+  Frames(30);  // and the list behind it for a moment after it goes
   Tap("Animal2");
   EXPECT_EQ(OpenPopup(), "Popup_DetailAnimal(Clone)");
   EXPECT_EQ(TapSounds(), 1);

@@ -3,6 +3,7 @@
 #include <functional>
 #include "engine/device/asset_path.h"
 #include "engine/device/log.h"
+#include "engine/input/button.h"
 #include "engine/scene/game_object.h"
 
 #include "engine/scene/properties.h"
@@ -49,7 +50,9 @@ void CustomVP::OnEnable() {
   auto* player = screen->AddComponent<engine::VideoPlayer>();
   player->SetClip(videoClip);
   player->SetLooping(true);
-  player->SetRaycastTarget(false);
+  // The picture takes touches only where a button on it waits for them: elsewhere it must not
+  // cover what lies below.
+  player->SetRaycastTarget(screen->GetComponent<engine::Button>() != nullptr);
   player->Play();
 }
 

@@ -81,7 +81,7 @@ void PopupBase::Open(const std::string& popupName) const {
 }
 
 void PopupBase::Close() {
-  Host().DelayFlag();
+  Host().DelayFlag();  // the screen behind stays closed to taps meanwhile, by the host's guard
   gameObject().Destroy();
 }
 
@@ -91,6 +91,7 @@ void PopupBase::CloseAtOnce() {
   for (const auto& child : Host().gameObject().Children())
     another |= child.get() != &gameObject() && !child->IsDestroyed();
   if (!another) UserData::showPopup = false;
+  Host().Left();
   gameObject().Destroy();
 }
 

@@ -98,7 +98,9 @@ class PopupBase : public LayoutController {
   // The standard close: showPopup is released half a second later, so the closing tap cannot
   // reach the screen behind; then the popup goes away.
   void Close();
-  // For the few popups that hand the screen back at once (unless they opened another popup).
+  // For the few popups that release showPopup at once (unless they opened another popup). Taps
+  // behind still wait the same half second: the host's touch guard holds them whichever way a
+  // popup closes.
   void CloseAtOnce();
 
  private:

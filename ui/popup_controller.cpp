@@ -2,6 +2,7 @@
 
 #include "core/user_data.h"
 #include "engine/device/log.h"
+#include "engine/input/input_system.h"
 #include "engine/scene/loader.h"
 #include "engine/scene/world.h"
 
@@ -21,17 +22,47 @@ void PopupController::OpenPopup(const std::string& _name) {
   }
   // Again: the new popup's own set-up may have touched the flag while it woke.
   UserData::showPopup = true;
+  Guard().Opened(*popup.object);
   SetObject();
 }
 
+PopupTouchGuard& PopupController::Guard() {
+  if (!guard_) guard_ = std::make_unique<PopupTouchGuard>(gameObject());
+  return *guard_;
+}
+
+void PopupController::OnEnable() {
+  guarded_ = engine::InputSystem::Current();
+  if (guarded_) guarded_->AddGuard(&Guard());
+}
+
+void PopupController::OnDisable() {
+  // The input system may have gone first, at the end of a test or of the game.
+  if (guarded_ && guarded_ == engine::InputSystem::Current()) guarded_->RemoveGuard(&Guard());
+  guarded_ = nullptr;
+}
+
+void PopupController::Update() {
+  Guard().Watch();
+}
+
 void PopupController::HidePopup() {
-  for (const auto& child : gameObject().Children()) child->Destroy();
+  for (const auto& child : gameObject().Children())
+    if (!child->IsDestroyed()) {
+      child->Destroy();
+      Left();
+    }
+}
+
+void PopupController::Left() {
+  Guard().Left();
 }
 
 void PopupController::DelayFlag() {
   // Not owned by the host: the flag must come down even if the scene changes meanwhile. But a
   // popup opened since (a follow-up, an unlock notice after a harvest) keeps it up: the screen
   // behind must never take taps under an open popup.
+  Left();
   engine::World& world = gameObject().world();
   world.Tweens().DelayedCall(
       kDelayFlagSeconds,

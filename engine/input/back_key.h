@@ -13,8 +13,9 @@ class World;
 
 // Esc on a desktop and a phone's back key: a tap on the first of the game's back buttons that is
 // shown (the topmost of that name), made through the touch path like a finger's, so every guard
-// that refuses a finger refuses the key too and whatever covers the button takes the tap. The key
-// going down is the finger going down on the button's centre; the key coming up lifts it there.
+// that refuses a finger refuses the key too. The key going down is the finger going down on the
+// button's centre; the key coming up lifts it there. A button that something else covers there
+// (a tutorial's overlay) is not tapped at all: the key never taps what covers it.
 class BackKey {
  public:
   // A pointer of its own, so a mouse button held meanwhile is left alone.

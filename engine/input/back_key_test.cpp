@@ -1,5 +1,5 @@
 // The back key taps the topmost shown close button, else the back button, through the touch
-// path: whatever covers the button takes the tap instead.
+// path; a button that something covers is not tapped, and neither is what covers it.
 #include "engine/input/back_key.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +74,15 @@ TEST_F(BackKeyTest, ACloseButtonUnderAnotherPopupIsNotTapped) {
   // A popup without a close button over one with: the tap lands on the upper backdrop.
   for (auto& child : upper_->Children())
     if (child->Name() == "ButtonBatsu") child->SetActive(false);
+  EXPECT_TRUE(PressAndRelease().empty());
+}
+
+TEST_F(BackKeyTest, AnOverlayThatTakesTapsOverTheCloseButtonTakesNoneFromTheKey) {
+  // A tutorial's "tap to go on" step over a popup: a finger there goes on, the key must not.
+  GameObject& overlay = Canvas("Overlay", 30);
+  Button(overlay, "Step", {0, 0});
+  overlay.Children()[0]->transform().SetSizeDelta({720, 1280});
+  world_.Tick(1 / 60.0);
   EXPECT_TRUE(PressAndRelease().empty());
 }
 

@@ -40,6 +40,12 @@ GameObject* Topmost(GameObject& o, Vec2 point) {
   return nullptr;
 }
 
+// Judged in canvas units so the same finger wobble is a tap on every screen.
+bool PastDragDistance(Vec2 start, Vec2 position) {
+  float unitsPerPixel = Canvas::kReferenceResolution.x / Screen::Size().x;
+  return (position - start).Length() * unitsPerPixel >= InputSystem::kDragThreshold;
+}
+
 }  // namespace
 
 bool ReceivesTouches(const GameObject& o) {
@@ -49,6 +55,20 @@ bool ReceivesTouches(const GameObject& o) {
     if (dynamic_cast<BoxCollider*>(c.get())) return true;
   }
   return false;
+}
+
+bool DrawnBefore(const GameObject& a, const GameObject& b) {
+  // Places in drawing order: the canvases in order, each object before its children.
+  long aAt = -1, bAt = -1, next = 0;
+  std::function<void(const GameObject&)> visit = [&](const GameObject& o) {
+    if (aAt >= 0 && bAt >= 0) return;
+    if (&o == &a) aAt = next;
+    if (&o == &b) bAt = next;
+    ++next;
+    for (const auto& child : o.Children()) visit(*child);
+  };
+  for (Canvas* canvas : Canvas::InDrawingOrder(a.world())) visit(canvas->gameObject());
+  return aAt >= 0 && bAt >= 0 && aAt < bAt;
 }
 
 InputSystem::InputSystem(World& world) : world_(world), previous_(current) {
@@ -66,6 +86,24 @@ void InputSystem::AddWatcher(PointerWatcher* watcher) {
 }
 void InputSystem::RemoveWatcher(PointerWatcher* watcher) {
   std::erase(watchers_, watcher);
+}
+void InputSystem::AddGuard(const TouchGuard* guard) {
+  guards_.push_back(guard);
+}
+void InputSystem::RemoveGuard(const TouchGuard* guard) {
+  std::erase(guards_, guard);
+}
+
+std::string InputSystem::Refusal(const GameObject& target) const {
+  for (const TouchGuard* guard : guards_)
+    if (std::string why = guard->Refusal(target); !why.empty()) return why;
+  return {};
+}
+
+void InputSystem::TellTap(const GameObject* clicked, const std::string& refusal) const {
+  if (!refusal.empty()) Log("tap on " + clicked->Name() + " refused: " + refusal);
+  for (PointerWatcher* w : std::vector(watchers_))
+    w->OnTap(refusal.empty() ? clicked : nullptr, refusal);
 }
 
 GameObject* InputSystem::Raycast(Vec2 point) const {
@@ -148,12 +186,21 @@ void InputSystem::PointerDown(int pointerId, Vec2 position) {
   // Clicks and releases go to where the press went, even to objects that only take clicks.
   GameObject* owner = target ? target : Target(hit, PointerEventKind::kClick);
   if (!owner) owner = Target(hit, PointerEventKind::kUp);
+  if (owner) {
+    if (std::string why = Refusal(*owner); !why.empty()) {
+      // Refused from the start: the press shades nothing and its release clicks nothing.
+      TellTap(owner, why);
+      owner = nullptr;
+      target = nullptr;
+    }
+  }
   Press press;
   press.object = owner;
   press.objectId = owner ? owner->Id() : 0;
   press.hit = hit;
   press.hitId = hit ? hit->Id() : 0;
   press.start = position;
+  press.time = world_.RealTime();
   // A second finger makes a gesture of all of them.
   press.together = !presses_.empty();
   for (auto& [id, other] : presses_) other.together = true;
@@ -175,11 +222,9 @@ void InputSystem::FollowDrag(Press& press, int pointerId, Vec2 position) {
     if (DragHandler* h = LiveDragger(press)) h->OnDrag({position, press.start, pointerId});
     return;
   }
-  if (press.dragDecided) return;
-  // Judged in canvas units so the same finger wobble is a tap on every screen.
-  float unitsPerPixel = Canvas::kReferenceResolution.x / Screen::Size().x;
-  if ((position - press.start).Length() * unitsPerPixel < kDragThreshold) return;
+  if (press.dragDecided || !PastDragDistance(press.start, position)) return;
   press.dragDecided = true;
+  press.moved = true;
   BeginDrag(press, pointerId, position);
 }
 
@@ -237,11 +282,19 @@ void InputSystem::PointerUp(int pointerId, Vec2 position) {
   if (pressed) {
     GameObject* upTarget = Target(pressed, PointerEventKind::kUp);
     Send(upTarget, PointerEventKind::kUp, event);
-    // A click is a release over the same object that was pressed, by a finger that was alone.
-    GameObject* clickTarget =
-        press.together ? nullptr : Target(Raycast(position), PointerEventKind::kClick);
-    if (clickTarget && clickTarget == Target(pressed, PointerEventKind::kClick))
-      Send(clickTarget, PointerEventKind::kClick, event);
+    // A click is a tap released over the same object that was pressed.
+    const bool tap = !press.together && !press.moved && !PastDragDistance(press.start, position) &&
+                     world_.RealTime() - press.time <= kTapSeconds;
+    GameObject* clickTarget = tap ? Target(Raycast(position), PointerEventKind::kClick) : nullptr;
+    if (clickTarget && clickTarget == Target(pressed, PointerEventKind::kClick)) {
+      // A popup may have come up, or begun to leave, since the press.
+      if (std::string why = Refusal(*clickTarget); !why.empty()) {
+        TellTap(clickTarget, why);
+      } else {
+        TellTap(clickTarget, {});
+        Send(clickTarget, PointerEventKind::kClick, event);
+      }
+    }
   }
   // A finger leaves the screen: it hovers nothing any more.
   if (pointerId != 0) {

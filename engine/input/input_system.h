@@ -21,6 +21,10 @@ class World;
 // box collider.
 bool ReceivesTouches(const GameObject& object);
 
+// Whether `a` is drawn before `b`: on an earlier canvas, or earlier on the same one (an object
+// before its children). False when either is on no shown canvas.
+bool DrawnBefore(const GameObject& a, const GameObject& b);
+
 // A finger on the screen (or the held mouse button), in screen pixels.
 struct Touch {
   int pointerId = 0;
@@ -33,7 +37,12 @@ struct Touch {
 // collider, in the last-drawn canvas first and, within it, the last-drawn object first. Masks
 // hide their children from touches outside their rectangles. A finger that moves past a small
 // distance over a drag handler becomes a drag, and its press is then released without a click.
-// Fingers that were down together are a gesture, not taps: none of them clicks.
+//
+// A click is a tap: a press and a release close together in place and time, by a finger that was
+// alone. A finger that moved past the drag distance (a flick, a drag), was held longer than a
+// tap, or was down together with another (a pinch) never clicks, whatever it was over. Before a
+// press and again before its click the guards are asked (AddGuard); a refused tap reaches
+// nothing, and watchers are told either way (PointerWatcher::OnTap).
 //
 // Two-finger gestures read the fingers as they stand each frame (Touches). Devices without
 // fingers on the screen (the wheel with Ctrl, a touchpad's pinch) zoom through Zoom, which holds
@@ -63,8 +72,10 @@ class InputSystem {
   void KeyDown(std::string_view name);
   bool KeyWentDown(std::string_view name) const;
 
-  // How far, in canvas units, a finger moves before its press becomes a drag.
+  // How far, in canvas units, a finger moves before its press becomes a drag and is no tap.
   static constexpr float kDragThreshold = 12;
+  // How long a finger may stay down and still tap, in real seconds; longer is a hold.
+  static constexpr double kTapSeconds = 0.6;
   // The zoom's fingers: how far apart they start (pixels) and how long a still device holds them.
   static constexpr float kZoomSpan = 200;
   static constexpr double kZoomHoldSeconds = 0.25;
@@ -77,6 +88,10 @@ class InputSystem {
 
   void AddWatcher(PointerWatcher* watcher);
   void RemoveWatcher(PointerWatcher* watcher);
+  void AddGuard(const TouchGuard* guard);
+  void RemoveGuard(const TouchGuard* guard);
+  // The first guard's reason for refusing a tap on `target` now, or an empty text.
+  std::string Refusal(const GameObject& target) const;
 
   // The input system of the running game, if any (gesture components find it here).
   static InputSystem* Current();
@@ -93,6 +108,8 @@ class InputSystem {
     GameObject* draggerObject = nullptr;
     uint64_t draggerId = 0;
     bool together = false;  // another finger was down with it: it never clicks
+    bool moved = false;     // went past the drag distance: it never clicks
+    double time = 0;        // real time it went down
   };
 
   GameObject* Target(GameObject* hit, PointerEventKind kind) const;
@@ -103,11 +120,13 @@ class InputSystem {
   void BeginDrag(Press& press, int pointerId, Vec2 position);
   DragHandler* LiveDragger(const Press& press) const;
   void LiftIdleZoom() const;
+  void TellTap(const GameObject* clicked, const std::string& refusal) const;
 
   World& world_;
   std::map<int, Press> presses_;
   std::map<int, std::pair<GameObject*, uint64_t>> hovered_;
   std::vector<PointerWatcher*> watchers_;
+  std::vector<const TouchGuard*> guards_;
   mutable std::vector<Touch> touches_;
   mutable bool zooming_ = false;
   double lastZoomTime_ = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/math/vec.h"
 
 namespace engine {
@@ -30,6 +32,19 @@ class PointerWatcher {
   virtual void OnTouchDown(Vec2 position, double time) = 0;
   virtual void OnTouchMove(Vec2 position, double time) = 0;
   virtual void OnTouchUp(Vec2 position, double time) = 0;
+  // How a finger's tap ended: the object that took its click, or the guard's reason for refusing
+  // it. A press that became a drag, a flick or a gesture is no tap and is not reported.
+  virtual void OnTap(const GameObject* /*clicked*/, const std::string& /*refusal*/) {}
+};
+
+// Asked before a finger's press, and again before its click, reaches an object: the game's rule
+// of where a tap may land (nothing behind a popup). A refusal costs the whole tap: no press, no
+// shade, no click.
+class TouchGuard {
+ public:
+  virtual ~TouchGuard() = default;
+  // Why a tap on `target` is refused now, or an empty text when it may land.
+  virtual std::string Refusal(const GameObject& target) const = 0;
 };
 
 }  // namespace engine

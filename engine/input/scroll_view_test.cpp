@@ -89,13 +89,14 @@ TEST_F(ScrollViewTest, ADragScrollsByTheFingersDistanceAndCancelsTheClick) {
   EXPECT_FLOAT_EQ(view_->VerticalNormalizedPosition(), 1 - 300.f / 1400);
 }
 
-TEST_F(ScrollViewTest, ATapClicksTheRowUnlessTheFingerTravelsOverAScrollingList) {
+TEST_F(ScrollViewTest, ATapClicksTheRowAndAFingerThatTravelsNeverDoes) {
   struct Case {
     float travel;  // screen pixels, downwards, within row 0 (y 340..440)
     bool vertical;
     bool clicks;
   };
-  const Case cases[] = {{0, true, true}, {5, true, true}, {40, true, false}, {40, false, true}};
+  // A finger that travels is a drag even where nothing scrolls.
+  const Case cases[] = {{0, true, true}, {5, true, true}, {40, true, false}, {40, false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.travel << (c.vertical ? " scrolling" : " fixed"));
     clicks_.clear();

@@ -72,6 +72,73 @@ TEST_F(TouchesTest, FingersAreListedInTheOrderTheyWentDownAndTogetherTheyNeverCl
   EXPECT_EQ(clicks_, 1) << "a finger alone taps again";
 }
 
+TEST_F(TouchesTest, ATapIsAPressAndAReleaseCloseInPlaceAndTimeAndNothingElseClicks) {
+  struct Case {
+    const char* what;
+    std::vector<Vec2> path;  // where the finger is, frame by frame, from the press to the release
+    int heldFrames;          // still frames before it lifts
+    int clicks;
+  };
+  const Vec2 o{360, 300};
+  const Case cases[] = {
+      {"a tap", {o}, 1, 1},
+      {"a tap with a wobble", {o, o + Vec2{6, 4}, o + Vec2{2, 0}}, 1, 1},
+      {"a slow tap", {o}, 30, 1},
+      {"a hold", {o}, 45, 0},
+      {"a flick", {o, o + Vec2{60, 0}, o + Vec2{150, 0}, o + Vec2{300, 0}}, 0, 0},
+      {"a drag out and back", {o, o + Vec2{0, 40}, o + Vec2{0, 80}, o + Vec2{0, 2}}, 1, 0},
+      {"a release away from the press", {o, o + Vec2{200, 0}}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    clicks_ = 0;
+    input_.PointerDown(1, c.path.front());
+    for (size_t i = 1; i < c.path.size(); ++i) {
+      Frames(1);
+      if (i + 1 < c.path.size()) input_.PointerMove(1, c.path[i]);
+    }
+    Frames(c.heldFrames);
+    input_.PointerUp(1, c.path.back());
+    EXPECT_EQ(clicks_, c.clicks);
+    Frames(1);
+  }
+}
+
+TEST_F(TouchesTest, ARefusedTapPressesNothingAndWatchersAreToldWhy) {
+  struct Refuse : TouchGuard {
+    std::string Refusal(const GameObject&) const override { return on ? "covered" : ""; }
+    bool on = true;
+  } guard;
+  struct Told : PointerWatcher {
+    void OnTouchDown(Vec2, double) override {}
+    void OnTouchMove(Vec2, double) override {}
+    void OnTouchUp(Vec2, double) override {}
+    void OnTap(const GameObject* clicked, const std::string& refusal) override {
+      taps.push_back((clicked ? clicked->Name() : "") + "/" + refusal);
+    }
+    std::vector<std::string> taps;
+  } told;
+  input_.AddGuard(&guard);
+  input_.AddWatcher(&told);
+  const Color rest = pad_->GetComponent<Image>()->GetColor();
+  input_.PointerDown(1, {360, 300});
+  EXPECT_EQ(pad_->GetComponent<Image>()->GetColor(), rest) << "no press shade";
+  guard.on = false;
+  input_.PointerUp(1, {360, 300});
+  EXPECT_EQ(clicks_, 0) << "a press refused is a tap refused";
+  input_.PointerDown(1, {360, 300});
+  input_.PointerUp(1, {360, 300});
+  EXPECT_EQ(clicks_, 1);
+  // Refused on its way up: a guard is asked again before the click.
+  input_.PointerDown(1, {360, 300});
+  guard.on = true;
+  input_.PointerUp(1, {360, 300});
+  EXPECT_EQ(clicks_, 1);
+  EXPECT_EQ(told.taps, (std::vector<std::string>{"/covered", "Pad/", "/covered"}));
+  input_.RemoveWatcher(&told);
+  input_.RemoveGuard(&guard);
+}
+
 TEST_F(TouchesTest, TheZoomHoldsTwoFingersAboutThePointerUntilItIsStill) {
   input_.Zoom({300, 200}, 1.5f);
   input_.Zoom({310, 210}, 2);

@@ -48,9 +48,10 @@ class GrowPopupTest : public testing::TestWorld {
     engine::TakeLogLines();
   }
 
+  // A player sees a new popup for a moment before tapping it (it ignores taps at first).
   void Open(const char* name) {
     host_->OpenPopup(name);
-    Frames(3);
+    Frames(12);
     devices_.audio.TakeCalls();
   }
   // The open popup's name, or "none".
@@ -68,8 +69,9 @@ class GrowPopupTest : public testing::TestWorld {
     }
     throw PopupError("no popup is open");
   }
-  // A finger on the middle of the named part; then the frames a popup needs to open.
-  void Tap(const std::string& name) { TestWorld::Tap(Part(name), 3); }
+  // A finger on the middle of the named part; then the time a player takes to see a popup that
+  // opens.
+  void Tap(const std::string& name) { TestWorld::Tap(Part(name), 12); }
   bool Shown(const std::string& name) const { return Part(name).ActiveInHierarchy(); }
   std::string Text(const std::string& name) const {
     return Part(name).GetComponent<engine::Label>()->Text();
