@@ -4,7 +4,7 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 PREFIX ?= $(HOME)/.local
 
-.PHONY: run test lint deps build asan bench bench-start bench-idle format install uninstall package
+.PHONY: run test lint deps build asan bench bench-start bench-idle format install uninstall package sweep
 
 deps:
 	@bash scripts/install-deps.sh
@@ -31,6 +31,11 @@ test: lint
 	@$(MAKE) --no-print-directory build asan
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -LE no-sanitizer
+
+# Every interruption round: the game killed at every command boundary of the scripts that play
+# it, and growths and trips ended under their popups and videos; prints the rounds and the faults.
+sweep: build
+	python3 tests/interruption/sweep.py --game $(BUILD)/mirumoa --jobs $(JOBS)
 
 bench: build
 	./$(BUILD)/benchmarks/mirumoa_bench

@@ -101,6 +101,16 @@ void RegisterGameCommands(engine::driver::CommandTable& table) {
     }
     return Reply::Ok("none");
   });
+  table.Add("popups", [](const Arguments& a) {
+    if (!a.empty()) return Reply::Error("usage: popups");
+    // Every popup open now, oldest first: more than one is a fault.
+    std::string names;
+    if (engine::GameObject* host = engine::World::Current().Find("Popup"))
+      for (const auto& child : host->Children())
+        if (!child->IsDestroyed())
+          names += (names.empty() ? "" : " ") + WithoutClone(child->Name());
+    return Reply::Ok(names.empty() ? "none" : names);
+  });
   table.Add("sprite", [](const Arguments& a) {
     if (a.size() != 2) return Reply::Error("usage: sprite PATH NAME");
     AtlasSprite atlas(a[0]);

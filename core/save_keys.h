@@ -50,7 +50,8 @@ namespace mirumoa {
   KEY(UpdateAdventerWait)           \
   KEY(ShowBird)                     \
   KEY(BirdDT)                       \
-  KEY(BirdInterval)
+  KEY(BirdInterval)                 \
+  KEY(MovieFinishAction)
 
 // Families: the name followed by a grow place (1 or 2) or a content id in decimal, no separator.
 #define MIRUMOA_SAVE_KEY_FAMILIES(FAMILY) \

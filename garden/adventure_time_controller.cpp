@@ -25,7 +25,8 @@ void AdventureTimeController::UpdateActionPointStatus() {
   if (UserData::GetAdventureState() != AdventureState::kNow) return;
   double elapsed = SecondsSince(lastRcoveryTime);
   if (UserData::GetFlag(key::kUseCoinAdventerReturn)) elapsed = recoveryUnitSeconds;
-  if (UserData::GetFlag(key::kShowMovieAdventerReturn)) {
+  // A video's reward is kept from the moment it is earned and applied once the video is gone.
+  if (UserData::GetFlag(key::kShowMovieAdventerReturn) && !UserData::isRewardedAd) {
     UserData::SetFlag(key::kShowMovieAdventerReturn, false);
     elapsed = recoveryUnitSeconds;
   }

@@ -33,6 +33,18 @@ AdventureState CatTrip::CheckedAdventureState() const {
 
 void CatTrip::SetUp() {
   const AdventureState state = CheckedAdventureState();
+  // A state's latch is set in the same tick that moves the trip on, so a latch found set on its
+  // own state is damage: the cat would wait for ever. It is cleared, and the poll leads on.
+  if (state == AdventureState::kReady && UserData::GetFlag(key::kUpdateAdventerReady)) {
+    engine::LogError("garden: the cat's trip was marked as leaving but never left; it leaves now");
+    UserData::SetFlag(key::kUpdateAdventerReady, false);
+  } else if (state == AdventureState::kGetReward &&
+             UserData::GetFlag(key::kUpdateAdventerGetReward)) {
+    engine::LogError(
+        "garden: the cat's reward was marked as taken but the cat never came home; "
+        "it is at home now");
+    UserData::SetFlag(key::kUpdateAdventerGetReward, false);
+  }
   if (state == AdventureState::kNow) {
     std::optional<engine::DateTime> start = UserData::GetTime(key::kAdventureStartTime);
     if (!start) {
@@ -62,6 +74,11 @@ void CatTrip::SetUp() {
 
 void CatTrip::Poll() {
   const AdventureState state = CheckedAdventureState();
+  // A video asked for in a trip's last seconds pays after the trip is over; it belongs to that
+  // trip alone. It waits while a video is on screen, which may be its own.
+  if (state != AdventureState::kNow && !UserData::isRewardedAd &&
+      UserData::GetFlag(key::kShowMovieAdventerReturn))
+    UserData::SetFlag(key::kShowMovieAdventerReturn, false);
   if (state == AdventureState::kReady && !UserData::GetFlag(key::kUpdateAdventerReady)) {
     UserData::SetFlag(key::kUpdateAdventerReady, true);
     AdventureStartAnimation();
@@ -102,11 +119,21 @@ void CatTrip::AdventureStartAnimation() {
   else
     TutorialAdventureStart();
   if (scene_.catA) scene_.catA->StartWalk();
+  // Shown 2 s later only if the cat is still away on this trip by then.
   scene_.Later(
-      2.0f, [this] { ShowAdventureStartObject(); }, /*realTime=*/true);
+      2.0f,
+      [this, leg = ++leg_] {
+        if (leg == leg_) ShowAdventureStartObject();
+      },
+      /*realTime=*/true);
 }
 
 void CatTrip::AdventureStart() {
+  // A new trip starts with nothing of the last one: no hurry, no video.
+  for (const key::Key& flag :
+       {key::kUseCoinAdventerReturn, key::kShowMovieAdventerReturn, key::kAdFinishAdventure})
+    if (UserData::GetFlag(flag)) UserData::SetFlag(flag, false);
+  UserData::adFinishAdventure = false;
   const engine::DateTime now = LocalNow();
   UserData::SetTime(key::kAdventureStartTime, now);
   UserData::SetAdventureState(AdventureState::kNow);
@@ -137,8 +164,18 @@ void CatTrip::ShowAdventureStartObject() {
 void CatTrip::AdventureFinishAnimation() {
   scene_.SetShown("ComeBackTime", false);
   if (scene_.catA) scene_.catA->FinishWalk();
+  // The balloon 2 s later only if the cat has not set off again or been rewarded by then.
   scene_.Later(
-      2.0f, [this] { ShowAdventureFinishObject(); }, /*realTime=*/true);
+      2.0f,
+      [this, leg = ++leg_] {
+        if (leg != leg_) return;
+        const std::optional<AdventureState> state = UserData::GetAdventureState();
+        if (UserData::GetFlag(key::kTutorialEnd) && state != AdventureState::kFinish &&
+            state != AdventureState::kShowFinishAnimation)
+          return;
+        ShowAdventureFinishObject();
+      },
+      /*realTime=*/true);
 }
 
 void CatTrip::ShowAdventureFinishObject() {

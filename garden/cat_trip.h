@@ -45,6 +45,9 @@ class CatTrip {
 
  private:
   GardenScene& scene_;
+  // Counts the cat's walks out and home: a display scheduled for one walk is dropped once
+  // another has begun.
+  int leg_ = 0;
 };
 
 }  // namespace mirumoa

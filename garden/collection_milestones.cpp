@@ -38,6 +38,13 @@ void CollectionMilestones::PlantHarvested(int plant) {
     scene_.Later(1.0f, [this] { StartEnding(); });
 }
 
+void CollectionMilestones::ResumeEnding() {
+  // A game closed between the last plant's harvest and its overlay still owes the ending.
+  if (UserData::GetFlag(key::kTutorialEnd) &&
+      UserData::GetInt(key::kPlantKindCount) >= kPlantCount && !UserData::GetFlag(key::kShowEnding))
+    scene_.Later(1.0f, [this] { StartEnding(); });
+}
+
 void CollectionMilestones::ShowOpenAnimalPopup() const {
   const int count = UserData::GetInt(key::kPlantKindCount);
   for (auto [atCount, animal] : kAnimalUnlocks) {
@@ -55,7 +62,10 @@ void CollectionMilestones::ShowReviewPopup() const {
     scene_.popupController->OpenPopup(popup::kReviewFirst);
 }
 
-void CollectionMilestones::StartEnding() const {
+void CollectionMilestones::StartEnding() {
+  // Once a garden: a harvest and the set-up may both have asked for it.
+  if (endingStarted_) return;
+  endingStarted_ = true;
   scene_.SetShown("AllPlantAnimation", true);
   UserData::showPopup = true;
 }

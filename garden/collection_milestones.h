@@ -15,13 +15,16 @@ class CollectionMilestones {
   // A harvest's share: the find, and the popups and the ending it schedules.
   void PlantHarvested(int plant);
 
+  // At set-up: the ending overlay of a collection completed before the game was closed.
+  void ResumeEnding();
   void ShowOpenAnimalPopup() const;
   void ShowReviewPopup() const;
-  void StartEnding() const;
+  void StartEnding();
   void ShowEnding() const;
 
  private:
   GardenScene& scene_;
+  bool endingStarted_ = false;
 };
 
 }  // namespace mirumoa

@@ -62,8 +62,10 @@ engine::Routine GameManager::OnActiveLayout() {
   UpCoin();
   scroll_.PlaceWrapper();
   trip_.SetUp();
+  collection_.ResumeEnding();
   place1_.SetUp();
   place2_.SetUp();
+  video_.ResumeOwedReward();
   scroll_.ShowNewPlaceArrow();
   scroll_.ShowPlaceNumber();
   if (adController) {

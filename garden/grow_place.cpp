@@ -30,6 +30,17 @@ bool KnownPlantStep(int step) {
   return step == 0 || step == 10 || (step >= 1 && step <= 4);
 }
 
+// The keys that hold one growth, cleared together when it is harvested or found damaged.
+constexpr std::initializer_list<key::Family> kGrowthInts = {
+    key::kUseSeedNumber, key::kUseAnimalNumber, key::kGrowPlantNumber, key::kPlantStep,
+    key::kShortTime};
+// The hurries and the video asked for a growth: they belong to it alone.
+constexpr std::initializer_list<key::Family> kFollowUpFlags = {
+    key::kUseCoinGrow, key::kShowMovieGrowShortened, key::kShowAdGrow};
+constexpr std::initializer_list<key::Family> kGrowthFlags = {
+    key::kGrowCultivating,        key::kGrowFinish, key::kUpdateGrowFinish, key::kUseCoinGrow,
+    key::kShowMovieGrowShortened, key::kShowAdGrow};
+
 }  // namespace
 
 int DecideGrowPlant(GardenScene& scene, int seed, int animal) {
@@ -61,7 +72,8 @@ key::Key GrowPlace::Key(const key::Family& family) const {
 
 void GrowPlace::SetUp() {
   // A request or a harvest whose garden tick never ran (the game closed in between) is finished
-  // now, as the tick would have; otherwise the seed it took, or the harvest, would be lost.
+  // now, as the tick would have; otherwise the seed it took, or the harvest, would be lost. These
+  // hand-over states are valid: a pending harvest has already had its flags cleared by the popup.
   const std::string where = "garden: place " + std::to_string(place_) + ": ";
   if (UserData::GetFlag(Key(key::kGrowStart))) {
     UserData::SetFlag(Key(key::kGrowStart), false);
@@ -75,13 +87,19 @@ void GrowPlace::SetUp() {
     UserData::SetFlag(Key(key::kHearvest), false);
     if (UserData::GetInt(Key(key::kGrowPlantNumber)) != 0) {
       engine::Log(where + "finishing the harvest begun earlier");
-      if (CheckStoredGrowth()) HarvestAnimation();
+      if (CheckStoredPlant()) HarvestAnimation();
     }
   }
+  Show();
+}
+
+void GrowPlace::Show() {
+  if (UserData::GetInt(Key(key::kGrowPlantNumber)) == 0) FreeStrayGrowthKeys();
   if (!CheckStoredGrowth()) {
     ShowState();
     return;
   }
+  const std::string where = "garden: place " + std::to_string(place_) + ": ";
   scene_.seedData =
       scene_.seedSetting
           ? scene_.seedSetting->GetSeedData(UserData::GetInt(Key(key::kUseSeedNumber)))
@@ -103,7 +121,7 @@ void GrowPlace::SetUp() {
   PlantSetImage();
 }
 
-bool GrowPlace::CheckStoredGrowth() {
+bool GrowPlace::CheckStoredPlant() {
   const int plant = UserData::GetInt(Key(key::kGrowPlantNumber));
   if (plant == 0 || !scene_.plantSetting) return false;
   const std::string where = "garden: place " + std::to_string(place_) + ": ";
@@ -138,6 +156,12 @@ bool GrowPlace::CheckStoredGrowth() {
     ClearGrowth();
     return false;
   }
+  return true;
+}
+
+bool GrowPlace::CheckStoredGrowth() {
+  if (!CheckStoredPlant()) return false;
+  const std::string where = "garden: place " + std::to_string(place_) + ": ";
   const int step = UserData::GetInt(Key(key::kPlantStep));
   const bool finished = UserData::GetFlag(Key(key::kGrowFinish));
   if (!KnownPlantStep(step) || (finished && step != 4)) {
@@ -156,12 +180,37 @@ bool GrowPlace::CheckStoredGrowth() {
 }
 
 void GrowPlace::ClearGrowth() const {
-  for (const key::Family& family : {key::kUseSeedNumber, key::kUseAnimalNumber,
-                                    key::kGrowPlantNumber, key::kPlantStep, key::kShortTime})
-    UserData::SetInt(Key(family), 0);
-  for (const key::Family& family : {key::kGrowCultivating, key::kGrowFinish, key::kUpdateGrowFinish,
-                                    key::kUseCoinGrow, key::kShowMovieGrowShortened})
-    UserData::SetFlag(Key(family), false);
+  for (const key::Family& family : kGrowthInts) UserData::SetInt(Key(family), 0);
+  ClearFlags(kGrowthFlags);
+}
+
+void GrowPlace::ClearFlags(std::initializer_list<key::Family> families) const {
+  for (const key::Family& family : families)
+    if (UserData::GetFlag(Key(family))) UserData::SetFlag(Key(family), false);
+}
+
+void GrowPlace::FreeStrayGrowthKeys() {
+  bool stray =
+      UserData::GetInt(Key(key::kPlantStep)) != 0 || UserData::GetInt(Key(key::kShortTime)) != 0;
+  for (const key::Family& family : kGrowthFlags) stray |= UserData::GetFlag(Key(family));
+  if (!stray) return;
+  // Growing, grown or hurried with no plant: a Harvest or Start here would act on nothing.
+  engine::LogError("garden: place " + std::to_string(place_) +
+                   ": keys of a growth without its plant; the place is freed");
+  ClearGrowth();
+}
+
+void GrowPlace::DropStaleFollowUp() const {
+  // A video asked for in a growth's last seconds pays after the growth is over; it belongs to
+  // that growth alone. It waits while a video is on screen, which may be its own.
+  if (UserData::isRewardedAd || !UserData::GetFlag(Key(key::kShowMovieGrowShortened))) return;
+  if (StoredPhase() == Phase::kGrowing) return;
+  UserData::SetFlag(Key(key::kShowMovieGrowShortened), false);
+}
+
+GrowPlace::Phase GrowPlace::StoredPhase() const {
+  if (UserData::GetInt(Key(key::kGrowPlantNumber)) == 0) return Phase::kEmpty;
+  return UserData::GetFlag(Key(key::kGrowFinish)) ? Phase::kGrown : Phase::kGrowing;
 }
 
 void GrowPlace::StartTimer(engine::DateTime start) {
@@ -186,6 +235,7 @@ void GrowPlace::ShowState() {
   scene_.SetShown(ObjectName("Grow", place_), !growing);
   scene_.SetShown(ObjectName("PlantFukidashi", place_), growing && !grown);
   scene_.SetShown(ObjectName("Harvest", place_), grown);
+  shown_ = !growing ? Phase::kEmpty : grown ? Phase::kGrown : Phase::kGrowing;
   if (!growing) {
     scene_.SetShown(ObjectName("Plant", place_), false);
     HideCharacter();
@@ -193,6 +243,15 @@ void GrowPlace::ShowState() {
 }
 
 void GrowPlace::Poll() {
+  DropStaleFollowUp();
+  // Keys that moved under the garden's picture (a popup left open on a place whose growth
+  // changed, a save edited while the game ran) are shown as they are; a hand-over in flight is
+  // the poll's own to finish.
+  if (shown_ != Phase::kUnknown && !UserData::GetFlag(Key(key::kGrowStart)) &&
+      !UserData::GetFlag(Key(key::kHearvest)) && StoredPhase() != shown_) {
+    engine::Log("garden: place " + std::to_string(place_) + " is shown again as its save holds it");
+    Show();
+  }
   if (!UserData::GetFlag(Key(key::kGrowCultivating))) return;
   if (!UserData::GetFlag(Key(key::kGrowFinish))) {
     if (GrowPlantTimeController* timer = scene_.Timer(place_))
@@ -209,6 +268,9 @@ void GrowPlace::Poll() {
 void GrowPlace::GrowStart() {
   if (!scene_.seedSetting) return;
   scene_.seedData = scene_.seedSetting->GetSeedData(UserData::GetInt(Key(key::kUseSeedNumber)));
+  // A new growth starts with nothing of the last one: no hurry, no video, no shortening.
+  ClearFlags(kFollowUpFlags);
+  if (UserData::GetInt(Key(key::kShortTime)) != 0) UserData::SetInt(Key(key::kShortTime), 0);
   const engine::DateTime now = LocalNow();
   UserData::SetTime(Key(key::kGrowStartDT), now);
   StartTimer(UserData::GetTime(Key(key::kGrowStartDT)).value_or(now));
@@ -220,6 +282,7 @@ void GrowPlace::GrowStart() {
   UserData::SetFlag(Key(key::kGrowCultivating), true);
   scene_.SetShown(ObjectName("PlantFukidashi", place_), true);
   scene_.SetShown(ObjectName("Grow", place_), false);
+  shown_ = Phase::kGrowing;
   ChangeCharacter("Grow");
 }
 
@@ -242,6 +305,7 @@ void GrowPlace::PlantSetImage() {
 void GrowPlace::GrowFinish() {
   scene_.SetShown(ObjectName("Harvest", place_), true);
   scene_.SetShown(ObjectName("PlantFukidashi", place_), false);
+  shown_ = Phase::kGrown;
   PlantSetImage();
   ChangeCharacter("Happy");
 }
@@ -259,9 +323,10 @@ void GrowPlace::HarvestAnimation() {
   scene_.SetShown(ObjectName("Plant", place_), false);
   scene_.SetShown(ObjectName("Harvest", place_), false);
   scene_.SetShown(ObjectName("Grow", place_), true);
-  for (const key::Family& family :
-       {key::kUseSeedNumber, key::kUseAnimalNumber, key::kGrowPlantNumber, key::kPlantStep})
-    UserData::SetInt(Key(family), 0);
+  shown_ = Phase::kEmpty;
+  // Every key of the growth, also those the popup clears: a harvest finished at set-up, or one
+  // of an older save, leaves no flag behind to act on the next growth.
+  ClearGrowth();
   UserData::SetInt(key::kCoin, UserData::GetInt(key::kCoin) + pay);
   scene_.Later(1.0f, [&scene = scene_] { scene.UpCoin(); });
 }

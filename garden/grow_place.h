@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "content/content_records.h"
@@ -20,11 +21,17 @@ class GrowPlace {
 
   int Number() const { return place_; }
 
+  // What the place holds, as its keys say and as the garden shows it.
+  enum class Phase { kUnknown, kEmpty, kGrowing, kGrown };
+
   // At set-up: finishes what a closed game left half done, repairs a damaged growth and shows
   // the stored one.
   void SetUp();
-  // The frame tick's share: the time text and pictures while growing, the finish once.
+  // The frame tick's share: the time text and pictures while growing, the finish once, and the
+  // place shown again whenever its keys moved under what the garden shows.
   void Poll();
+  Phase StoredPhase() const;
+  Phase ShownPhase() const { return shown_; }
 
   void GrowStart();
   void PlantSetImage();
@@ -35,15 +42,26 @@ class GrowPlace {
 
  private:
   key::Key Key(const key::Family& family) const;
-  // Makes a stored growth readable, or empties the place; false when the place is empty.
+  // Shows the stored growth, after repairing it, or the empty place.
+  void Show();
+  // Makes the stored plant, seed and animal agree, or empties the place; false when empty.
+  bool CheckStoredPlant();
+  // Also makes the stage and flags of a growing or grown place readable.
   bool CheckStoredGrowth();
+  // Keys of a growth left on a place that holds no plant: damage, the place is freed.
+  void FreeStrayGrowthKeys();
   void ClearGrowth() const;
+  // Clears those of the flags that are set: a key never written stays absent.
+  void ClearFlags(std::initializer_list<key::Family> families) const;
+  // A follow-up asked for this growth that can no longer apply to it.
+  void DropStaleFollowUp() const;
   void StartTimer(engine::DateTime start);
   void ShowState();
 
   GardenScene& scene_;
   CollectionMilestones& collection_;
   const int place_;
+  Phase shown_ = Phase::kUnknown;
 };
 
 // The plant a seed and animal give, also kept as the garden's last decided plant; records that

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/scene/world.h"
 #include "garden/game_manager.h"
 #include "garden/garden_test_support.h"
+#include "tests/support/logged_errors.h"
 
 namespace mirumoa {
 namespace {
@@ -171,6 +173,44 @@ TEST_F(GardenTest, ADamagedGrowthIsRepairedOrEmptiedWithALogLine) {
     if (c.start) {
       EXPECT_TRUE(UserData::GetTime(key::kGrowStartDT(1)).has_value());
     }
+  }
+}
+
+// Growing, grown or hurried with no plant: a Harvest there would open on nothing and a Start be
+// refused. The place is freed, with one line, and a growth started there runs its whole length.
+TEST_F(GardenTest, KeysOfAGrowthOnAPlaceWithNoPlantFreeIt) {
+  ExpectLoggedError("garden: place 1: keys of a growth without its plant; the place is freed");
+  world_.SetSceneBuilder(engine::Loader::BuildScene);
+  for (const char* stray :
+       {"GrowCultivating1", "GrowFinish1", "UseCoinGrow1", "ShowMovieGrowShortened1"}) {
+    SCOPED_TRACE(stray);
+    world_.LoadScene("ShopScene");
+    Frames(1);
+    UserData::Reset();
+    UserData::SetFlag(key::kTutorialEnd, true);
+    UserData::SetFlag(key::kDefaultValue, true);
+    UserData::SetFlag(stray, true);
+    engine::TakeLogLines();
+    OpenGarden();
+    std::vector<std::string> lines = engine::TakeLogLines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                         "garden: place 1: keys of a growth without its plant; the place is freed"),
+              1)
+        << ::testing::PrintToString(lines);
+    EXPECT_FALSE(UserData::GetFlag(stray));
+    EXPECT_TRUE(Shown("Grow1"));
+    EXPECT_FALSE(Shown("Harvest1"));
+    // What the grow start popup hands over for seed 4 (7200 s).
+    UserData::SetInt(key::kUseSeedNumber(1), 4);
+    UserData::SetInt(key::kUseAnimalNumber(1), 5);
+    UserData::SetInt(key::kGrowSeconds(1), 7200);
+    UserData::SetInt(key::kPlantStep(1), 1);
+    UserData::selectPlaceNumber = 1;
+    UserData::SetFlag(key::kGrowStart(1), true);
+    Frames(3);
+    EXPECT_FALSE(UserData::GetFlag(key::kGrowFinish(1)));
+    EXPECT_GT(UserData::GetInt(key::kGrowRemainingTime(1)), 7000);
+    EXPECT_TRUE(Shown("PlantFukidashi1"));
   }
 }
 

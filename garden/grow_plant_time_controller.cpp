@@ -37,7 +37,8 @@ void GrowPlantTimeController::UpdateActionPointStatus() {
     return;
   double elapsed = SecondsSince(lastRcoveryTime);
   if (UserData::GetFlag(Key(key::kUseCoinGrow))) elapsed = recoveryUnitSeconds;
-  if (UserData::GetFlag(Key(key::kShowMovieGrowShortened))) {
+  // A video's reward is kept from the moment it is earned and applied once the video is gone.
+  if (UserData::GetFlag(Key(key::kShowMovieGrowShortened)) && !UserData::isRewardedAd) {
     UserData::SetFlag(Key(key::kShowMovieGrowShortened), false);
     const int growSeconds = UserData::GetInt(Key(key::kGrowSeconds));
     if (growSeconds <= kVideoCompletesAtSeconds) {

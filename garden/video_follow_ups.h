@@ -13,6 +13,8 @@ class VideoFollowUps {
 
   // Run on every garden tick while a video has paid out.
   void MovieFinishAction() const;
+  // At set-up: the popup of a video's reward that a game closed before paying still owes.
+  void ResumeOwedReward() const;
 
  private:
   GardenScene& scene_;

@@ -62,10 +62,7 @@ TEST_F(ReviewTest, TheGardenAsksAtSevenTwelveAndTwentyOneKinds) {
 }
 
 TEST_F(ReviewTest, TheQuestionComes1Point2SecondsAfterTheHarvestThatMadeSeven) {
-  // A harvest handed over by the popup: plant 9 is the 7th kind. The garden still reads that
-  // hand-over as a damaged growth when it finishes it.
-  ExpectLoggedError("garden: place 1: a growth that was not marked as growing");
-  ExpectLoggedError("garden: place 1: grown but not finished");
+  // A harvest handed over by the popup: plant 9 is the 7th kind.
   UserData::SetFlag(key::kTutorialEnd, true);
   UserData::SetInt(key::kPlantKindCount, 6);
   UserData::SetInt(key::kUseSeedNumber(1), 4);

@@ -190,12 +190,23 @@ void AdController::HandleRewardedAdFailedToShow(const std::string& error) {
 void AdController::HandleUserEarnedReward(const engine::Reward&) {
   rewarded_ = true;
   watchMovie = true;
+  // The reward and the follow-up it is owed are saved together, at once: a game killed before the
+  // video closes finds the follow-up at its next start, and its timer applies it. The timers hold
+  // it back while the video is on screen.
+  auto record = [](key::Key earned, key::Key followUp) {
+    UserData::SetFlag(earned, true);
+    UserData::SetFlag(followUp, true);
+  };
+  // A popup's follow-up (the fertilizer of "bird" and "shop") is owed until that popup pays it.
+  const MovieAction action = UserData::movieFinishAction;
+  if (action == MovieAction::kBird || action == MovieAction::kShop)
+    UserData::SetString(key::kMovieFinishAction, MovieActionText(action));
   if (UserData::adFinishAdventure)
-    UserData::SetFlag(key::kAdFinishAdventure, true);
+    record(key::kAdFinishAdventure, key::kShowMovieAdventerReturn);
   else if (UserData::showAdGrow1)
-    UserData::SetFlag(key::kShowAdGrow(1), true);
+    record(key::kShowAdGrow(1), key::kShowMovieGrowShortened(1));
   else if (UserData::showAdGrow2)
-    UserData::SetFlag(key::kShowAdGrow(2), true);
+    record(key::kShowAdGrow(2), key::kShowMovieGrowShortened(2));
 }
 
 void AdController::HandleRewardedAdClosed() {

@@ -18,10 +18,12 @@ namespace mirumoa {
 //      showAdGrow2 or adFinishAdventure; "bird" and "shop" have none), then calls ShowMovieAd
 //      (ShowMovieAdFor does both), and closes itself.
 //   2. The network's reports only set flags: isRewardedAd while the video is on screen;
-//      watchMovie and the saved reward flag ("ShowAdGrow1", "ShowAdGrow2", "AdFinishAdventure")
-//      when the reward is earned.
+//      watchMovie, the saved reward flag ("ShowAdGrow1", "ShowAdGrow2", "AdFinishAdventure") and
+//      with it the saved follow-up its timer applies ("ShowMovieGrowShortened1",
+//      "ShowMovieGrowShortened2", "ShowMovieAdventerReturn") when the reward is earned. The timers
+//      apply it once the video has closed, also in a game started again after a kill.
 //   3. The garden's or the shop's frame tick sees watchMovie, waits until the video has closed,
-//      runs the follow-up of movieFinishAction, and clears showAd and watchMovie.
+//      runs the follow-up of movieFinishAction that is a popup, and clears showAd and watchMovie.
 // A request that ends without a reward (no video to be had, one that fails to show, one closed
 // before its end) clears showAd and its pending flag at once, so the reminders and the next
 // request are not held up by it; when no video could be shown, "Popup_NoMovie" says so.

@@ -68,6 +68,7 @@ void GetFertilizerAfterController::SetGridPosition() {
 
 void GetFertilizerAfterController::OnClickButtonOk() {
   const bool bird = UserData::movieFinishAction == MovieAction::kBird;
+  UserData::SetString(key::kMovieFinishAction, "");
   AddOne(key::kFertilizerCount);
   if (!UserData::GetFlag(key::kOpenItem(1))) UserData::SetFlag(key::kOpenItem(1), true);
   if (bird) {

@@ -138,6 +138,7 @@ void AdventureFinishController::GetAdventureReward() {
   UserData::getSeedCount = 0;
   UserData::SetAdventureState(AdventureState::kGetReward);
   UserData::SetFlag(key::kUseCoinAdventerReturn, false);
+  UserData::SetFlag(key::kShowMovieAdventerReturn, false);
   UserData::SetFlag(key::kAdFinishAdventure, false);
   UserData::adFinishAdventure = false;
   if (UserData::GetInt(key::kGoAdventureCount) == kTripThatCallsTheBird) {

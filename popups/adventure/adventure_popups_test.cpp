@@ -88,6 +88,23 @@ TEST_F(AdventurePopupTest, TheReturnPriceIsAStartedMinuteLeftPlusOneAndNeedsMore
   EXPECT_FALSE(UserData::GetFlag(key::kUseCoinAdventerReturn));
 }
 
+TEST_F(AdventurePopupTest, NoCallBackIsBoughtBeforeThePriceIsKnown) {
+  TripUnderWay(3600.5);
+  UserData::SetInt(key::kCoin, 500);
+  OpenGarden();
+  garden_->popupController->OpenPopup(popup::kAdventureReturn);
+  auto& ret = *world_.Find(std::string(popup::kAdventureReturn) + "(Clone)")
+                   ->GetComponent<AdventureReturnController>();
+  ret.OnClickUseCoin();
+  EXPECT_EQ(UserData::GetInt(key::kCoin), 500);
+  EXPECT_FALSE(UserData::GetFlag(key::kUseCoinAdventerReturn));
+  for (int frame = 1; !ret.isRead; ++frame) {
+    ASSERT_LT(frame, 5) << "the popup never set itself up";
+    Frames(1);
+  }
+  EXPECT_EQ(ret.useCoin, 61);
+}
+
 TEST_F(AdventurePopupTest, TheReturnPopupClosesWhenTheTripEndsUnderIt) {
   TripUnderWay(5);
   UserData::SetInt(key::kCoin, 1000);

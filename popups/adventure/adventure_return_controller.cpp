@@ -24,7 +24,11 @@ engine::Routine AdventureReturnController::OnActiveLayout() {
   Host();
   if (engine::GameObject* ads = gameObject().world().Find("AdController"))
     adController = ads->GetComponent<AdController>();
-  if (UserData::GetFlag(key::kTutorialEnd)) SetTime();
+  if (UserData::GetFlag(key::kTutorialEnd)) {
+    SetTime();
+    // The price is asked from the first frame the popup is up.
+    useCoin = UserData::GetInt(key::kAdventureTime) / 60 + 1;
+  }
   isRead = true;
   co_await engine::NextFrame();
 }
@@ -72,7 +76,8 @@ void AdventureReturnController::ChangeColor(const std::string& _name, const std:
 }
 
 void AdventureReturnController::OnClickUseCoin() {
-  if (!UserData::GetFlag(key::kTutorialEnd) || !TripUnderWay()) return;
+  // Nothing is bought before its price is known.
+  if (!UserData::GetFlag(key::kTutorialEnd) || !TripUnderWay() || useCoin < 1) return;
   // More coins than the price are needed; exactly the price is not enough.
   if (useCoin >= UserData::GetInt(key::kCoin)) {
     Open(popup::kNoMoney);

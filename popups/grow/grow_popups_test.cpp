@@ -17,6 +17,7 @@
 #include "engine/scene/loader.h"
 #include "engine/scene/properties.h"
 #include "engine/scene/world.h"
+#include "garden/game_manager.h"
 #include "popups/grow/grow_start_controller.h"
 #include "tests/support/logged_errors.h"
 #include "tests/support/test_world.h"
@@ -114,7 +115,17 @@ class GrowPopupTest : public testing::TestWorld {
 
 TEST_F(GrowPopupTest, EveryPopupTemplateThatExistsOpensWithEveryPartItLooksUp) {
   UserData::SetFlag(key::kOpenItem(2), true);
+  // A growth at place 1, for the popups that hurry or harvest one.
+  UserData::SetInt(key::kUseSeedNumber(1), 3);
+  UserData::SetInt(key::kUseAnimalNumber(1), 1);
   UserData::SetInt(key::kGrowPlantNumber(1), 3);
+  UserData::SetInt(key::kGrowSeconds(1), 3600);
+  UserData::SetInt(key::kPlantStep(1), 1);
+  UserData::SetFlag(key::kGrowCultivating(1), true);
+  UserData::SetTime(key::kGrowStartDT(1), devices_.clock.Now());
+  Frames(2);
+  EXPECT_THAT(engine::TakeLogLines(),
+              ElementsAre("garden: place 1 is shown again as its save holds it"));
   for (const char* name : popup::kAll) {
     if (!engine::ResolveAsset(std::string("Prefabs/Popup/") + name, {".json"})) continue;
     SCOPED_TRACE(name);
@@ -131,6 +142,8 @@ TEST_F(GrowPopupTest, EveryPopupTemplateThatExistsOpensWithEveryPartItLooksUp) {
       UserData::SetFlag(key::kOpenSeed(2), true);
       UserData::SetFlag(key::kOpenAnimal(2), true);
       UserData::SetFlag(key::kOpenPlant(2), true);
+      // The grow start popup plants on an empty place; the others act on place 1's growth.
+      UserData::selectPlaceNumber = std::string(name) == popup::kGrowStart ? 2 : 1;
       Open(name);
       EXPECT_EQ(Popup(), name);
       EXPECT_THAT(engine::TakeLogLines(), ElementsAre());
@@ -259,8 +272,9 @@ TEST_F(GrowPopupTest, StartHandsTheGrowthToTheGardenAndSpendsOneOfEach) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "seed " << c.seed << " stock " << c.seedStock);
-    for (const key::Key& name :
-         {key::kGrowPlantNumber(1), key::kGrowStart(1), key::kGrowCultivating(1)})
+    // The last case's growth harvested away.
+    for (const key::Key& name : {key::kGrowPlantNumber(1), key::kGrowStart(1),
+                                 key::kGrowCultivating(1), key::kPlantStep(1), key::kShortTime(1)})
       UserData::SetInt(name, 0);
     UserData::SetInt(key::kSeedCount(c.seed), c.seedStock);
     UserData::SetInt(key::kFertilizerCount, c.fertilizerStock);
@@ -291,25 +305,47 @@ TEST_F(GrowPopupTest, StartHandsTheGrowthToTheGardenAndSpendsOneOfEach) {
   }
 }
 
-TEST_F(GrowPopupTest, AStartOverAGrowthIsRefusedAndCostsNothing) {
-  for (const key::Key& held :
-       {key::kGrowPlantNumber(1), key::kGrowCultivating(1), key::kGrowStart(1)}) {
-    SCOPED_TRACE(held);
-    for (const key::Key& name :
-         {key::kGrowPlantNumber(1), key::kGrowStart(1), key::kGrowCultivating(1)})
-      UserData::SetInt(name, 0);
-    UserData::SetInt(held, 1);
-    UserData::SetInt(key::kUseSeedNumber(1), 4);
-    UserData::SetInt(key::kUseAnimalNumber(1), 2);  // a request the garden can grow
-    UserData::SetInt(key::kSeedCount(3), 2);
+// The popup was opened on an empty place, and a growth arrived there while it was up (the keys
+// are written under it here): the Start plants nothing and costs nothing, the popup closes as a
+// Start closes it, with a line saying why, and the garden shows the place as it is.
+TEST_F(GrowPopupTest, AStartOverAGrowthClosesTheStalePopupAndCostsNothing) {
+  for (bool requested : {false, true}) {
+    SCOPED_TRACE(requested ? "a growth requested" : "a growth under way");
     UserData::useSeedNumber = 3;
     UserData::useAnimalNumber = 1;
+    UserData::SetInt(key::kSeedCount(3), 2);
     Open(popup::kGrowStart);
+    UserData::SetInt(key::kUseSeedNumber(1), 4);
+    UserData::SetInt(key::kUseAnimalNumber(1), 5);
+    UserData::SetInt(key::kGrowSeconds(1), 7200);
+    UserData::SetInt(key::kPlantStep(1), 1);
+    if (requested) {
+      UserData::SetFlag(key::kGrowStart(1), true);
+    } else {
+      UserData::SetInt(key::kGrowPlantNumber(1), 9);
+      UserData::SetFlag(key::kGrowCultivating(1), true);
+      UserData::SetTime(key::kGrowStartDT(1), devices_.clock.Now());
+    }
+    engine::TakeLogLines();
     Part("ButtonStart").GetComponentInParent<GrowStartController>()->OnClickButtonStart();
-    EXPECT_FALSE(TapSounded());
+    EXPECT_THAT(engine::TakeLogLines(),
+                ElementsAre("grow start: place 1 holds a growth since this popup opened; "
+                            "nothing is planted"));
+    EXPECT_TRUE(TapSounded());
+    Frames(2);
+    EXPECT_EQ(Popup(), "none");
     EXPECT_EQ(UserData::GetInt(key::kUseSeedNumber(1)), 4);
+    EXPECT_EQ(UserData::GetInt(key::kGrowPlantNumber(1)), 9);
     EXPECT_EQ(UserData::GetInt(key::kSeedCount(3)), 2);
-    EXPECT_EQ(Popup(), popup::kGrowStart);
+    const ObjectIndex& garden = world_.Find("GameManager")->GetComponent<GameManager>()->GO;
+    EXPECT_TRUE(garden->at("PlantFukidashi1")->ActiveSelf());
+    EXPECT_FALSE(garden->at("Grow1")->ActiveSelf());
+    // Emptied again for the next case, as a harvest leaves it.
+    for (const key::Key& name :
+         {key::kUseSeedNumber(1), key::kUseAnimalNumber(1), key::kGrowPlantNumber(1),
+          key::kPlantStep(1), key::kGrowCultivating(1), key::kGrowStart(1), key::kShortTime(1)})
+      UserData::SetInt(name, 0);
+    Frames(60);
   }
 }
 
@@ -568,6 +604,10 @@ TEST_F(GrowPopupTest, WithNoMapTheDestinationListIsEmpty) {
 // Harvest
 
 TEST_F(GrowPopupTest, HarvestClearsTheGrowthsFlagsAndAsksTheGardenOnce) {
+  // Seed 4 raised by animal 5, grown.
+  UserData::SetInt(key::kUseSeedNumber(2), 4);
+  UserData::SetInt(key::kUseAnimalNumber(2), 5);
+  UserData::SetInt(key::kPlantStep(2), 4);
   UserData::SetInt(key::kGrowPlantNumber(2), 9);
   for (const key::Key& flag :
        {key::kGrowCultivating(2), key::kGrowFinish(2), key::kUpdateGrowFinish(2),
@@ -593,9 +633,12 @@ TEST_F(GrowPopupTest, HarvestClearsTheGrowthsFlagsAndAsksTheGardenOnce) {
   EXPECT_EQ(UserData::GetInt(key::kShortTime(2)), 0);
   EXPECT_FALSE(UserData::showAdGrow1) << "both places' video marks";
   EXPECT_FALSE(UserData::showAdGrow2);
-  // The garden takes the request on this frame; a second tap before the popup is gone must not
-  // make another.
+  // The garden takes the request on this frame (here by hand: the place as its harvest leaves
+  // it); a second tap before the popup is gone must not make another.
   UserData::SetFlag(key::kHearvest(2), false);
+  for (const key::Key& name : {key::kGrowPlantNumber(2), key::kUseSeedNumber(2),
+                               key::kUseAnimalNumber(2), key::kPlantStep(2)})
+    UserData::SetInt(name, 0);
   harvest->InvokeHandler("OnClickButtonHarvest", "");
   EXPECT_FALSE(UserData::GetFlag(key::kHearvest(2)));
   Frames(1);
@@ -610,9 +653,16 @@ TEST_F(GrowPopupTest, HarvestShowsTheGrownPictureWherePlant15StandsApart) {
     int plant;
     bool known;
     engine::Vec2 position;
-  } cases[] = {{15, false, {20, 150}}, {16, true, {0, 124}}};
+    int animal;  // with seed 6
+  } cases[] = {{15, false, {20, 150}, 4}, {16, true, {0, 124}, 5}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.plant);
+    // Grown, as the garden shows a place whose Harvest is tapped.
+    UserData::SetInt(key::kUseSeedNumber(1), 6);
+    UserData::SetInt(key::kUseAnimalNumber(1), c.animal);
+    UserData::SetInt(key::kPlantStep(1), 4);
+    UserData::SetFlag(key::kGrowCultivating(1), true);
+    UserData::SetFlag(key::kGrowFinish(1), true);
     UserData::SetInt(key::kGrowPlantNumber(1), c.plant);
     UserData::SetFlag(key::kOpenPlant(c.plant), c.known);
     Open(popup::kHarvest);
@@ -621,7 +671,6 @@ TEST_F(GrowPopupTest, HarvestShowsTheGrownPictureWherePlant15StandsApart) {
     EXPECT_EQ(Shown("New"), !c.known);
   }
   // x leaves the plant waiting for its harvest.
-  UserData::SetFlag(key::kGrowFinish(1), true);
   Tap("ButtonBatsu");
   EXPECT_EQ(Popup(), "none");
   EXPECT_TRUE(UserData::GetFlag(key::kGrowFinish(1)));

@@ -49,11 +49,21 @@ engine::Routine GrowShortenedController::OnActiveLayout() {
   // The tutorial's staged growth stores no seed: its blank record offers the whole growth.
   const int seed = UserData::GetInt(key::kUseSeedNumber(UserData::selectPlaceNumber));
   seedData = seed != 0 && seedSetting ? seedSetting->GetSeedData(seed) : SeedSettingBase{};
-  if (UserData::GetFlag(key::kTutorialEnd)) SetTime(UserData::selectPlaceNumber);
+  if (UserData::GetFlag(key::kTutorialEnd)) {
+    SetTime(UserData::selectPlaceNumber);
+    // The price is shown, and asked, from the first frame the popup is up.
+    ChangeButtonText();
+  }
   shortTimeTM->SetText(
       VideoOffer(seedData.growTime, UserData::GetInt(key::kShortTime(placeNumber))));
   isRead = true;
   co_return;
+}
+
+bool GrowShortenedController::GrowthUnderWay() const {
+  if (placeNumber != 1 && placeNumber != 2) return false;
+  return UserData::GetInt(key::kGrowPlantNumber(placeNumber)) != 0 &&
+         !UserData::GetFlag(key::kGrowFinish(placeNumber));
 }
 
 GrowPlantTimeController* GrowShortenedController::Timer(int place) const {
@@ -73,6 +83,13 @@ void GrowShortenedController::SetTime(int _growPlaceNumber) {
 
 void GrowShortenedController::Update() {
   if (!isRead) return;
+  // The growth finished (by time, or a video's reward) while the popup was open: nothing is left
+  // to hurry, and the garden shows it grown.
+  if (UserData::GetFlag(key::kTutorialEnd) && !GrowthUnderWay()) {
+    isRead = false;
+    Hide();
+    return;
+  }
   ChangeButtonText();
   const bool coinsEnough = useCoin < UserData::GetInt(key::kCoin);
   ChangeColor("coin", coinsEnough ? kEnabledColor : kDisabledColor);
@@ -111,6 +128,8 @@ void GrowShortenedController::LabelLooksEnabled(engine::Label* label, bool enabl
 
 void GrowShortenedController::OnClickUseCoin() {
   if (!UserData::GetFlag(key::kTutorialEnd)) return;
+  // Nothing is bought before its price is known, nor for a growth that is over.
+  if (useCoin < 1 || !GrowthUnderWay()) return;
   const int coins = UserData::GetInt(key::kCoin);
   if (coins <= useCoin) {
     // Paying needs more coins than the price; the notice takes this popup's place.
@@ -126,7 +145,7 @@ void GrowShortenedController::OnClickUseCoin() {
 void GrowShortenedController::OnClickShowAd() {
   if (!UserData::GetFlag(key::kTutorialEnd)) return;
   const std::optional<MovieAction> video = GrowMovieAction(placeNumber);
-  if (!video) return;
+  if (!video || !GrowthUnderWay()) return;
   if (UserData::GetFlag(key::kShowAdGrow(placeNumber))) return;  // one video a growth
   PlayTap();
   if (adController) adController->ShowMovieAdFor(*video);

@@ -63,6 +63,8 @@ class GrowShortenedController : public PopupBase {
 
  private:
   GrowPlantTimeController* Timer(int place) const;
+  // The place's growth runs and can still be hurried.
+  bool GrowthUnderWay() const;
   static void LabelLooksEnabled(engine::Label* label, bool enabled);
 };
 

@@ -104,6 +104,49 @@ TEST_F(GrowShortenedTest, PayingNeedsMoreCoinsThanThePrice) {
   EXPECT_FALSE(UserData::showPopup);
 }
 
+// A tap that reaches Use Coin before the popup has set itself up buys nothing; the price is there
+// from the popup's first frame on.
+TEST_F(GrowShortenedTest, NothingIsBoughtBeforeThePriceIsKnown) {
+  Growing(1, 3600.5);
+  UserData::SetInt(key::kCoin, 500);
+  OpenGarden();
+  world_.Find("GameManager")->GetComponent<GameManager>()->OnClickShowGrowShortened(1);
+  auto& popup = *host_->gameObject()
+                     .Find(std::string(popup::kGrowShortened) + "(Clone)")
+                     ->GetComponent<GrowShortenedController>();
+  popup.OnClickUseCoin();
+  EXPECT_EQ(UserData::GetInt(key::kCoin), 500);
+  EXPECT_FALSE(UserData::GetFlag(key::kUseCoinGrow(1)));
+  for (int frame = 1; !popup.isRead; ++frame) {
+    ASSERT_LT(frame, 5) << "the popup never set itself up";
+    Frames(1);
+  }
+  EXPECT_EQ(popup.useCoin, 61);
+  EXPECT_EQ(popup.useCoinTM->Text(), "61個を使ってすぐ成長させる");
+  popup.OnClickUseCoin();
+  EXPECT_EQ(UserData::GetInt(key::kCoin), 500 - 61);
+  EXPECT_TRUE(UserData::GetFlag(key::kUseCoinGrow(1)));
+}
+
+// The growth finishes under the open popup: the popup closes, takes no coins and asks for no
+// video, and the garden shows the place grown.
+TEST_F(GrowShortenedTest, AGrowthThatFinishesUnderThePopupClosesIt) {
+  Growing(1, 1);
+  UserData::SetInt(key::kCoin, 500);
+  OpenGarden();
+  GrowShortenedController& popup = Shorten(1);
+  Seconds(1.5);
+  EXPECT_EQ(OpenPopup(), "none");
+  popup.OnClickUseCoin();
+  popup.OnClickShowAd();
+  Frames(1);
+  EXPECT_EQ(UserData::GetInt(key::kCoin), 500);
+  EXPECT_FALSE(UserData::GetFlag(key::kUseCoinGrow(1)));
+  EXPECT_EQ(UserData::movieFinishAction, MovieAction::kNone);
+  EXPECT_TRUE(
+      world_.Find("GameManager")->GetComponent<GameManager>()->GO->at("Harvest1")->ActiveSelf());
+}
+
 TEST_F(GrowShortenedTest, OneVideoAGrowthAtEachPlace) {
   UserData::SetFlag(key::kOpenItem(20), true);
   Growing(1, 5000);
@@ -162,6 +205,8 @@ TEST_F(GrowShortenedTest, TheTutorialShowsFixedTextsAndLeavesTheButtonsToItsStep
 }
 
 TEST_F(GrowShortenedTest, ColoursThatDoNotParseChangeNothing) {
+  Growing(1, 5000);
+  UserData::selectPlaceNumber = 1;
   GrowShortenedController& popup = Open<GrowShortenedController>(popup::kGrowShortened);
   popup.ChangeColor("coin", "#123456ff");
   popup.ChangeColor("coin", "blue");

@@ -194,8 +194,17 @@ bool GrowStartController::PlaceHoldsGrowth(int place) {
 
 void GrowStartController::OnClickButtonStart() {
   if (UserData::useSeedNumber == 0 || UserData::useAnimalNumber == 0) return;
-  // Once only; and never over a growth, whose plant would no longer match its seed.
-  if (started_ || PlaceHoldsGrowth(UserData::selectPlaceNumber)) return;
+  if (started_) return;  // once only
+  if (PlaceHoldsGrowth(UserData::selectPlaceNumber)) {
+    // The popup was opened on an empty place whose keys have changed since: never plant over a
+    // growth, whose plant would no longer match its seed. The popup is stale; it closes, and the
+    // garden shows the place as it is.
+    engine::Log("grow start: place " + std::to_string(UserData::selectPlaceNumber) +
+                " holds a growth since this popup opened; nothing is planted");
+    PlayTap();
+    Hide();
+    return;
+  }
   started_ = true;
   PlayTap();
   UserData::SetInt(AtPlace(key::kUseSeedNumber), UserData::useSeedNumber);
