@@ -131,20 +131,33 @@ TEST_F(GrowShortenedTest, NothingIsBoughtBeforeThePriceIsKnown) {
 // The growth finishes under the open popup: the popup closes, takes no coins and asks for no
 // video, and the garden shows the place grown.
 TEST_F(GrowShortenedTest, AGrowthThatFinishesUnderThePopupClosesIt) {
-  Growing(1, 1);
-  UserData::SetInt(key::kCoin, 500);
-  OpenGarden();
-  GrowShortenedController& popup = Shorten(1);
-  Seconds(1.5);
-  EXPECT_EQ(OpenPopup(), "none");
-  popup.OnClickUseCoin();
-  popup.OnClickShowAd();
-  Frames(1);
-  EXPECT_EQ(UserData::GetInt(key::kCoin), 500);
-  EXPECT_FALSE(UserData::GetFlag(key::kUseCoinGrow(1)));
-  EXPECT_EQ(UserData::movieFinishAction, MovieAction::kNone);
-  EXPECT_TRUE(
-      world_.Find("GameManager")->GetComponent<GameManager>()->GO->at("Harvest1")->ActiveSelf());
+  for (bool byTime : {true, false}) {
+    SCOPED_TRACE(byTime ? "its time ran out" : "taps in the frame it finished");
+    world_.LoadScene("ShopScene");
+    Frames(1);
+    UserData::Reset();
+    UserData::SetFlag(key::kTutorialEnd, true);
+    Growing(1, 1);
+    UserData::SetInt(key::kCoin, 500);
+    OpenGarden();
+    GrowShortenedController& popup = Shorten(1);
+    if (byTime) {
+      Seconds(1.5);
+    } else {
+      // Finished as the timer finishes it, and tapped before the popup's next tick.
+      UserData::SetInt(key::kPlantStep(1), 4);
+      UserData::SetFlag(key::kGrowFinish(1), true);
+      popup.OnClickUseCoin();
+      popup.OnClickShowAd();
+      Frames(2);
+    }
+    EXPECT_EQ(OpenPopup(), "none");
+    EXPECT_EQ(UserData::GetInt(key::kCoin), 500);
+    EXPECT_FALSE(UserData::GetFlag(key::kUseCoinGrow(1)));
+    EXPECT_EQ(UserData::movieFinishAction, MovieAction::kNone);
+    EXPECT_TRUE(
+        world_.Find("GameManager")->GetComponent<GameManager>()->GO->at("Harvest1")->ActiveSelf());
+  }
 }
 
 TEST_F(GrowShortenedTest, OneVideoAGrowthAtEachPlace) {
