@@ -46,8 +46,6 @@ TEST_F(GardenTest, ARequestOrHarvestLeftByAClosedGameIsFinishedAtTheNextLoad) {
   // And a harvest at place 2 whose tick never ran.
   StoreGrowth(2, 1, 1, 1, 900, 2000);
   HarvestByPopup(2);
-  // A fault of the garden's set-up, mended elsewhere: it reads the hand-over as a damaged growth.
-  ExpectLoggedError("a growth that was not marked as growing");
   UserData::selectPlaceNumber = 0;  // a new process
   UserData::SetInt(key::kCoin, 0);
   OpenGarden();
@@ -62,6 +60,12 @@ TEST_F(GardenTest, ARequestOrHarvestLeftByAClosedGameIsFinishedAtTheNextLoad) {
   EXPECT_EQ(UserData::GetInt(key::kCoin), 10);
   EXPECT_TRUE(UserData::GetFlag(key::kOpenPlant(1)));
   EXPECT_EQ(UserData::GetInt(key::kGrowPlantNumber(2)), 0);
+  EXPECT_TRUE(Shown("Grow2"));
+  EXPECT_FALSE(Shown("Harvest2"));
+  // The hand-over is finished as it stands, not read as damage, and leaves nothing of the growth.
+  for (const key::Key& flag : {key::kGrowCultivating(2), key::kGrowFinish(2)})
+    EXPECT_FALSE(UserData::GetFlag(flag)) << flag;
+  Frames(2);
   EXPECT_TRUE(Shown("Grow2"));
   EXPECT_FALSE(Shown("Harvest2"));
 }

@@ -181,8 +181,8 @@ TEST_F(GardenTest, ADamagedGrowthIsRepairedOrEmptiedWithALogLine) {
 TEST_F(GardenTest, KeysOfAGrowthOnAPlaceWithNoPlantFreeIt) {
   ExpectLoggedError("garden: place 1: keys of a growth without its plant; the place is freed");
   world_.SetSceneBuilder(engine::Loader::BuildScene);
-  for (const char* stray :
-       {"GrowCultivating1", "GrowFinish1", "UseCoinGrow1", "ShowMovieGrowShortened1"}) {
+  for (const key::Key& stray : {key::kGrowCultivating(1), key::kGrowFinish(1), key::kUseCoinGrow(1),
+                                key::kShowMovieGrowShortened(1)}) {
     SCOPED_TRACE(stray);
     world_.LoadScene("ShopScene");
     Frames(1);
