@@ -21,6 +21,7 @@
 #include "engine/device/analytics.h"
 #include "engine/device/app_events.h"
 #include "engine/device/asset_path.h"
+#include "engine/device/deferred_libraries.h"
 #include "engine/device/language.h"
 #include "engine/device/link_commands.h"
 #include "engine/device/links.h"
@@ -235,6 +236,20 @@ int main(int argc, char** argv) {
   device.links = o.drive ? static_cast<engine::LinkOpener*>(&recordedLinks) : &browser;
   device.analytics = o.drive ? &drivenAnalytics : playerAnalytics.get();
   device.language = Language(o);
+
+  // A library the game opens on first use that is missing is named to the player, with its
+  // package. Without text there is no game to play: it ends, as when the window is closed.
+  if (!o.drive)
+    engine::SetMissingLibraryListener(
+        [](const engine::DeferredLibrary& library, const std::string&) {
+          const bool essential = library.role == engine::LibraryRole::kText;
+          ShowMessage(essential ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_WARNING,
+                      engine::MissingLibraryMessage(library));
+          if (!essential) return;
+          SDL_Event quit{};
+          quit.type = SDL_QUIT;
+          SDL_PushEvent(&quit);
+        });
 
   // Sound outlives the application, whose objects stop their sounds as they go. Headless runs
   // keep sound time with the driver's frames instead of a sound card's.
