@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-motoya-l-maruberi fonts-noto-cjk
   librsvg2-bin desktop-file-utils
+  xvfb xdotool hyperfine
 )
 
 missing=()
