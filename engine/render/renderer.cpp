@@ -132,6 +132,8 @@ void Renderer::Draw(World& world, SDL_Rect viewport) {
     DrawCanvases(world, viewport);
     SDL_RenderSetClipRect(renderer_, nullptr);
   }
+  for (const Sprite* sprite : decoded_) sprite->ReleasePixels();
+  decoded_.clear();
   ForgetUnused();
 }
 
@@ -247,6 +249,7 @@ SDL_Texture* Renderer::SpriteTexture(const Sprite& sprite, float scale) {
   if (auto it = spriteTextures_.find(key); it != spriteTextures_.end()) return it->second;
   SDL_Texture* texture = nullptr;
   if (SDL_Surface* pixels = sprite.PixelsFor(scale)) {
+    decoded_.insert(&sprite);
     Vec2 native = sprite.NativeSize();
     int w = std::max(1, static_cast<int>(std::lround(native.x * scale)));
     int h = std::max(1, static_cast<int>(std::lround(native.y * scale)));
@@ -476,6 +479,7 @@ const Renderer::SliceTexture* Renderer::SlicedTexture(const Sprite& sprite, cons
   if (made) return &cached;
   SDL_Surface* pixels = sprite.PixelsFor(pixelsPerUnit);
   if (!pixels) return nullptr;
+  decoded_.insert(&sprite);
   SDL_Surface* composed = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!composed) return nullptr;
   // Nine slices: the corners keep their size, edges stretch one way, the middle both. Surface

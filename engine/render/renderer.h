@@ -131,6 +131,9 @@ class Renderer {
   SDL_Texture* kept_ = nullptr;
   SDL_Point keptSize_{0, 0};
   std::map<const SDL_Texture*, uint64_t> textureVersions_;  // pixels replaced in place
+  // Sprites decoded for this frame's textures: their pixels are freed once it is drawn, so a
+  // picture is held once, as its texture.
+  std::set<const Sprite*> decoded_;
 };
 
 }  // namespace engine

@@ -89,6 +89,13 @@ SDL_Surface* Sprite::PixelsFor(float scale) const {
   return Pixels();
 }
 
+void Sprite::ReleasePixels() const {
+  for (Decoded* slot : {&full_, &small_}) {
+    if (slot->surface) SDL_FreeSurface(slot->surface);
+    slot->surface = nullptr;
+  }
+}
+
 SpritePtr SpriteLibrary::Load(const std::string& resourcePath) {
   auto& cache = Cache();
   if (auto it = cache.find(resourcePath); it != cache.end()) return it->second;
