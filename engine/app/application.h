@@ -134,6 +134,7 @@ class Application {
   BackKey backKey_;
   bool mouseDown_ = false;
   bool pointerEvent_ = false;  // since the last tick
+  bool presented_ = false;     // the window has shown a frame
   Vec2 mouse_;
   // Fingers on a touchpad (normalised to the pad): not touches of the screen, but two of them
   // pinching zoom about the pointer.

@@ -120,7 +120,7 @@ void Renderer::ForgetUnused() {
   std::erase_if(movingTextures_, unused);
 }
 
-void Renderer::Draw(World& world, SDL_Rect viewport) {
+bool Renderer::Draw(World& world, SDL_Rect viewport) {
   ++drawCount_;
   if (keepFrame_) {
     DrawKept(world, viewport);
@@ -135,6 +135,7 @@ void Renderer::Draw(World& world, SDL_Rect viewport) {
   for (const Sprite* sprite : decoded_) sprite->ReleasePixels();
   decoded_.clear();
   ForgetUnused();
+  return !keepFrame_ || !previous_.empty();
 }
 
 void Renderer::DrawCanvases(World& world, SDL_Rect viewport) {

@@ -39,8 +39,9 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // Draws a frame into the area of the target at `viewport` (pixels).
-  void Draw(World& world, SDL_Rect viewport);
+  // Draws a frame into the area of the target at `viewport` (pixels). False when the world had
+  // nothing to draw (in a window, where that is known).
+  bool Draw(World& world, SDL_Rect viewport);
 
   // Textures are tied to their SDL renderer; drop them when it changes.
   void ForgetTextures();
