@@ -267,7 +267,7 @@ int main(int argc, char** argv) {
   if (!o.drive) {
     window.windowStateFile = engine::DefaultWindowStatePath();
     // The build packs every picture; a PNG copy serves where one was installed by hand.
-    window.icon = engine::ResolveAsset("Images/Icon/AppIcon@1x", {".pixels", ".png"});
+    window.icon = engine::ResolveAsset("Images/Icon/AppIcon@1x", {".webp", ".pixels", ".png"});
   }
   engine::Application app(window, {.start = mirumoa::StartGame, .forget = [&save] {
                                      mirumoa::ForgetGameState();

@@ -19,7 +19,7 @@ set(expected
 foreach(size 16 22 24 32 48 64 128 256 512)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/mirumoa.png)
 endforeach()
-file(GLOB_RECURSE assets RELATIVE ${BUILD}/assets ${BUILD}/assets/*.json ${BUILD}/assets/*.pixels ${BUILD}/assets/*.png
+file(GLOB_RECURSE assets RELATIVE ${BUILD}/assets ${BUILD}/assets/*.json ${BUILD}/assets/*.webp ${BUILD}/assets/*.pixels ${BUILD}/assets/*.png
   ${BUILD}/assets/*.wav ${BUILD}/assets/*.ivf)
 list(FILTER assets EXCLUDE REGEX "^CMakeFiles/")
 foreach(f ${assets})

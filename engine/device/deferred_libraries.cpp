@@ -214,6 +214,7 @@ ENGINE_FORWARD(mixer, void, Mix_Pause, (int channel), (channel), )
 ENGINE_FORWARD(mixer, void, Mix_Resume, (int channel), (channel), )
 
 ENGINE_FORWARD(image, SDL_Surface*, IMG_Load, (const char* file), (file), nullptr)
+ENGINE_FORWARD(image, SDL_Surface*, IMG_Load_RW, (SDL_RWops* source, int freeSource), (source, freeSource), nullptr)
 ENGINE_FORWARD(image, int, IMG_SavePNG, (SDL_Surface* surface, const char* file), (surface, file), -1)
 
 ENGINE_FORWARD(ttf, int, TTF_Init, (void), (), -1)
