@@ -16,6 +16,7 @@
 #include "engine/app/application.h"
 #include "engine/app/window_state.h"
 #include "engine/audio/audio_commands.h"
+#include "engine/audio/late_audio_device.h"
 #include "engine/audio/null_audio_device.h"
 #include "engine/audio/sdl_audio_device.h"
 #include "engine/device/analytics.h"
@@ -252,22 +253,27 @@ int main(int argc, char** argv) {
         });
 
   // Sound outlives the application, whose objects stop their sounds as they go. Headless runs
-  // keep sound time with the driver's frames instead of a sound card's.
+  // keep sound time with the driver's frames instead of a sound card's. A window opens its sound
+  // once the title is shown (see late_audio_device.h).
   engine::NullAudioDevice silentAudio;
-  std::unique_ptr<engine::AudioDevice> audio;
+  std::unique_ptr<engine::LateAudioDevice> audio;
   if (!o.drive) {
-    std::string audioError;
-    audio = engine::SdlAudioDevice::Open(audioError);
-    if (!audio) engine::LogWarning("no sound: " + audioError);
+    audio = std::make_unique<engine::LateAudioDevice>([]() -> std::unique_ptr<engine::AudioDevice> {
+      std::string audioError;
+      std::unique_ptr<engine::AudioDevice> opened = engine::SdlAudioDevice::Open(audioError);
+      if (!opened) engine::LogWarning("no sound: " + audioError);
+      return opened;
+    });
   }
-  device.audio = audio ? audio.get() : &silentAudio;
+  device.audio = audio ? static_cast<engine::AudioDevice*>(audio.get()) : &silentAudio;
 
   mirumoa::RegisterGameComponents();
   engine::Application::Options window{.headless = o.drive, .backButtons = mirumoa::BackButtons()};
   if (!o.drive) {
     window.windowStateFile = engine::DefaultWindowStatePath();
-    // The build packs every picture; a PNG copy serves where one was installed by hand.
+    // The build packs the icon; a PNG copy serves where one was installed by hand.
     window.icon = engine::ResolveAsset("Images/Icon/AppIcon@1x", {".webp", ".pixels", ".png"});
+    window.afterFirstPresent = [&audio] { audio->Open(); };
   }
   engine::Application app(window, {.start = mirumoa::StartGame, .forget = [&save] {
                                      mirumoa::ForgetGameState();

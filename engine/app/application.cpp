@@ -146,6 +146,7 @@ void Application::Draw() {
   const bool drawn = renderer_->Draw(*world_, view);
   if (window_ && (drawn || presented_)) {
     SDL_RenderPresent(sdlRenderer_);
+    if (!presented_ && options_.afterFirstPresent) options_.afterFirstPresent();
     presented_ = true;
   }
   pacer_.Presented();

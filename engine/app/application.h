@@ -75,6 +75,8 @@ class Application {
     std::optional<std::filesystem::path> icon = {};
     // What Esc and a phone's back key tap: object names, in order of preference.
     std::vector<std::string> backButtons = {};
+    // Called once the window has shown its first frame: what that frame need not wait for.
+    std::function<void()> afterFirstPresent = {};
   };
 
   Application(Options options, GameHooks hooks);
