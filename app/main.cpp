@@ -273,7 +273,13 @@ int main(int argc, char** argv) {
     window.windowStateFile = engine::DefaultWindowStatePath();
     // The build packs the icon; a PNG copy serves where one was installed by hand.
     window.icon = engine::ResolveAsset("Images/Icon/AppIcon@1x", {".webp", ".pixels", ".png"});
-    window.afterFirstPresent = [&audio] { audio->Open(); };
+    // After the title is shown: the sound, and the libraries the next screens read pictures and
+    // draw text with, so that opening them does not fall on the garden's first frame.
+    window.afterFirstPresent = [&audio] {
+      audio->Open();
+      engine::OpenDeferredLibraries(engine::LibraryRole::kPictures);
+      engine::OpenDeferredLibraries(engine::LibraryRole::kText);
+    };
   }
   engine::Application app(window, {.start = mirumoa::StartGame, .forget = [&save] {
                                      mirumoa::ForgetGameState();
