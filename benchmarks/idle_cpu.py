@@ -69,7 +69,7 @@ def run_game(game, env, folder, save_kind, steps, seconds, display):
     result = measure(running, seconds) if seconds else None
     memory = running.peak_memory_mb()
     if running.stop() != 0:
-        sys.exit(f"the game failed:\n{''.join(l for l in running.lines if l)}")
+        sys.exit(f"the game failed ({running.process.returncode}):\n{''.join(l for l in running.lines if l)}")
     return result, memory
 
 

@@ -138,8 +138,11 @@ class Running:
 
     def __init__(self, command, env):
         self.started = time.monotonic_ns()
+        # An interrupt ends a program as a closed window does; a harness started in the background
+        # of a shell has interrupts ignored, and the programs would inherit that.
         self.process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.PIPE, text=True)
+                                        stderr=subprocess.PIPE, text=True,
+                                        preexec_fn=lambda: signal.signal(signal.SIGINT, signal.SIG_DFL))
         self.lines, self.read = [], 0
         self.arrived = threading.Condition()
         threading.Thread(target=self._read, daemon=True).start()
@@ -220,7 +223,12 @@ class Running:
         """Ends the program as a closed window does."""
         if self.process.poll() is None:
             self.process.send_signal(signal.SIGINT)
-        code = self.process.wait(timeout=30)
+        try:
+            code = self.process.wait(timeout=20)
+        except subprocess.TimeoutExpired:
+            # A machine under load may take long to tear a window down; what was measured stands.
+            self.process.kill()
+            code = self.process.wait()
         with self.arrived:
             self.arrived.wait_for(lambda: self.lines and self.lines[-1] is None, timeout=10)
         return code

@@ -106,6 +106,18 @@ void Replay(SDL_Renderer* renderer, const DrawCommand& c, const SDL_Rect& area) 
     SDL_RenderGeometry(renderer, c.texture, c.vertices.data(), 5, kFan, 12);
 }
 
+void Redraw(SDL_Renderer* renderer, const std::vector<DrawCommand>& commands,
+            const std::vector<SDL_Rect>& areas) {
+  for (const SDL_Rect& area : areas) {
+    SDL_RenderSetClipRect(renderer, &area);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer, &area);
+    for (const DrawCommand& command : commands) Replay(renderer, command, area);
+  }
+  SDL_RenderSetClipRect(renderer, nullptr);
+}
+
 std::vector<SDL_Rect> Damage(const std::vector<DrawCommand>& previous,
                              const std::vector<DrawCommand>& current, SDL_Point size) {
   const SDL_Rect whole{0, 0, size.x, size.y};

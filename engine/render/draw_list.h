@@ -41,6 +41,11 @@ void SetBounds(DrawCommand& command);
 // Issues the command on `renderer`, within `area` as well as its own clip.
 void Replay(SDL_Renderer* renderer, const DrawCommand& command, const SDL_Rect& area);
 
+// Draws `commands` again within each of `areas`, each cleared to black first; the clip is left
+// unset.
+void Redraw(SDL_Renderer* renderer, const std::vector<DrawCommand>& commands,
+            const std::vector<SDL_Rect>& areas);
+
 // The rectangles to redraw to turn `previous` into `current` on a target of `size` pixels:
 // nothing when the frames are alike, the whole target when their shape differs (objects came
 // or went) or when the changed rectangles would cover most of it anyway.

@@ -103,13 +103,7 @@ TEST(DrawListReplay, RedrawingTheDamageEqualsDrawingTheFrameWhole) {
   };
   auto draw = [](SDL_Renderer* renderer, const std::vector<DrawCommand>& commands,
                  const std::vector<SDL_Rect>& areas) {
-    for (const SDL_Rect& area : areas) {
-      SDL_RenderSetClipRect(renderer, &area);
-      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-      SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-      SDL_RenderFillRect(renderer, &area);
-      for (const DrawCommand& c : commands) Replay(renderer, c, area);
-    }
+    Redraw(renderer, commands, areas);
     SDL_RenderFlush(renderer);
   };
   const SDL_Rect all{0, 0, kSize.x, kSize.y};

@@ -181,16 +181,8 @@ void Renderer::DrawKept(World& world, SDL_Rect viewport) {
   }
   const SDL_Rect whole{0, 0, size.x, size.y};
   const bool kept = kept_ && SDL_SetRenderTarget(renderer_, kept_) == 0;
-  const std::vector<SDL_Rect> damage =
-      redrawAll_ || !kept ? std::vector<SDL_Rect>{whole} : Damage(previous_, listed_, size);
-  for (const SDL_Rect& area : damage) {
-    SDL_RenderSetClipRect(renderer_, &area);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderFillRect(renderer_, &area);
-    for (const DrawCommand& command : listed_) Replay(renderer_, command, area);
-  }
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  Redraw(renderer_, listed_,
+         redrawAll_ || !kept ? std::vector<SDL_Rect>{whole} : Damage(previous_, listed_, size));
   if (kept) {
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
