@@ -16,11 +16,13 @@
 #include "engine/app/application.h"
 #include "engine/app/window_state.h"
 #include "engine/audio/audio_commands.h"
+#include "engine/audio/late_audio_device.h"
 #include "engine/audio/null_audio_device.h"
 #include "engine/audio/sdl_audio_device.h"
 #include "engine/device/analytics.h"
 #include "engine/device/app_events.h"
 #include "engine/device/asset_path.h"
+#include "engine/device/deferred_libraries.h"
 #include "engine/device/language.h"
 #include "engine/device/link_commands.h"
 #include "engine/device/links.h"
@@ -236,23 +238,48 @@ int main(int argc, char** argv) {
   device.analytics = o.drive ? &drivenAnalytics : playerAnalytics.get();
   device.language = Language(o);
 
+  // A library the game opens on first use that is missing is named to the player, with its
+  // package. Without text there is no game to play: it ends, as when the window is closed.
+  if (!o.drive)
+    engine::SetMissingLibraryListener(
+        [](const engine::DeferredLibrary& library, const std::string&) {
+          const bool essential = library.role == engine::LibraryRole::kText;
+          ShowMessage(essential ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_WARNING,
+                      engine::MissingLibraryMessage(library));
+          if (!essential) return;
+          SDL_Event quit{};
+          quit.type = SDL_QUIT;
+          SDL_PushEvent(&quit);
+        });
+
   // Sound outlives the application, whose objects stop their sounds as they go. Headless runs
-  // keep sound time with the driver's frames instead of a sound card's.
+  // keep sound time with the driver's frames instead of a sound card's. A window opens its sound
+  // once the title is shown (see late_audio_device.h).
   engine::NullAudioDevice silentAudio;
-  std::unique_ptr<engine::AudioDevice> audio;
+  std::unique_ptr<engine::LateAudioDevice> audio;
   if (!o.drive) {
-    std::string audioError;
-    audio = engine::SdlAudioDevice::Open(audioError);
-    if (!audio) engine::LogWarning("no sound: " + audioError);
+    audio = std::make_unique<engine::LateAudioDevice>([]() -> std::unique_ptr<engine::AudioDevice> {
+      std::string audioError;
+      std::unique_ptr<engine::AudioDevice> opened = engine::SdlAudioDevice::Open(audioError);
+      if (!opened) engine::LogWarning("no sound: " + audioError);
+      return opened;
+    });
   }
-  device.audio = audio ? audio.get() : &silentAudio;
+  device.audio = audio ? static_cast<engine::AudioDevice*>(audio.get()) : &silentAudio;
 
   mirumoa::RegisterGameComponents();
   engine::Application::Options window{.headless = o.drive, .backButtons = mirumoa::BackButtons()};
   if (!o.drive) {
     window.windowStateFile = engine::DefaultWindowStatePath();
-    // The build packs every picture; a PNG copy serves where one was installed by hand.
-    window.icon = engine::ResolveAsset("Images/Icon/AppIcon@1x", {".pixels", ".png"});
+    // The build packs the icon; a PNG copy serves where one was installed by hand.
+    window.icon = engine::ResolveAsset("Images/Icon/AppIcon@1x", {".webp", ".pixels", ".png"});
+    // After the title is shown: the sound, and the libraries the next screens read pictures and
+    // draw text with, so that opening them does not fall on the garden's first frame.
+    window.afterFirstPresent = [&audio] {
+      audio->Open();
+      engine::OpenDeferredLibraries(engine::LibraryRole::kPictures);
+      engine::OpenDeferredLibraries(engine::LibraryRole::kText);
+    };
   }
   engine::Application app(window, {.start = mirumoa::StartGame, .forget = [&save] {
                                      mirumoa::ForgetGameState();

@@ -1,95 +1,118 @@
 #!/usr/bin/env python3
-"""What an idle title costs in a window without a GPU, side by side with a bare SDL loop that
-presents 60 frames a second in a window of the same size (benchmarks/idle_sdl.cpp).
+"""What idle screens cost in a window without a GPU, side by side with a bare SDL loop that
+presents 60 frames a second in a window of the same size (benchmarks/idle_sdl.cpp), and the
+game's peak memory after a walk through every screen against that bare window's.
 
-    python3 benchmarks/idle_cpu.py [--build build] [--game GAME] [--seconds 15] [--rounds 3]
+    python3 benchmarks/idle_cpu.py [--build build] [--game GAME] [--seconds 10] [--rounds 3]
+                                   [--screens title,garden,how-to,all-plants]
 
-Both run on a virtual X server (Xvfb, 1080 x 1920, so the game's window is 720 x 1280) with SDL's
-dummy audio, one after the other, for the same time; rounds alternate between them. For each the
-share of one core used (user + system time over wall time, threads included) and the frames
-presented a second (counted by preloading libcount_presents.so) are printed as medians over the
-rounds. The game (the build's, or another build's given with --game, to compare) is left on its
-title and is stopped with an interrupt, as a window is closed.
-Needs Xvfb (Debian package "xvfb").
+Everything runs on the virtual X server of benchmarks/window_support.py (1280 x 1400, two
+rasteriser threads, dummy audio). Each round runs the bare loop, then the game left on each screen
+in turn (reached by taps in its window at the points the driver has checked first), and last the
+game walked through every screen. A screen is measured for --seconds once it has settled: the
+share of one core used (user + system time of all threads over wall time, read from /proc) and the
+frames presented a second (counted by preloading libcount_presents.so). Medians over the rounds
+are printed, each screen beside the bare loop of the same rounds. --game runs another build's
+game (its assets beside it), to compare before and after.
+Needs Xvfb and xdotool (Debian packages "xvfb", "xdotool").
 """
 
 import argparse
 import os
-import resource
-import shutil
 import signal
 import statistics
-import subprocess
 import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import window_support as ws  # noqa: E402
 
-def start_x_server():
-    read, write = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1080x1920x24",
-                               "-nolisten", "tcp"], pass_fds=[write], stderr=subprocess.DEVNULL)
-    os.close(write)
-    with os.fdopen(read) as f:
-        display = f.readline().strip()
-    if not display:
-        sys.exit("Xvfb did not start")
-    return server, ":" + display
+SCREENS = {  # the save it starts from, and the walk from the title
+    "title": ("played", []),
+    "garden": ("played", ws.TO_GARDEN),
+    "how-to": ("played", ws.TO_HOW_TO),
+    "all-plants": ("all-plants", ws.TO_GARDEN),
+}
+SETTLED = 2.0  # seconds after the last step before a screen is measured
 
 
-def run(command, env, seconds, stop_with_interrupt):
-    """(share of a core, presents a second) for one run of `seconds`."""
-    before = resource.getrusage(resource.RUSAGE_CHILDREN)
-    started = time.monotonic()
-    process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
-                               text=True)
-    if stop_with_interrupt:
-        time.sleep(seconds)
-        process.send_signal(signal.SIGINT)
-    stderr = process.communicate(timeout=seconds + 30)[1]
-    wall = time.monotonic() - started
-    after = resource.getrusage(resource.RUSAGE_CHILDREN)
-    cpu = (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
-    presents = [int(line.split()[1]) for line in stderr.splitlines() if line.startswith("presents ")]
-    if process.returncode != 0 or not presents:
-        sys.exit(f"{command[0]} failed or reported no presents:\n{stderr}")
-    return cpu / wall, presents[-1] / wall
+def measure(running, seconds):
+    """(share of a core, presents a second) over the next `seconds`."""
+    def presents_now():
+        running.process.send_signal(signal.SIGUSR1)
+        return int(running.next_line("presents-now ").split()[1])
+
+    cpu, presents, wall = running.cpu(), presents_now(), time.monotonic()
+    time.sleep(seconds)
+    cpu, presents, wall = (running.cpu() - cpu, presents_now() - presents, time.monotonic() - wall)
+    return cpu / wall, presents / wall
+
+
+def run_bare(build, env, seconds):
+    bare = ws.Running([os.path.join(build, "benchmarks", "idle_sdl"), "100000"], env)
+    bare.wait_for("first-present")
+    time.sleep(SETTLED)
+    result = measure(bare, seconds)
+    memory = bare.peak_memory_mb()
+    bare.stop()
+    return result, memory
+
+
+def run_game(game, env, folder, save_kind, steps, seconds, display):
+    save = os.path.join(folder, "save.db")
+    ws.make_save(game, save_kind, save)
+    running = ws.Running([game, "--save", save], env)
+    running.wait_for("first-lit-present")
+    running.walk(display, steps)
+    time.sleep(SETTLED)
+    result = measure(running, seconds) if seconds else None
+    memory = running.peak_memory_mb()
+    if running.stop() != 0:
+        sys.exit(f"the game failed ({running.process.returncode}):\n{''.join(l for l in running.lines if l)}")
+    return result, memory
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--build", default="build")
     parser.add_argument("--game", help="the game to run (default: the build's)")
-    parser.add_argument("--seconds", type=float, default=15)
+    parser.add_argument("--seconds", type=float, default=10)
     parser.add_argument("--rounds", type=int, default=3)
+    parser.add_argument("--screens", default=",".join(SCREENS))
     options = parser.parse_args()
-    if not shutil.which("Xvfb"):
-        sys.exit("needs Xvfb: apt-get install xvfb")
+    ws.need("xdotool", "xdotool")
     build = os.path.abspath(options.build)
+    game = os.path.abspath(options.game or os.path.join(build, "mirumoa"))
+    screens = options.screens.split(",")
+    for name in screens:
+        ws.check_walk(game, *SCREENS[name])
+    ws.check_walk(game, "played", ws.TOUR)
     counter = os.path.join(build, "benchmarks", "libcount_presents.so")
-    server, display = start_x_server()
-    try:
-        with tempfile.TemporaryDirectory() as folder:
-            env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy", LD_PRELOAD=counter,
-                       XDG_DATA_HOME=folder)
-            programs = {
-                "bare SDL loop, 60 a second": (
-                    [os.path.join(build, "benchmarks", "idle_sdl"), str(options.seconds)], False),
-                "game, idle title": (
-                    [options.game or os.path.join(build, "mirumoa"), "--save", os.path.join(folder, "save.db")],
-                    True),
-            }
-            results = {name: [] for name in programs}
-            for _ in range(options.rounds):
-                for name, (command, interrupt) in programs.items():
-                    results[name].append(run(command, env, options.seconds, interrupt))
-    finally:
-        server.terminate()
-        server.wait()
-    for name, runs in results.items():
+
+    bare, idle, bare_memory, tour_memory = [], {name: [] for name in screens}, [], []
+    with ws.XServer() as x, tempfile.TemporaryDirectory() as folder:
+        env = ws.environment(x.display, folder, counter)
+        for _ in range(options.rounds):
+            result, memory = run_bare(build, env, options.seconds)
+            bare.append(result)
+            bare_memory.append(memory)
+            for name in screens:
+                idle[name].append(run_game(game, env, folder, *SCREENS[name], options.seconds,
+                                           x.display)[0])
+            tour_memory.append(run_game(game, env, folder, "played", ws.TOUR, 0, x.display)[1])
+
+    bare_cpu = statistics.median(r[0] for r in bare)
+    print(f"{'bare SDL loop, 60 a second':30} median {bare_cpu:6.1%} of a core, "
+          f"{statistics.median(r[1] for r in bare):5.1f} presents a second")
+    for name, runs in idle.items():
         cpu = statistics.median(r[0] for r in runs)
         fps = statistics.median(r[1] for r in runs)
-        print(f"{name:28} median {cpu:6.1%} of a core, {fps:5.1f} frames presented a second")
+        print(f"{'game, idle ' + name:30} median {cpu:6.1%} of a core, {fps:5.1f} presents a second,"
+              f" {cpu / bare_cpu:4.2f}x the bare loop")
+    bare_mb, tour_mb = statistics.median(bare_memory), statistics.median(tour_memory)
+    print(f"peak memory after every screen: game {tour_mb:.0f} MB, bare window {bare_mb:.0f} MB "
+          f"(+{tour_mb - bare_mb:.0f} MB)")
 
 
 if __name__ == "__main__":

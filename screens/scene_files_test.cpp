@@ -88,7 +88,7 @@ namespace {
 // The window's icon is looked for where the game looks for it, in the form the build makes.
 TEST_F(SceneFiles, TheWindowsIconIsAmongTheBuiltPictures) {
   std::optional<std::filesystem::path> icon =
-      engine::ResolveAsset("Images/Icon/AppIcon@1x", {".pixels", ".png"});
+      engine::ResolveAsset("Images/Icon/AppIcon@1x", {".webp", ".pixels", ".png"});
   ASSERT_TRUE(icon.has_value());
   bool opaque = false;
   std::string error;

@@ -9,7 +9,8 @@ packages=(
   libsystemd-dev dbus-daemon libvpx-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-motoya-l-maruberi fonts-noto-cjk
-  librsvg2-bin desktop-file-utils
+  librsvg2-bin desktop-file-utils webp vorbis-tools
+  xvfb xdotool hyperfine
 )
 
 missing=()

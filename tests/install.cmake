@@ -19,8 +19,8 @@ set(expected
 foreach(size 16 22 24 32 48 64 128 256 512)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/mirumoa.png)
 endforeach()
-file(GLOB_RECURSE assets RELATIVE ${BUILD}/assets ${BUILD}/assets/*.json ${BUILD}/assets/*.pixels ${BUILD}/assets/*.png
-  ${BUILD}/assets/*.wav ${BUILD}/assets/*.ivf)
+file(GLOB_RECURSE assets RELATIVE ${BUILD}/assets ${BUILD}/assets/*.json ${BUILD}/assets/*.webp ${BUILD}/assets/*.pixels ${BUILD}/assets/*.png
+  ${BUILD}/assets/*.wav ${BUILD}/assets/*.ogg ${BUILD}/assets/*.ivf)
 list(FILTER assets EXCLUDE REGEX "^CMakeFiles/")
 foreach(f ${assets})
   list(APPEND expected share/mirumoa/assets/${f})

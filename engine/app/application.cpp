@@ -141,8 +141,14 @@ Vec2 Application::ToScreen(int windowX, int windowY) const {
 void Application::Draw() {
   SDL_Rect view = Viewport();
   Screen::SetSize({float(view.w), float(view.h)});
-  renderer_->Draw(*world_, view);
-  if (window_) SDL_RenderPresent(sdlRenderer_);
+  // A window's first present is a screen: the frames before the first scene has anything in
+  // it would show black.
+  const bool drawn = renderer_->Draw(*world_, view);
+  if (window_ && (drawn || presented_)) {
+    SDL_RenderPresent(sdlRenderer_);
+    if (!presented_ && options_.afterFirstPresent) options_.afterFirstPresent();
+    presented_ = true;
+  }
   pacer_.Presented();
 }
 

@@ -75,6 +75,8 @@ class Application {
     std::optional<std::filesystem::path> icon = {};
     // What Esc and a phone's back key tap: object names, in order of preference.
     std::vector<std::string> backButtons = {};
+    // Called once the window has shown its first frame: what that frame need not wait for.
+    std::function<void()> afterFirstPresent = {};
   };
 
   Application(Options options, GameHooks hooks);
@@ -134,6 +136,7 @@ class Application {
   BackKey backKey_;
   bool mouseDown_ = false;
   bool pointerEvent_ = false;  // since the last tick
+  bool presented_ = false;     // the window has shown a frame
   Vec2 mouse_;
   // Fingers on a touchpad (normalised to the pad): not touches of the screen, but two of them
   // pinching zoom about the pointer.

@@ -33,8 +33,8 @@ class AudioDevice {
  public:
   virtual ~AudioDevice() = default;
 
-  // "Sounds/BGM/game" names AssetRoot()/Sounds/BGM/game.wav. Loading is cheap and cached per
-  // path: the samples are decoded the first time the clip is played.
+  // "Sounds/BGM/game" names AssetRoot()/Sounds/BGM/game.ogg (or .wav). Loading is cheap and
+  // cached per path: the samples are decoded when the clip is played.
   virtual ClipLoad LoadClip(std::string_view resourcePath) = 0;
   // 0 for an invalid clip.
   virtual double ClipSeconds(AudioClip clip) const = 0;

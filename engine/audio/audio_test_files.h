@@ -54,6 +54,13 @@ class TempSoundFolder {
     std::ofstream(root_ / relativePath) << text;
   }
 
+  // A copy of a real file, such as the built music; false when there is none.
+  bool Copy(const std::filesystem::path& from, const std::string& relativePath) const {
+    std::error_code error;
+    std::filesystem::create_directories((root_ / relativePath).parent_path(), error);
+    return std::filesystem::copy_file(from, root_ / relativePath, error);
+  }
+
  private:
   static void Put32(std::ofstream& out, uint32_t v) {
     const char b[4] = {char(v), char(v >> 8), char(v >> 16), char(v >> 24)};

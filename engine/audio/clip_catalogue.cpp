@@ -1,5 +1,6 @@
 #include "engine/audio/clip_catalogue.h"
 
+#include "engine/audio/ogg_header.h"
 #include "engine/audio/wav_header.h"
 #include "engine/device/asset_path.h"
 #include "engine/device/log.h"
@@ -10,18 +11,21 @@ namespace engine {
 ClipLoad ClipCatalogue::Load(std::string_view resourcePath) {
   if (auto known = byPath_.find(resourcePath); known != byPath_.end()) return {known->second, {}};
   // Failures are not remembered: a clip that appears later (a rebuilt asset) loads then.
-  const auto file = ResolveAsset(resourcePath, {".wav"});
+  const auto file = ResolveAsset(resourcePath, {".ogg", ".wav"});
+  const bool streamed = file && file->extension() == ".ogg";
   std::optional<WavHeader> header;
-  if (file) header = ReadWavHeader(*file);
+  if (file) header = streamed ? ReadOggVorbisHeader(*file) : ReadWavHeader(*file);
   if (!header) {
     ClipLoad failed{{},
                     "no clip " + Quote(resourcePath) + ": " +
-                        (file ? "not a readable WAV file" : "no such file among the assets")};
+                        (!file      ? "no such file among the assets"
+                         : streamed ? "not a readable Ogg Vorbis file"
+                                    : "not a readable WAV file")};
     // Games ask for a clip each time they play it; one line says all there is to say.
     if (reported_.emplace(resourcePath).second) LogWarning("sound: " + failed.error);
     return failed;
   }
-  return {Insert({std::string(resourcePath), *file, header->Seconds()}), {}};
+  return {Insert({std::string(resourcePath), *file, header->Seconds(), streamed}), {}};
 }
 
 AudioClip ClipCatalogue::Add(std::string_view resourcePath, double seconds) {
@@ -29,7 +33,7 @@ AudioClip ClipCatalogue::Add(std::string_view resourcePath, double seconds) {
     entries_[known->second.id - 1].seconds = seconds;
     return known->second;
   }
-  return Insert({std::string(resourcePath), {}, seconds});
+  return Insert({std::string(resourcePath), {}, seconds, false});
 }
 
 AudioClip ClipCatalogue::Insert(Entry entry) {

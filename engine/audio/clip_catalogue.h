@@ -11,15 +11,17 @@
 
 namespace engine {
 
-// The clips an audio device has been asked for, one entry per resource path. Only the file's
-// header is read here; decoding is left to whoever plays the clip. A clip that cannot be loaded
-// is logged the first time it is asked for.
+// The clips an audio device has been asked for, one entry per resource path: a WAV file, or an
+// Ogg Vorbis one (the music), which is streamed as it plays rather than decoded whole. Only the
+// file's header is read here; decoding is left to whoever plays the clip. A clip that cannot be
+// loaded is logged the first time it is asked for.
 class ClipCatalogue {
  public:
   struct Entry {
     std::string resourcePath;
     std::filesystem::path file;  // empty for clips that exist only in memory
     double seconds = 0;
+    bool streamed = false;  // Ogg Vorbis, decoded as it plays
   };
 
   ClipLoad Load(std::string_view resourcePath);

@@ -16,9 +16,11 @@ constexpr int kSampleRate = 44100;
 // About 23 ms: short enough that a tap is heard with the touch, long enough not to stutter.
 constexpr int kBufferFrames = 1024;
 constexpr int kInitialChannels = 32;
-// Voice ids carry their channel in the low byte, so the mixer never gets more than this.
+// Voice ids carry their channel in the low byte, so the mixer never gets more than this; the
+// highest value marks the music player's voices.
 constexpr int kChannelBits = 8;
-constexpr int kMaxChannels = 1 << kChannelBits;
+constexpr int kMusicChannel = (1 << kChannelBits) - 1;
+constexpr int kMaxChannels = kMusicChannel;
 
 int MixVolume(float volume) {
   return int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -28,6 +30,10 @@ int MixVolume(float volume) {
 
 void SdlAudioDevice::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
   Mix_FreeChunk(chunk);
+}
+
+void SdlAudioDevice::MusicDeleter::operator()(Mix_Music* music) const {
+  Mix_FreeMusic(music);
 }
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::string& error) {
@@ -50,6 +56,8 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::string& error) {
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
+  Mix_HaltMusic();
+  streams_.clear();
   Mix_HaltChannel(-1);
   chunks_.clear();
   Mix_CloseAudio();
@@ -95,7 +103,37 @@ int SdlAudioDevice::FreeChannel() {
   return first < int(channelVoices_.size()) ? first : -1;
 }
 
+AudioVoice SdlAudioDevice::PlayStreamed(AudioClip clip, float volume, bool loop) {
+  const auto* entry = clips_.Find(clip);
+  const size_t index = size_t(clip.id - 1);
+  if (streams_.size() <= index) streams_.resize(index + 1);
+  if (!streams_[index]) {
+    streams_[index].reset(Mix_LoadMUS(entry->file.string().c_str()));
+    if (!streams_[index]) {
+      LogError("sound: cannot open clip " + Quote(entry->resourcePath) + " (" +
+               entry->file.string() + "): " + Mix_GetError());
+      return {};
+    }
+  }
+  musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
+  ApplyMusicVolume();
+  if (Mix_PlayMusic(streams_[index].get(), loop ? -1 : 1) < 0) {
+    LogError(std::string("cannot play music: ") + Mix_GetError());
+    return {};
+  }
+  if (paused_) Mix_PauseMusic();
+  musicVoice_ = nextSerial_++ << kChannelBits | kMusicChannel;
+  return {musicVoice_};
+}
+
+// The master volume reaches the channels only; the music player has its own.
+void SdlAudioDevice::ApplyMusicVolume() const {
+  Mix_VolumeMusic(MixVolume(musicVolume_ * listenerVolume_));
+}
+
 AudioVoice SdlAudioDevice::Play(AudioClip clip, float volume, bool loop) {
+  if (const auto* entry = clips_.Find(clip); entry && entry->streamed && !entry->file.empty())
+    return PlayStreamed(clip, volume, loop);
   Mix_Chunk* chunk = Decoded(clip);
   if (!chunk) return {};
   const int channel = FreeChannel();
@@ -118,7 +156,9 @@ AudioVoice SdlAudioDevice::Play(AudioClip clip, float volume, bool loop) {
 
 int SdlAudioDevice::ChannelOf(AudioVoice voice) const {
   if (!voice.Valid()) return -1;
-  const int channel = voice.id & (kMaxChannels - 1);
+  const int channel = voice.id & kMusicChannel;
+  if (channel == kMusicChannel)
+    return voice.id == musicVoice_ && Mix_PlayingMusic() ? kMusicChannel : -1;
   if (channel >= int(channelVoices_.size()) || channelVoices_[size_t(channel)] != voice.id) {
     return -1;
   }
@@ -126,7 +166,11 @@ int SdlAudioDevice::ChannelOf(AudioVoice voice) const {
 }
 
 void SdlAudioDevice::Stop(AudioVoice voice) {
-  if (const int channel = ChannelOf(voice); channel >= 0) Mix_HaltChannel(channel);
+  const int channel = ChannelOf(voice);
+  if (channel == kMusicChannel)
+    Mix_HaltMusic();
+  else if (channel >= 0)
+    Mix_HaltChannel(channel);
 }
 
 bool SdlAudioDevice::IsPlaying(AudioVoice voice) const {
@@ -134,22 +178,31 @@ bool SdlAudioDevice::IsPlaying(AudioVoice voice) const {
 }
 
 void SdlAudioDevice::SetVolume(AudioVoice voice, float volume) {
-  if (const int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, MixVolume(volume));
+  const int channel = ChannelOf(voice);
+  if (channel == kMusicChannel) {
+    musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    ApplyMusicVolume();
+  } else if (channel >= 0) {
+    Mix_Volume(channel, MixVolume(volume));
+  }
 }
 
 void SdlAudioDevice::SetListenerVolume(float volume) {
   listenerVolume_ = std::clamp(volume, 0.0f, 1.0f);
   Mix_MasterVolume(MixVolume(listenerVolume_));
+  ApplyMusicVolume();
 }
 
 void SdlAudioDevice::PauseAll() {
   paused_ = true;
   Mix_Pause(-1);
+  Mix_PauseMusic();
 }
 
 void SdlAudioDevice::ResumeAll() {
   paused_ = false;
   Mix_Resume(-1);
+  Mix_ResumeMusic();
 }
 
 }  // namespace engine

@@ -8,12 +8,15 @@
 #include "engine/audio/clip_catalogue.h"
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace engine {
 
-// Sound output through SDL_mixer. Every clip, the music included, is a decoded chunk on a mixer
-// channel, so a loop wraps sample-exactly and the listener volume reaches all voices alike.
-// Works with SDL's "dummy" audio driver, which keeps time without a sound card.
+// Sound output through SDL_mixer. A WAV clip is a decoded chunk on a mixer channel. The music, an
+// Ogg Vorbis clip, is streamed by the mixer's music player as it plays, so a minute of it is
+// neither read at once nor held decoded; the mixer plays one such stream at a time, and a second
+// one started ends the first. Works with SDL's "dummy" audio driver, which keeps time without a
+// sound card.
 class SdlAudioDevice : public AudioDevice {
  public:
   // Starts SDL's audio subsystem and the mixer; nothing, and `error` set, when there is no output.
@@ -38,9 +41,15 @@ class SdlAudioDevice : public AudioDevice {
     void operator()(Mix_Chunk* chunk) const;
   };
   using Chunk = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
+  struct MusicDeleter {
+    void operator()(Mix_Music* music) const;
+  };
+  using Music = std::unique_ptr<Mix_Music, MusicDeleter>;
 
   SdlAudioDevice() = default;
   Mix_Chunk* Decoded(AudioClip clip);
+  AudioVoice PlayStreamed(AudioClip clip, float volume, bool loop);
+  void ApplyMusicVolume() const;
   int FreeChannel();
   // The mixer channel the voice still plays on, or -1.
   int ChannelOf(AudioVoice voice) const;
@@ -49,6 +58,9 @@ class SdlAudioDevice : public AudioDevice {
   std::vector<Chunk> chunks_;       // by clip id - 1; empty until first played
   std::vector<bool> undecodable_;   // by clip id - 1; reported once
   std::vector<int> channelVoices_;  // the voice id each mixer channel was last given
+  std::vector<Music> streams_;      // by clip id - 1; opened when first played
+  int musicVoice_ = 0;              // the voice the music player was last given
+  float musicVolume_ = 1;
   int nextSerial_ = 1;
   float listenerVolume_ = 1;
   bool paused_ = false;

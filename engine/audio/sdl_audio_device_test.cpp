@@ -1,5 +1,6 @@
 #include "engine/audio/sdl_audio_device.h"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -74,6 +75,36 @@ TEST_F(SdlAudioDeviceTest, PausedVoicesHoldAndManyVoicesFindChannels) {
   EXPECT_FALSE(EndsWithin(voices.front(), std::chrono::milliseconds(300)));
   audio_->ResumeAll();
   EXPECT_TRUE(EndsWithin(voices.back(), std::chrono::seconds(3)));
+}
+
+// The music is streamed by the mixer's one music player: its voices answer like the others, a
+// second stream ends the first, and the listener volume and pauses reach it too.
+TEST_F(SdlAudioDeviceTest, StreamedMusicPlaysOneAtATimeAndHoldsWithTheRest) {
+  const std::filesystem::path built = std::string(MIRUMOA_ASSET_DIR) + "/Sounds/BGM/game.ogg";
+  if (!folder_.Copy(built, "Sounds/BGM/night.ogg")) GTEST_SKIP() << "no built music at " << built;
+  const ClipLoad night = audio_->LoadClip("Sounds/BGM/night");
+  ASSERT_TRUE(night) << night.error;
+  EXPECT_GT(audio_->ClipSeconds(night.clip), 10);
+
+  const AudioVoice first = audio_->Play(night.clip, 0.5f, true);
+  ASSERT_TRUE(audio_->IsPlaying(first));
+  const AudioVoice tap = audio_->Play(audio_->LoadClip("Sounds/SE/tap").clip, 1, false);
+  EXPECT_TRUE(audio_->IsPlaying(tap));
+  const AudioVoice second = audio_->Play(night.clip, 1, true);
+  EXPECT_TRUE(audio_->IsPlaying(second));
+  EXPECT_FALSE(audio_->IsPlaying(first));
+  audio_->Stop(first);  // a stale handle stops nothing
+  EXPECT_TRUE(audio_->IsPlaying(second));
+
+  audio_->SetListenerVolume(0.25f);
+  audio_->SetVolume(second, 0.5f);
+  EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 8);
+  audio_->PauseAll();
+  EXPECT_TRUE(Mix_PausedMusic());
+  audio_->ResumeAll();
+  EXPECT_FALSE(Mix_PausedMusic());
+  audio_->Stop(second);
+  EXPECT_FALSE(audio_->IsPlaying(second));
 }
 
 }  // namespace

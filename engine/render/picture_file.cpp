@@ -16,7 +16,11 @@ namespace {
 constexpr std::array<unsigned char, 4> kPackedMagic = {'M', 'P', 'X', '1'};
 constexpr std::array<unsigned char, 8> kPngSignature = {0x89, 'P',  'N',  'G',
                                                         '\r', '\n', 0x1a, '\n'};
+constexpr std::array<unsigned char, 4> kRiff = {'R', 'I', 'F', 'F'};
+constexpr std::array<unsigned char, 4> kWebp = {'W', 'E', 'B', 'P'};
 constexpr size_t kPackedHeaderBytes = 16;
+// Enough of a file to know its size: a WebP's first chunk header and the start of its data.
+constexpr size_t kHeadBytes = 30;
 constexpr uint32_t kOpaqueFlag = 1;
 // Larger than any screen; keeps width * height * 4 well inside what one LZ4 block can hold.
 constexpr int kMaxSide = 16384;
@@ -48,6 +52,40 @@ bool SaneSize(uint32_t w, uint32_t h) {
   return w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide;
 }
 
+uint32_t Le24(const unsigned char* p) {
+  return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16;
+}
+
+// The first chunk tells a WebP's size and whether it has transparency: a lossy picture ("VP8 ")
+// has none, a lossless one ("VP8L") says so in a bit of its header, and an extended one
+// ("VP8X", a lossy picture with an alpha plane) in its flags.
+std::optional<PictureHeader> ParseWebpHeader(const unsigned char* head) {
+  const unsigned char* chunk = head + 12;
+  const unsigned char* data = head + 20;
+  uint32_t w = 0, h = 0;
+  bool opaque = false;
+  if (std::equal(chunk, chunk + 4, "VP8 ")) {
+    if (data[3] != 0x9d || data[4] != 0x01 || data[5] != 0x2a) return std::nullopt;
+    w = (data[6] | data[7] << 8) & 0x3fff;
+    h = (data[8] | data[9] << 8) & 0x3fff;
+    opaque = true;
+  } else if (std::equal(chunk, chunk + 4, "VP8L")) {
+    if (data[0] != 0x2f) return std::nullopt;
+    const uint32_t bits = Le32(data + 1);
+    w = (bits & 0x3fff) + 1;
+    h = ((bits >> 14) & 0x3fff) + 1;
+    opaque = ((bits >> 28) & 1) == 0;
+  } else if (std::equal(chunk, chunk + 4, "VP8X")) {
+    w = Le24(data + 4) + 1;
+    h = Le24(data + 7) + 1;
+    opaque = (data[0] & 0x10) == 0;
+  } else {
+    return std::nullopt;
+  }
+  if (!SaneSize(w, h)) return std::nullopt;
+  return PictureHeader{int(w), int(h), opaque};
+}
+
 std::optional<PictureHeader> ParseHeader(const unsigned char* head, size_t size) {
   if (size >= kPackedHeaderBytes && StartsWith(head, kPackedMagic)) {
     uint32_t w = Le32(head + 4), h = Le32(head + 8);
@@ -60,6 +98,8 @@ std::optional<PictureHeader> ParseHeader(const unsigned char* head, size_t size)
     if (!SaneSize(w, h)) return std::nullopt;
     return PictureHeader{int(w), int(h), false};
   }
+  if (size >= kHeadBytes && StartsWith(head, kRiff) && StartsWith(head + 8, kWebp))
+    return ParseWebpHeader(head);
   return std::nullopt;
 }
 
@@ -112,7 +152,7 @@ SDL_Surface* Unpack(const std::vector<unsigned char>& bytes, const PictureHeader
 
 std::optional<PictureHeader> ReadPictureHeader(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
-  std::array<unsigned char, 24> head{};
+  std::array<unsigned char, kHeadBytes> head{};
   in.read(reinterpret_cast<char*>(head.data()), head.size());
   return ParseHeader(head.data(), size_t(in.gcount()));
 }
@@ -133,14 +173,18 @@ SDL_Surface* DecodePicture(const std::filesystem::path& file, bool& opaque, std:
     opaque = header->opaque;
     return Unpack(*bytes, *header, error);
   }
-  OwnedSurface loaded(IMG_Load(file.c_str()));
+  // From the bytes already read, rather than reading the file again.
+  OwnedSurface loaded(IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1));
   if (!loaded) {
     error = SDL_GetError();
     return nullptr;
   }
-  // A PNG without an alpha channel cannot hide anything behind it.
-  opaque = loaded->format->Amask == 0 && loaded->format->palette == nullptr &&
-           !SDL_HasColorKey(loaded.get());
+  // A PNG without an alpha channel cannot hide anything behind it; a WebP says in its header.
+  opaque = StartsWith(bytes->data(), kRiff)
+               ? header->opaque
+               : loaded->format->Amask == 0 && loaded->format->palette == nullptr &&
+                     !SDL_HasColorKey(loaded.get());
+  if (loaded->format->format == SDL_PIXELFORMAT_ARGB8888) return loaded.release();
   SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0);
   if (!converted) error = SDL_GetError();
   return converted;

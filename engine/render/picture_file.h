@@ -9,15 +9,17 @@
 
 namespace engine {
 
-// Pictures among the assets are PNG files or packed pixels. Packed pixels are what the build makes
-// of every picture: the pixels as they are drawn (ARGB, 8 bits a channel, rows from the top, bytes
-// in the order B, G, R, A) compressed as one LZ4 block behind a 16-byte header:
+// Pictures among the assets are WebP files: the build makes one of every picture, lossless for
+// the interface art and lossy for the backdrops, which decode through SDL_image. A WebP's size
+// and whether it has any transparency are read from its first chunk.
+inline constexpr std::string_view kPictureExtension = ".webp";
+
+// PNG files and packed pixels are read as well. Packed pixels are the pixels as they are drawn
+// (ARGB, 8 bits a channel, rows from the top, bytes in the order B, G, R, A) compressed as one LZ4
+// block behind a 16-byte header:
 //
 //   "MPX1" | width | height | flags        (unsigned 32-bit little-endian; flag 1: no pixel is
 //                                           even partly transparent)
-//
-// Unpacking them runs at memory speed, several times faster than inflating and unfiltering a PNG,
-// and inflating PNGs was most of what a cold start spent before its first frame.
 inline constexpr std::string_view kPackedPictureExtension = ".pixels";
 
 struct PictureHeader {
@@ -26,8 +28,8 @@ struct PictureHeader {
   bool opaque = false;  // known to have no transparent pixel
 };
 
-// The size of a PNG or packed picture from its first bytes, without decoding it; nothing when the
-// file is neither or cannot be read.
+// The size of a WebP, PNG or packed picture from its first bytes, without decoding it; nothing when
+// the file is neither or cannot be read.
 std::optional<PictureHeader> ReadPictureHeader(const std::filesystem::path& file);
 
 // The pixels as ARGB8888, owned by the caller; nullptr with `error` set when the file cannot be

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 #include "engine/device/asset_path.h"
 #include "engine/render/sprite.h"
@@ -124,6 +125,39 @@ TEST(PictureFile, DamagedFilesAreRefusedWithAReason) {
   std::string error;
   EXPECT_FALSE(Decode(folder / "missing.pixels", opaque, error));
   EXPECT_EQ(error, "cannot read it");
+}
+
+// The build's pictures are WebP files: what their first chunk says (size, and whether any pixel
+// lets light through, which decides between copying and blending) must be what they decode to.
+TEST(PictureFile, EveryBuiltWebpHeaderTellsItsSizeAndTransparency) {
+  std::set<std::string> kinds;
+  int pictures = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(MIRUMOA_ASSET_DIR)) {
+    if (entry.path().extension() != kPictureExtension) continue;
+    SCOPED_TRACE(entry.path().string());
+    ++pictures;
+    std::optional<PictureHeader> header = ReadPictureHeader(entry.path());
+    ASSERT_TRUE(header.has_value());
+    kinds.insert(ReadBytes(entry.path()).substr(12, 4));
+    bool opaque = false;
+    std::string error;
+    Surface pixels = Decode(entry.path(), opaque, error);
+    ASSERT_TRUE(pixels) << error;
+    EXPECT_EQ(pixels->w, header->width);
+    EXPECT_EQ(pixels->h, header->height);
+    EXPECT_EQ(opaque, header->opaque);
+    bool everyPixelOpaque = true;
+    for (int y = 0; y < pixels->h && everyPixelOpaque; ++y) {
+      const auto* row =
+          reinterpret_cast<const Uint32*>(static_cast<Uint8*>(pixels->pixels) + y * pixels->pitch);
+      for (int x = 0; x < pixels->w && everyPixelOpaque; ++x)
+        everyPixelOpaque = row[x] >> 24 == 255;
+    }
+    EXPECT_EQ(header->opaque, everyPixelOpaque);
+  }
+  if (pictures == 0) GTEST_SKIP() << "no built pictures in " << MIRUMOA_ASSET_DIR;
+  // Lossy backdrops and lossless art both.
+  EXPECT_THAT(kinds, testing::IsSupersetOf({"VP8 ", "VP8L"}));
 }
 
 TEST(SpriteLibrary, APictureInBothKindsIsOneSpriteTakenFromThePackedFile) {

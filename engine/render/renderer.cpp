@@ -74,13 +74,27 @@ constexpr uint64_t kKeepUnusedFrames = 600;
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* softwareTarget)
-    : renderer_(renderer), softwareTarget_(softwareTarget) {}
+    : renderer_(renderer),
+      softwareTarget_(softwareTarget),
+      keepFrame_(!softwareTarget && renderer && SDL_RenderTargetSupported(renderer)) {}
 
 Renderer::~Renderer() {
   ForgetTextures();
 }
 
+void Renderer::DestroyTexture(SDL_Texture* texture) {
+  // A texture made later may come at the same address: the next frame is drawn in full.
+  redrawAll_ = true;
+  textureVersions_.erase(texture);
+  SDL_DestroyTexture(texture);
+}
+
 void Renderer::ForgetTextures() {
+  if (kept_) SDL_DestroyTexture(kept_);
+  kept_ = nullptr;
+  previous_.clear();
+  redrawAll_ = true;
+  textureVersions_.clear();
   for (auto& [key, texture] : spriteTextures_) SDL_DestroyTexture(texture);
   spriteTextures_.clear();
   opaqueTextures_.clear();
@@ -98,7 +112,7 @@ void Renderer::ForgetTextures() {
 void Renderer::ForgetUnused() {
   auto unused = [this](auto& entry) {
     if (drawCount_ - entry.second.lastDrawn < kKeepUnusedFrames) return false;
-    if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+    if (entry.second.texture) DestroyTexture(entry.second.texture);
     return true;
   };
   std::erase_if(textTextures_, unused);
@@ -106,22 +120,77 @@ void Renderer::ForgetUnused() {
   std::erase_if(movingTextures_, unused);
 }
 
-void Renderer::Draw(World& world, SDL_Rect viewport) {
+bool Renderer::Draw(World& world, SDL_Rect viewport) {
   ++drawCount_;
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  clip_.reset();
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_RenderClear(renderer_);
+  if (keepFrame_) {
+    DrawKept(world, viewport);
+  } else {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    clip_.reset();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderClear(renderer_);
+    DrawCanvases(world, viewport);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+  }
+  for (const Sprite* sprite : decoded_) sprite->ReleasePixels();
+  decoded_.clear();
+  ForgetUnused();
+  return !keepFrame_ || !previous_.empty();
+}
 
+void Renderer::DrawCanvases(World& world, SDL_Rect viewport) {
   for (Canvas* canvas : Canvas::InDrawingOrder(world)) {
     canvas->Fit();
     Affine toPixels =
         Affine{1, 0, 0, 1, float(viewport.x), float(viewport.y)} * CanvasToScreen(*canvas);
     DrawObject(canvas->gameObject(), toPixels, canvas->ScaleFactor());
   }
-  SDL_RenderSetClipRect(renderer_, nullptr);
+}
 
-  ForgetUnused();
+void Renderer::Record(DrawCommand c) {
+  c.clip = clip_;
+  if (c.texture) {
+    SDL_GetTextureColorMod(c.texture, &c.color.r, &c.color.g, &c.color.b);
+    SDL_GetTextureAlphaMod(c.texture, &c.color.a);
+    SDL_GetTextureBlendMode(c.texture, &c.blend);
+    if (auto it = textureVersions_.find(c.texture); it != textureVersions_.end())
+      c.textureVersion = it->second;
+  }
+  SetBounds(c);
+  listed_.push_back(c);
+}
+
+void Renderer::DrawKept(World& world, SDL_Rect viewport) {
+  listed_.clear();
+  clip_.reset();
+  recording_ = true;
+  DrawCanvases(world, viewport);
+  recording_ = false;
+  clip_.reset();
+
+  SDL_Point size{0, 0};
+  SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
+  if (!kept_ || size.x != keptSize_.x || size.y != keptSize_.y) {
+    if (kept_) SDL_DestroyTexture(kept_);
+    kept_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                              std::max(size.x, 1), std::max(size.y, 1));
+    keptSize_ = size;
+    redrawAll_ = true;
+    // Copied pixel for pixel: the cheapest sampling gives the same pixels.
+    if (kept_) SDL_SetTextureScaleMode(kept_, SDL_ScaleModeNearest);
+  }
+  const SDL_Rect whole{0, 0, size.x, size.y};
+  const bool kept = kept_ && SDL_SetRenderTarget(renderer_, kept_) == 0;
+  Redraw(renderer_, listed_,
+         redrawAll_ || !kept ? std::vector<SDL_Rect>{whole} : Damage(previous_, listed_, size));
+  if (kept) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);
+  }
+  redrawAll_ = !kept;
+  previous_.swap(listed_);
 }
 
 void Renderer::DrawObject(GameObject& object, const Affine& parentToPixels, float scale) {
@@ -173,6 +242,7 @@ SDL_Texture* Renderer::SpriteTexture(const Sprite& sprite, float scale) {
   if (auto it = spriteTextures_.find(key); it != spriteTextures_.end()) return it->second;
   SDL_Texture* texture = nullptr;
   if (SDL_Surface* pixels = sprite.PixelsFor(scale)) {
+    decoded_.insert(&sprite);
     Vec2 native = sprite.NativeSize();
     int w = std::max(1, static_cast<int>(std::lround(native.x * scale)));
     int h = std::max(1, static_cast<int>(std::lround(native.y * scale)));
@@ -215,6 +285,15 @@ void Renderer::DrawQuad(SDL_Texture* texture, SDL_Rect source, const Affine& m, 
       return;
     }
     if (!texture) {
+      if (recording_) {
+        DrawCommand fill;
+        fill.kind = DrawCommand::Kind::kFill;
+        fill.destination = dst;
+        fill.color = {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+        fill.blend = SDL_BLENDMODE_BLEND;
+        Record(fill);
+        return;
+      }
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
       SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b),
                              Channel(color.a));
@@ -227,6 +306,16 @@ void Renderer::DrawQuad(SDL_Texture* texture, SDL_Rect source, const Affine& m, 
     SDL_SetTextureBlendMode(texture, color.a >= 1 && opaqueTextures_.count(texture)
                                          ? SDL_BLENDMODE_NONE
                                          : SDL_BLENDMODE_BLEND);
+    if (recording_) {
+      DrawCommand copy;
+      copy.kind = DrawCommand::Kind::kCopy;
+      copy.texture = texture;
+      copy.source = source;
+      copy.destination = dst;
+      copy.flip = static_cast<uint8_t>(flip);
+      Record(copy);
+      return;
+    }
     if (flip == 0)
       SDL_RenderCopyF(renderer_, texture, &source, &dst);
     else
@@ -246,7 +335,18 @@ void Renderer::DrawQuad(SDL_Texture* texture, SDL_Rect source, const Affine& m, 
                             {{p01.x, p01.y}, c, {u0, v0}},
                             {{p11.x, p11.y}, c, {u1, v0}},
                             {{mid.x, mid.y}, c, {(u0 + u1) / 2, (v0 + v1) / 2}}};
-  if (std::fabs(m.a) > 1e-4f || std::fabs(m.d) > 1e-4f) {
+  const bool twoTriangles = std::fabs(m.a) > 1e-4f || std::fabs(m.d) > 1e-4f;
+  if (recording_) {
+    DrawCommand geometry;
+    geometry.kind = DrawCommand::Kind::kGeometry;
+    geometry.texture = texture;
+    geometry.blend = SDL_BLENDMODE_BLEND;  // kept only when there is no texture
+    geometry.vertexCount = static_cast<uint8_t>(twoTriangles ? 4 : 5);
+    std::copy(std::begin(vertices), std::end(vertices), geometry.vertices.begin());
+    Record(geometry);
+    return;
+  }
+  if (twoTriangles) {
     const int indices[6] = {0, 1, 2, 2, 1, 3};
     SDL_RenderGeometry(renderer_, texture, vertices, 4, indices, 6);
     return;
@@ -372,6 +472,7 @@ const Renderer::SliceTexture* Renderer::SlicedTexture(const Sprite& sprite, cons
   if (made) return &cached;
   SDL_Surface* pixels = sprite.PixelsFor(pixelsPerUnit);
   if (!pixels) return nullptr;
+  decoded_.insert(&sprite);
   SDL_Surface* composed = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!composed) return nullptr;
   // Nine slices: the corners keep their size, edges stretch one way, the middle both. Surface
@@ -471,7 +572,7 @@ void Renderer::DrawMoving(const MovingPicture& picture, const Affine& m) {
   MovingTexture& cached = movingTextures_[&picture];
   cached.lastDrawn = drawCount_;
   if (!cached.texture || cached.width != pixels->w || cached.height != pixels->h) {
-    if (cached.texture) SDL_DestroyTexture(cached.texture);
+    if (cached.texture) DestroyTexture(cached.texture);
     cached.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                        SDL_TEXTUREACCESS_STREAMING, pixels->w, pixels->h);
     cached.width = pixels->w;
@@ -486,6 +587,7 @@ void Renderer::DrawMoving(const MovingPicture& picture, const Affine& m) {
   if (cached.version != picture.PixelsVersion()) {
     SDL_UpdateTexture(cached.texture, nullptr, pixels->pixels, pixels->pitch);
     cached.version = picture.PixelsVersion();
+    ++textureVersions_[cached.texture];
   }
   const Transform& t = picture.transform();
   Vec2 min = t.RectMin();

@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/render/draw_list.h"
 #include "engine/render/graphic.h"
 #include "engine/render/quad_source.h"
 #include "engine/scene/affine.h"
@@ -25,6 +26,10 @@ class MovingPicture;
 // nine-sliced pictures as one texture composed at the size they are drawn at, and texts as
 // textures drawn once for each text, style and box: a popup opened again finds its texts and
 // frames ready, and each piece costs one blend and no stretching per frame.
+//
+// In a window the frame is kept: each draw is first listed (draw_list.h), only the rectangles
+// where it differs from the frame before are drawn again into the kept picture, and that is
+// copied to the window. Headless (a software target) every frame is drawn in full, as listed.
 class Renderer {
  public:
   // `softwareTarget`: the surface a software renderer draws on, if it is one; translucent fills
@@ -34,8 +39,9 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // Draws a frame into the area of the target at `viewport` (pixels).
-  void Draw(World& world, SDL_Rect viewport);
+  // Draws a frame into the area of the target at `viewport` (pixels). False when the world had
+  // nothing to draw (in a window, where that is known).
+  bool Draw(World& world, SDL_Rect viewport);
 
   // Textures are tied to their SDL renderer; drop them when it changes.
   void ForgetTextures();
@@ -92,6 +98,12 @@ class Renderer {
   // Blends a colour over the pixels of `area` (already within the target and the clip).
   void BlendFill(SDL_Rect area, Color color);
 
+  void DrawCanvases(World& world, SDL_Rect viewport);
+  void DrawKept(World& world, SDL_Rect viewport);
+  // Lists a draw instead of making it, with the state of its texture as it is now.
+  void Record(DrawCommand command);
+  void DestroyTexture(SDL_Texture* texture);
+
   SDL_Renderer* renderer_;
   SDL_Surface* softwareTarget_;
   std::map<std::pair<const Sprite*, int>, SDL_Texture*> spriteTextures_;
@@ -111,6 +123,18 @@ class Renderer {
   uint64_t drawCount_ = 0;
   std::vector<TexturedQuad> quads_;  // reused for every quad source
   std::optional<SDL_Rect> clip_;     // the masks' pixels, intersected down the tree
+
+  // The kept frame (windows only).
+  bool keepFrame_ = false;
+  bool recording_ = false;
+  bool redrawAll_ = true;
+  std::vector<DrawCommand> listed_, previous_;
+  SDL_Texture* kept_ = nullptr;
+  SDL_Point keptSize_{0, 0};
+  std::map<const SDL_Texture*, uint64_t> textureVersions_;  // pixels replaced in place
+  // Sprites decoded for this frame's textures: their pixels are freed once it is drawn, so a
+  // picture is held once, as its texture.
+  std::set<const Sprite*> decoded_;
 };
 
 }  // namespace engine

@@ -10,8 +10,12 @@
 namespace engine {
 namespace {
 
-// Both kinds, the faster first.
-constexpr std::string_view kExtensions[] = {kPackedPictureExtension, ".png"};
+// Every kind, the one the build makes first.
+constexpr std::string_view kExtensions[] = {kPictureExtension, kPackedPictureExtension, ".png"};
+
+int Preference(const std::filesystem::path& file) {
+  return int(std::ranges::find(kExtensions, file.extension().string()) - std::begin(kExtensions));
+}
 
 bool IsPicture(const std::filesystem::path& file) {
   return std::ranges::find(kExtensions, file.extension().string()) != std::end(kExtensions);
@@ -89,11 +93,18 @@ SDL_Surface* Sprite::PixelsFor(float scale) const {
   return Pixels();
 }
 
+void Sprite::ReleasePixels() const {
+  for (Decoded* slot : {&full_, &small_}) {
+    if (slot->surface) SDL_FreeSurface(slot->surface);
+    slot->surface = nullptr;
+  }
+}
+
 SpritePtr SpriteLibrary::Load(const std::string& resourcePath) {
   auto& cache = Cache();
   if (auto it = cache.find(resourcePath); it != cache.end()) return it->second;
   std::optional<std::filesystem::path> file =
-      ResolveAsset(resourcePath, {kExtensions[0], kExtensions[1]});
+      ResolveAsset(resourcePath, {kExtensions[0], kExtensions[1], kExtensions[2]});
   if (!file) return nullptr;
   return FromFile(resourcePath, *file);
 }
@@ -106,7 +117,7 @@ std::map<std::string, SpritePtr> SpriteLibrary::LoadFolder(const std::string& re
   std::map<std::string, SpritePtr>& sprites = folders[resourcePath];
   std::optional<std::filesystem::path> folder = ResolveAssetFolder(resourcePath);
   if (!folder) return sprites;
-  // One file a name, the packed one where there are both.
+  // One file a name, of the kind preferred where there are several.
   std::map<std::string, std::filesystem::path> files;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(*folder, error)) {
@@ -114,7 +125,7 @@ std::map<std::string, SpritePtr> SpriteLibrary::LoadFolder(const std::string& re
     std::string name = entry.path().stem().string();
     if (name.ends_with("@1x")) continue;
     auto [it, added] = files.emplace(name, entry.path());
-    if (!added && entry.path().extension() == kPackedPictureExtension) it->second = entry.path();
+    if (!added && Preference(entry.path()) < Preference(it->second)) it->second = entry.path();
   }
   for (const auto& [name, file] : files)
     if (SpritePtr sprite = FromFile(resourcePath + "/" + name, file)) sprites[name] = sprite;

@@ -11,9 +11,9 @@
 
 namespace engine {
 
-// A picture among the assets (packed pixels or PNG, see picture_file.h). Pictures are drawn at
-// twice their size on the canvas, so the native size (canvas units) is half the file's pixel
-// size; most have a copy at the canvas size beside them ("<name>@1x.pixels") for screens that
+// A picture among the assets (WebP, packed pixels or PNG, see picture_file.h). Pictures are drawn
+// at twice their size on the canvas, so the native size (canvas units) is half the file's pixel
+// size; most have a copy at the canvas size beside them ("<name>@1x.webp") for screens that
 // need no more. The pixels are decoded only when the sprite is first drawn: listing a folder of
 // sprites reads just their headers.
 class Sprite {
@@ -39,6 +39,9 @@ class Sprite {
   // The pixels best for drawing at `scale` screen pixels per canvas unit: the canvas-size copy
   // when that is enough and there is one, else the full ones.
   SDL_Surface* PixelsFor(float scale) const;
+  // Frees the decoded pixels once they are in the textures that draw them; asked for again,
+  // they are decoded again.
+  void ReleasePixels() const;
 
   static constexpr float kPixelsPerUnit = 2;
 

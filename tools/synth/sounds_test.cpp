@@ -19,7 +19,7 @@ struct Wav {
 };
 
 Wav Load(const std::string& resourcePath) {
-  const std::string file = std::string(MIRUMOA_ASSET_DIR) + "/" + resourcePath + ".wav";
+  const std::string file = std::string(MIRUMOA_SYNTH_DIR) + "/" + resourcePath + ".wav";
   SDL_AudioSpec format;
   Uint8* bytes = nullptr;
   Uint32 length = 0;
