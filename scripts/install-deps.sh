@@ -8,7 +8,7 @@ packages=(
   libsqlite3-dev liblz4-dev nlohmann-json3-dev libunibreak-dev libfontconfig-dev
   libsystemd-dev dbus-daemon libvpx-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-motoya-l-maruberi fonts-noto-cjk
+  fonts-motoya-l-maruberi fonts-noto-cjk fonts-quicksand
   librsvg2-bin desktop-file-utils webp vorbis-tools
   xvfb xdotool hyperfine
 )

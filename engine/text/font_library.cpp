@@ -16,26 +16,42 @@ bool IsDrawn(char32_t c) {
   return c >= 0x20 && c != 0x7F;
 }
 
+// Letters only: digits and punctuation keep the rounded face's even widths, so counters and
+// Japanese sentences keep their rhythm.
+bool IsLatinLetter(char32_t c) {
+  return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') ||
+         (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7);
+}
+
 }  // namespace
 
 FontLibrary& FontLibrary::Default() {
-  static FontLibrary library(DefaultFamilies());
+  static FontLibrary library(DefaultFamilies(), DefaultLatinFamily());
   return library;
+}
+
+std::string FontLibrary::DefaultLatinFamily() {
+  return "Quicksand Medium";
 }
 
 std::vector<std::string> FontLibrary::DefaultFamilies() {
   return {"MotoyaLMaru", "Noto Sans CJK JP", "DejaVu Sans"};
 }
 
-FontLibrary::FontLibrary(const std::vector<std::string>& families) {
+FontLibrary::FontLibrary(const std::vector<std::string>& families, const std::string& latinFamily) {
   if (TTF_Init() != 0) {
     error_ = std::string("font rendering could not start: ") + TTF_GetError();
     LogError(error_);
     return;
   }
   ttfStarted_ = true;
-  FontSearch search = FindFontFaces(families);
+  std::vector<std::string> wanted = families;
+  if (!latinFamily.empty()) wanted.push_back(latinFamily);
+  FontSearch search = FindFontFaces(wanted);
   faces_ = std::move(search.found);
+  if (!latinFamily.empty() && !faces_.empty() && faces_.back().family == latinFamily) {
+    if (faces_.size() > 1) latinFace_ = faces_.size() - 1;
+  }
   std::string missing;
   for (const std::string& family : search.missing)
     missing += (missing.empty() ? "" : ", ") + family;
@@ -68,6 +84,10 @@ TTF_Font* FontLibrary::Font(std::size_t face, int pixelSize) const {
 }
 
 std::optional<std::size_t> FontLibrary::FaceFor(char32_t codePoint) const {
+  if (latinFace_ && IsLatinLetter(codePoint)) {
+    TTF_Font* font = Font(*latinFace_, kProbePixelSize);
+    if (font && TTF_GlyphIsProvided32(font, codePoint)) return latinFace_;
+  }
   for (std::size_t face = 0; face < faces_.size(); ++face) {
     TTF_Font* font = Font(face, kProbePixelSize);
     if (font && TTF_GlyphIsProvided32(font, codePoint)) return face;

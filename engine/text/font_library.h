@@ -39,12 +39,17 @@ struct FontMetrics {
 class FontLibrary {
  public:
   // The game's chain: the rounded Japanese face first, then a wide-coverage Japanese face, then a
-  // Latin face for whatever is left.
+  // Latin face for whatever is left; Latin letters are drawn by a rounded proportional face, as
+  // the rounded Japanese face's own are half-width letters of a monospaced design.
   static FontLibrary& Default();
   static std::vector<std::string> DefaultFamilies();
+  static std::string DefaultLatinFamily();
 
   // Families that fontconfig cannot find are left out of the chain with a warning in the log.
-  explicit FontLibrary(const std::vector<std::string>& families);
+  // A `latinFamily`, when found, draws the Latin letters in front of the chain; it comes last in
+  // Faces() so that the first face still sets the line grid.
+  explicit FontLibrary(const std::vector<std::string>& families,
+                       const std::string& latinFamily = {});
   ~FontLibrary();
   FontLibrary(const FontLibrary&) = delete;
   FontLibrary& operator=(const FontLibrary&) = delete;
@@ -83,6 +88,7 @@ class FontLibrary {
 
   bool ttfStarted_ = false;
   std::vector<FontFace> faces_;
+  std::optional<std::size_t> latinFace_;
   std::string error_;
   mutable std::map<std::pair<std::size_t, int>, OpenedFont> opened_;
 };

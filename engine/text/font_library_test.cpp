@@ -6,13 +6,14 @@
 namespace engine {
 namespace {
 
-TEST(FontLibraryTest, DefaultChainFindsAllThreeFamilies) {
+TEST(FontLibraryTest, DefaultChainFindsAllFourFamilies) {
   const FontLibrary& fonts = FontLibrary::Default();
   ASSERT_TRUE(fonts.Ok()) << fonts.Error();
-  ASSERT_EQ(fonts.Faces().size(), 3u);
+  ASSERT_EQ(fonts.Faces().size(), 4u);
   EXPECT_EQ(fonts.Faces()[0].family, "MotoyaLMaru");
   EXPECT_EQ(fonts.Faces()[1].family, "Noto Sans CJK JP");
   EXPECT_EQ(fonts.Faces()[2].family, "DejaVu Sans");
+  EXPECT_EQ(fonts.Faces()[3].family, FontLibrary::DefaultLatinFamily());
 }
 
 TEST(FontLibraryTest, CoversGameCharactersButNotPrivateUse) {
@@ -40,6 +41,21 @@ TEST(FontLibraryTest, EachCodePointGoesToTheFirstFaceWithItsGlyph) {
   EXPECT_EQ(runs[1].begin, 1u);
   EXPECT_EQ(runs[1].end, 2u);
   EXPECT_EQ(runs[3].face, 2u);
+}
+
+TEST(FontLibraryTest, LatinLettersGoToTheLatinFaceAndEverythingElseKeepsTheChain) {
+  const FontLibrary& fonts = FontLibrary::Default();
+  const std::size_t latin = fonts.Faces().size() - 1;
+  for (char32_t c : std::u32string(U"OKNEWoné")) EXPECT_EQ(fonts.FaceFor(c), latin);
+  for (char32_t c : std::u32string(U"09.,/!あＡ×")) EXPECT_EQ(fonts.FaceFor(c), 0u);
+  // The rounded face keeps the line grid: a line of letters is as tall as a line of kana.
+  const FontLibrary rounded(FontLibrary::DefaultFamilies());
+  EXPECT_EQ(fonts.Metrics(30).lineSkip, rounded.Metrics(30).lineSkip);
+  EXPECT_NE(fonts.MeasureWidth(U"ON/OFF", 30), rounded.MeasureWidth(U"ON/OFF", 30));
+  // Without the Latin family the chain draws letters as before.
+  const FontLibrary missing(FontLibrary::DefaultFamilies(), "No Such Family 123");
+  EXPECT_EQ(missing.Faces().size(), 3u);
+  EXPECT_EQ(missing.FaceFor(U'O'), 0u);
 }
 
 TEST(FontLibraryTest, MissingGlyphsListsEachUndrawableCodePointOnce) {

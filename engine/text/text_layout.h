@@ -11,7 +11,8 @@ namespace engine {
 
 struct TextLine {
   std::string utf8;
-  int width = 0;  // pixels
+  int width = 0;               // pixels
+  bool endsParagraph = false;  // the text has a "\n" or its end after this line
 };
 
 // Text broken into lines at one pixel size. All lengths are pixels.

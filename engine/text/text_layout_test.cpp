@@ -45,7 +45,7 @@ TEST_F(TextLayoutTest, KinsokuMovesTheBreakBack) {
       {"あいうえコーヒー", 5, {"あいうえ", "コーヒー"}},
       {"あいうえ「おか」", 5, {"あいうえ", "「おか」"}},
       {"あいうえ『お』", 5, {"あいうえ", "『お』"}},
-      {"あいうえお…", 5, {"あいうえ", "お…"}},
+      {"あいうえお…かき", 5, {"あいうえ", "お…かき"}},
   };
   for (const KinsokuCase& c : cases) {
     const TextLayout layout = LayoutText(c.text, style_, 1, c.widthInEms * em_);
@@ -68,6 +68,33 @@ TEST_F(TextLayoutTest, NoLineStartsOrEndsAgainstTheRulesAtAnyWidth) {
       EXPECT_LE(line.width, ems * em_) << line.utf8;
     }
   }
+}
+
+// A paragraph's lines come out of similar length, and its last line is never one or two
+// characters long where a break the rules allow can give it more.
+TEST_F(TextLayoutTest, LinesAreBalancedAndTheLastIsNeverAnOrphan) {
+  const KinsokuCase cases[] = {
+      // One character over: the two lines share the text instead of leaving it alone.
+      {"あいうえおかきくけこさ", 10, {"あいうえおか", "きくけこさ"}},
+      // A full stop may not start a line, so it takes its word with it; still three characters.
+      {"たねをまくとはながさきます。", 12, {"たねをまくとは", "ながさきます。"}},
+      // Each paragraph on its own: the short one stays whole, the long one is balanced.
+      {"あいう\nかきくけこさしすせそた", 10, {"あいう", "かきくけこさ", "しすせそた"}},
+      // Three lines stay three, evened out.
+      {"あいうえおかきくけこさしすせそたちつてと",
+       8,
+       {"あいうえおかき", "くけこさしすせ", "そたちつてと"}},
+      // Brackets travel with what they hold.
+      {"あいうえおかきくけ「こ」", 9, {"あいうえおか", "きくけ「こ」"}},
+  };
+  for (const KinsokuCase& c : cases) {
+    const TextLayout layout = LayoutText(c.text, style_, 1, c.widthInEms * em_);
+    EXPECT_EQ(Lines(layout), c.lines) << c.text;
+  }
+  // A last line of two characters takes a word from the line above when balancing cannot help.
+  const TextLayout latin = LayoutText("Tap the seed ok", style_, 1,
+                                      FontLibrary::Default().MeasureWidth(U"Tap the seed", 20));
+  EXPECT_EQ(Lines(latin), (std::vector<std::string>{"Tap the", "seed ok"}));
 }
 
 TEST_F(TextLayoutTest, HardBreaksAlwaysBreakAndKeepEmptyLines) {
