@@ -14,3 +14,14 @@ foreach(file IN LISTS CMAKE_INSTALL_MANIFEST_FILES)
 endforeach()
 message(STATUS "Installing: ${list}")
 file(WRITE "${list}" "${lines}")
+# The shared folders (bin, share, the menu's, the icon theme's, the prefix itself) that were not
+# there before this install, deepest first; an install over an existing one keeps the first
+# record, since those folders were made by the first.
+set(folders "${prefix}${MIRUMOA_DATADIR}/mirumoa/installed-folders")
+if(NOT EXISTS "${folders}")
+  list(JOIN MIRUMOA_FOLDERS_MADE "\n" made)
+  if(made)
+    string(APPEND made "\n")
+  endif()
+  file(WRITE "${folders}" "${made}")
+endif()

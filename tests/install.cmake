@@ -2,7 +2,7 @@ cmake_minimum_required(VERSION 3.25)
 # Installs BUILD into a fresh prefix (with a space in its path, as a home folder may have) the way
 # `make install` does, then requires exactly the expected files, a desktop entry that validates
 # and names the installed program, an installed game that finds its assets, and an uninstall that
-# leaves no file of its own behind.
+# leaves no file of its own behind, nor a folder it made.
 file(REMOVE_RECURSE ${WORK})
 set(prefix "${WORK}/my prefix")
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${prefix} --strip
@@ -14,8 +14,11 @@ endif()
 set(expected
   bin/mirumoa
   share/applications/mirumoa.desktop
+  share/doc/mirumoa/changelog.gz
+  share/doc/mirumoa/copyright
   share/icons/hicolor/scalable/apps/mirumoa.svg
-  share/mirumoa/installed-files)
+  share/mirumoa/installed-files
+  share/mirumoa/installed-folders)
 foreach(size 16 22 24 32 48 64 128 256 512)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/mirumoa.png)
 endforeach()
@@ -40,7 +43,7 @@ endif()
 file(STRINGS ${prefix}/share/mirumoa/installed-files listed)
 list(SORT listed)
 set(others ${expected})
-list(REMOVE_ITEM others share/mirumoa/installed-files)
+list(REMOVE_ITEM others share/mirumoa/installed-files share/mirumoa/installed-folders)
 if(NOT listed STREQUAL others)
   message(FATAL_ERROR "the list of installed files is not what was installed")
 endif()
@@ -67,11 +70,16 @@ if(NOT status EQUAL 0 OR NOT answers STREQUAL "ok\nok TitleScene\n")
 endif()
 
 # With the default prefix, ~/.local, the player's save lies in the same folder as the assets: the
-# uninstall removes what it installed and keeps the save.
+# uninstall removes what it installed and keeps the save, and with it the folders that hold it;
+# the others it made for the game's files go with them, as the prefix was new.
 file(WRITE ${prefix}/share/mirumoa/save.db "progress")
 execute_process(COMMAND bash ${SOURCE}/scripts/uninstall.sh ${prefix}
   OUTPUT_QUIET ERROR_VARIABLE errors RESULT_VARIABLE status)
 file(GLOB_RECURSE left RELATIVE ${prefix} LIST_DIRECTORIES false ${prefix}/*)
 if(NOT status EQUAL 0 OR NOT left STREQUAL "share/mirumoa/save.db")
   message(FATAL_ERROR "the uninstall left other files than the save (${status}): ${left}\n${errors}")
+endif()
+file(GLOB_RECURSE left RELATIVE ${prefix} LIST_DIRECTORIES true ${prefix}/*)
+if(NOT left STREQUAL "share;share/mirumoa;share/mirumoa/save.db")
+  message(FATAL_ERROR "the uninstall left folders it made: ${left}")
 endif()
