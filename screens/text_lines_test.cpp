@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 
 // The paragraph's last lines that are too short, as "…line before / last line".
 std::vector<std::string> ShortLastLines(const std::string& text, const engine::Label& label) {
-  engine::TextStyle style = label.Style();
+  engine::TextStyle style = engine::StyleForText(text, label.Style());
   const engine::Vec2 box = label.transform().Size();
   const int width = static_cast<int>(box.x);
   if (!style.wrap || width <= 0) return {};

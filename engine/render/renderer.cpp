@@ -531,7 +531,7 @@ void Renderer::DrawLabel(const Label& label, const Affine& m) {
   float sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
   int boxW = std::max(1, static_cast<int>(std::lround(size.x * sx)));
   int boxH = std::max(1, static_cast<int>(std::lround(size.y * sy)));
-  const TextStyle& style = label.Style();
+  const TextStyle style = StyleForText(label.Text(), label.Style());
   Color color = label.GetColor();
   TextKey key{label.Text(),
               style.size,

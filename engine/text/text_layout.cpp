@@ -215,6 +215,22 @@ TextLayout LayoutText(std::string_view utf8, const TextStyle& style, float pixel
   return layout;
 }
 
+TextStyle StyleForText(std::string_view utf8, TextStyle style) {
+  bool digits = false;
+  for (char c : utf8) {
+    if (c >= '0' && c <= '9') {
+      digits = true;
+    } else if (std::string_view(" ,.+-:/%").find(c) == std::string_view::npos) {
+      return style;
+    }
+  }
+  if (digits) {
+    style.wrap = false;
+    style.shrinkToFit = true;
+  }
+  return style;
+}
+
 float FittingTextSize(std::string_view utf8, const TextStyle& style, float pixelScale, int boxWidth,
                       int boxHeight, const FontLibrary& fonts) {
   TextStyle tried = style;

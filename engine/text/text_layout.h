@@ -35,6 +35,10 @@ int PixelSize(const TextStyle& style, float pixelScale);
 TextLayout LayoutText(std::string_view utf8, const TextStyle& style, float pixelScale, int maxWidth,
                       const FontLibrary& fonts = FontLibrary::Default());
 
+// The style a text is drawn with: a number (digits with their separators and signs) is never
+// broken over lines, which would misread it; it shrinks to fit its plate instead.
+TextStyle StyleForText(std::string_view utf8, TextStyle style);
+
 // The largest font size, from the style's own down to a third of it, at which the text fits a box
 // of pixels (a text that does not wrap staying on one line).
 float FittingTextSize(std::string_view utf8, const TextStyle& style, float pixelScale, int boxWidth,
