@@ -18,6 +18,7 @@
 #include "engine/device/asset_path.h"
 #include "engine/device/log.h"
 #include "engine/device/random.h"
+#include "engine/input/button.h"
 #include "engine/render/canvas.h"
 #include "engine/render/graphic.h"
 #include "engine/render/screen.h"
@@ -171,6 +172,44 @@ Reply Driver::ColorOf(const Arguments& args) const {
   return Reply::Ok(text);
 }
 
+Reply Driver::Texts(const Arguments& args) const {
+  if (Reply r = NeedsArguments(0, args, "texts"); !r.ok) return r;
+  nlohmann::json texts = nlohmann::json::array();
+  const Vec2 screen = Screen::Size();
+  const float toCanvasX = Canvas::kReferenceResolution.x / screen.x;
+  const float toCanvasY = Canvas::kReferenceResolution.y / screen.y;
+  std::function<void(const GameObject&, bool)> visit = [&](const GameObject& o, bool inButton) {
+    if (o.IsDestroyed() || !o.ActiveSelf()) return;
+    inButton = inButton || o.GetComponent<Button>() != nullptr;
+    const Label* label = o.GetComponent<Label>();
+    if (label && !label->Text().empty() && label->GetColor().a > 0) {
+      if (std::optional<Affine> m = ObjectToScreen(o)) {
+        const Transform& t = o.transform();
+        Vec2 min = t.RectMin(), max = t.RectMin() + t.Size();
+        float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+        for (Vec2 corner : {min, max, Vec2{min.x, max.y}, Vec2{max.x, min.y}}) {
+          const Vec2 p = m->Apply(corner);
+          left = std::min(left, p.x * toCanvasX);
+          right = std::max(right, p.x * toCanvasX);
+          top = std::min(top, p.y * toCanvasY);
+          bottom = std::max(bottom, p.y * toCanvasY);
+        }
+        const TextStyle& style = label->Style();
+        texts.push_back({{"name", o.Name()},
+                         {"text", label->Text()},
+                         {"rect", {left, top, right - left, bottom - top}},
+                         {"size", style.size * (bottom - top) / std::max(1e-3f, t.Size().y)},
+                         {"color", HexColor(label->GetColor())},
+                         {"outline", style.outlineWidth > 0 ? HexColor(style.outlineColor) : ""},
+                         {"button", inButton}});
+      }
+    }
+    for (const auto& child : o.Children()) visit(*child, inButton);
+  };
+  for (Canvas* canvas : Canvas::InDrawingOrder(app_.world())) visit(canvas->gameObject(), false);
+  return Reply::Ok(texts.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
 Reply Driver::TapAt(const Arguments& args) {
   if (args.size() != 2) return Reply::Error("usage: tap-at X Y");
   auto x = Number(args[0]), y = Number(args[1]);
@@ -273,6 +312,7 @@ void Driver::AddEngineCommands() {
     return Reply::Ok();
   });
   commands_.Add("tap", [this](const Arguments& a) { return Tap(a); });
+  commands_.Add("texts", [this](const Arguments& a) { return Texts(a); });
   commands_.Add("color", [this](const Arguments& a) { return ColorOf(a); });
   commands_.Add("tap-at", [this](const Arguments& a) { return TapAt(a); });
   commands_.Add("double-tap", [this](const Arguments& a) { return DoubleTap(a); });
