@@ -6,6 +6,7 @@
 #include "engine/render/graphic.h"
 #include "engine/scene/loader.h"
 #include "engine/scene/world.h"
+#include "engine/text/text_renderer.h"
 #include "ui/popup_controller.h"
 #include "ui/popup_names.h"
 
@@ -23,6 +24,17 @@ T* Part(engine::GameObject& row, const char* name) {
   T* component = part ? part->GetComponent<T>() : nullptr;
   if (!component) engine::LogError(std::string("ShopList: the row has no ") + name);
   return component;
+}
+
+// The price is right-aligned and as wide as its digits: its coin sits just before the first
+// digit, so the two read as one price whatever its length.
+void PlaceCoinBesidePrice(engine::Transform& coin, const engine::Label& price) {
+  constexpr float kGap = 6;
+  const engine::Transform& box = price.transform();
+  const float right = box.AnchoredPosition().x + (1 - box.Pivot().x) * box.Size().x;
+  const float digits = engine::MeasureText(price.Text(), price.Style()).x;
+  const float coinHalf = coin.Size().x / 2;
+  coin.SetAnchoredPosition({right - digits - kGap - coinHalf, box.AnchoredPosition().y});
 }
 
 }  // namespace
@@ -79,8 +91,13 @@ void ShopList::SetItem(int _id, const std::string& _name, const std::string& _de
   if (descriptionTM) descriptionTM->SetText(_description);
   // Fertilizer is never sold for coins: its row says how it is had instead of a price of 0.
   if (priceTM) priceTM->SetText(_type == "fertilizer" ? kVideoPrice : std::to_string(_price));
-  if (_type == "fertilizer")
-    if (engine::GameObject* coin = gameObject().Find("PriceCoin")) coin->SetActive(false);
+  if (engine::GameObject* coin = gameObject().Find("PriceCoin")) {
+    if (_type == "fertilizer") {
+      coin->SetActive(false);
+    } else if (priceTM) {
+      PlaceCoinBesidePrice(coin->transform(), *priceTM);
+    }
+  }
   const char* base = _type == "stage"    ? "Shop_ListBaseYellow"
                      : _type == "option" ? "Shop_ListBaseGreen"
                                          : "Shop_ListBasePink";

@@ -272,8 +272,10 @@ def balloon(w, h, tail=True, icon=None):
 
 
 def shop_row(w, h, tint):
-    """A shop row card: soft coloured paper with a lighter inner field for the item picture."""
-    light, mid, deep = tint
+    """A shop row card: soft coloured paper with a lighter inner field for the item picture.
+
+    No rule runs between the description and the price: it read as a progress bar."""
+    light, mid, _ = tint
     doc = Doc(w, h)
     r = 30
     doc.add(rect(4, 8, w - 8, h - 10, r, fill="#120f33", opacity=0.35))
@@ -282,8 +284,6 @@ def shop_row(w, h, tint):
     pic = h - 34
     doc.add(rect(18, 14, pic, pic, 22, fill="#ffffff", opacity=0.35, stroke="#ffffff",
                  stroke_width=2, stroke_opacity=0.6))
-    # The rule under the name stops short of the price, which sits at the bottom right.
-    doc.add(rect(pic + 34, h - 34, w - pic - 200, 3, 1.5, fill=deep, opacity=0.5))
     for i, (x, y, s) in enumerate(((w - 40, 26, 9), (w - 64, 40, 5))):
         doc.add(night.star_shape(x, y, s, "#ffffff", 0.8 - 0.2 * i))
     return doc
