@@ -39,14 +39,20 @@ def cat_parts():
                 "L-24,-20 C-46,-20 -52,-32 -52,-50 Z"), f["fur"])
     body.flat(E(38, -40, 16, 18), f["white"])
     for x in (-30, -14, 2):
-        body.stroke(f"M{x},-72 q4,8 0,14", f["stripe"], 4, 0.8)
+        body.stroke(f"M{x},-72 q4,8 0,14", f["stripe"], 4)
     body.shine(-24, -62, 12, 5, -10, 0.3)
 
     def leg(name, far):
+        """A rounded leg: a soft tapering limb that starts inside the body (which is drawn over
+        its top) and ends in a round white paw with its toes."""
         p = Part(name)
         c = darker(f["fur"], 0.18) if far else f["fur"]
-        p.draw(P("M-8,-42 L-8,-10 C-8,-4 8,-4 8,-10 L8,-42 Z"), c)
-        p.draw(E(1, -6, 10, 6.5), darker(f["white"], 0.14) if far else f["white"], width=3)
+        paw = darker(f["white"], 0.14) if far else f["white"]
+        p.draw(P("M-10,-44 C-11,-30 -9,-18 -7,-10 C-6,-6 6,-6 7,-10 C9,-18 11,-30 10,-44 "
+                 "C6,-48 -6,-48 -10,-44 Z"), c)
+        p.draw(E(1.5, -6.5, 10.5, 7), paw, width=3)
+        for dx in (-2.5, 4.5):
+            p.stroke(f"M{dx},-3 l0,-4", darker(paw, 0.3), 1.6)
         return p
 
     head = Part("Head")
@@ -99,6 +105,7 @@ def cat_parts():
     tail_tip = Part("TailTip")
     tube(tail_tip, "M-70,-90 C-68,-104 -60,-114 -50,-116", f["fur"], 11)
     tail_tip.stroke("M-58,-113 C-55,-115 -52,-116 -50,-116", f["white"], 10)
+    # Every mark is opaque: overlapping parts never show through one another.
     return {"body": body, "leg": leg, "head": head, "ear": ear, "eyes": eyes,
             "mouth": [mouth, mouth_open], "tail": tail, "tail_tip": tail_tip}
 
@@ -128,11 +135,13 @@ def cat():
         shift_part(part, x, 0)
         rig.slot(name, name, [part])
     rig.slot("ear_b", "ear_b", [parts["ear"]("EarBack", hx - 20, -12)])
-    rig.slot("body", "body", [parts["body"]])
+    # The near legs too hang from inside the body, which covers their tops: layered limbs, as the
+    # animals' are, rather than boxes laid over the body.
     for name, x in (("leg_bn", -36), ("leg_fn", 38)):
         part = parts["leg"]("LegNear" if name == "leg_fn" else "LegNearBack", False)
         shift_part(part, x, 0)
         rig.slot(name, name, [part])
+    rig.slot("body", "body", [parts["body"]])
     rig.slot("head", "head", [parts["head"]])
     rig.slot("ear_f", "ear_f", [parts["ear"]("EarFront", hx + 20, 10)])
     rig.slot("eyes", "head", parts["eyes"])
