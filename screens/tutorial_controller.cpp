@@ -1,5 +1,7 @@
 #include "screens/tutorial_controller.h"
 
+#include "screens/tutorial_overlay_layout.h"
+
 #include <algorithm>
 #include <functional>
 
@@ -34,6 +36,14 @@ constexpr float kButtonMargin = 8;
 
 void TutorialStep::Configure(engine::Properties& p) {
   target = p.String("target").value_or(target);
+  if (std::optional<std::string> names = p.String("keepClear")) {
+    keepClear.clear();
+    for (std::size_t start = 0; start <= names->size();) {
+      const std::size_t comma = std::min(names->find(',', start), names->size());
+      if (comma > start) keepClear.push_back(names->substr(start, comma - start));
+      start = comma + 1;
+    }
+  }
 }
 
 TutorialController::TutorialController() {
@@ -280,13 +290,19 @@ void TutorialController::PlaceOnTarget(engine::GameObject& overlay) {
   if (!step || step->target.empty()) return;
   engine::GameObject* target = FindTarget(step->target);
   if (!target) return;
-  // The target's rectangle in the space the overlay's pieces are placed in.
-  const engine::Transform& t = target->transform();
-  const engine::Affine toOverlay = overlay.transform().WorldMatrix().Inverse() * t.WorldMatrix();
-  const engine::Vec2 a = toOverlay.Apply(t.RectMin());
-  const engine::Vec2 b = toOverlay.Apply(t.RectMin() + t.Size());
-  const engine::Vec2 centre{(a.x + b.x) / 2, (a.y + b.y) / 2};
-  const engine::Vec2 size{std::abs(b.x - a.x), std::abs(b.y - a.y)};
+  // An object's rectangle in the space the overlay's pieces are placed in.
+  const engine::Affine fromOverlay = overlay.transform().WorldMatrix().Inverse();
+  auto rectOf = [&](const engine::GameObject& o) {
+    const engine::Transform& t = o.transform();
+    const engine::Affine toOverlay = fromOverlay * t.WorldMatrix();
+    const engine::Vec2 a = toOverlay.Apply(t.RectMin());
+    const engine::Vec2 b = toOverlay.Apply(t.RectMin() + t.Size());
+    return OverlayRect{{std::min(a.x, b.x), std::min(a.y, b.y)},
+                       {std::max(a.x, b.x), std::max(a.y, b.y)}};
+  };
+  const OverlayRect targetRect = rectOf(*target);
+  const engine::Vec2 centre = targetRect.Centre();
+  const engine::Vec2 size = targetRect.Size();
   auto place = [&](const std::string& name, float margin, bool resize) {
     engine::GameObject* piece = overlay.Find(name);
     if (!piece) return;
@@ -295,8 +311,13 @@ void TutorialController::PlaceOnTarget(engine::GameObject& overlay) {
   };
   place("Spot", kSpotMargin, true);
   place(StepName(UserData::tutorialStep) + "Button", kButtonMargin, true);
-  if (engine::GameObject* hand = overlay.Find("HandPoint"))
-    hand->transform().SetLocalPosition({centre.x, centre.y - size.y / 2, 0});
+
+  std::vector<OverlayRect> keepClear;
+  for (const std::string& name : step->keepClear)
+    if (engine::GameObject* shown = FindTarget(name)) keepClear.push_back(rectOf(*shown));
+  const engine::Transform& ot = overlay.transform();
+  TutorialOverlayLayout::Apply(overlay, {ot.RectMin(), ot.RectMin() + ot.Size()}, targetRect,
+                               keepClear, step->authoredBalloon);
 }
 
 }  // namespace mirumoa

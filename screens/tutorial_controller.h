@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "engine/math/vec.h"
 
 #include "engine/scene/component.h"
 #include "ui/layout_controller.h"
@@ -21,6 +25,11 @@ class TutorialStep : public engine::Component {
  public:
   // A name or "Parent/Child" path of the shown object; empty for a step that only talks.
   std::string target;
+  // What the step's balloon must leave in sight besides the target, as names or paths joined by
+  // ",": a popup's title and ×, the growth's own time balloon.
+  std::vector<std::string> keepClear;
+  // Where the data put the balloon, read when the overlay is first laid out.
+  std::optional<engine::Vec2> authoredBalloon;
 
   void Configure(engine::Properties& properties) override;
 };

@@ -42,6 +42,7 @@ class Image : public Graphic {
   bool PreserveAspect() const { return preserveAspect_; }
   // Without a sprite, a solid image fills its rectangle with its colour; others draw nothing.
   bool Solid() const { return solid_; }
+  void SetSolid(bool solid) { solid_ = solid; }
 
   void Configure(Properties& properties) override;
   std::optional<std::string> Validate() override;

@@ -1,0 +1,159 @@
+#include "screens/tutorial_overlay_layout.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+
+#include "engine/render/graphic.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+
+namespace mirumoa {
+namespace {
+
+using engine::Vec2;
+
+// The spot's ring is drawn this far outside the target; the cut-out reaches a little less far,
+// so the ring's glow lies on the dim edge.
+constexpr float kSpotMargin = 24;
+constexpr float kHoleMargin = 12;
+// Between the balloon and the spot, and the balloon and the screen's edge.
+constexpr float kBalloonGap = 12;
+// The tail keeps clear of the balloon's rounded corners.
+constexpr float kTailInset = 56;
+
+constexpr std::array<const char*, 4> kCutNames = {"DimBelow", "DimAbove", "DimLeft", "DimRight"};
+
+void Place(engine::GameObject& piece, const OverlayRect& rect) {
+  engine::Transform& t = piece.transform();
+  t.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  t.SetPivot({0.5f, 0.5f});
+  const Vec2 size = rect.Size();
+  t.SetSizeDelta({std::max(0.f, size.x), std::max(0.f, size.y)});
+  const Vec2 centre = rect.Centre();
+  t.SetLocalPosition({centre.x, centre.y, 0});
+}
+
+// The dim layer keeps its full rectangle for touches (what lies around the target stays out of
+// reach) but is drawn as four pieces around the target's hole.
+void CutDim(engine::GameObject& overlay, const OverlayRect& screen, const OverlayRect& hole) {
+  engine::GameObject* dim = overlay.Find("Dim");
+  auto* image = dim ? dim->GetComponent<engine::Image>() : nullptr;
+  if (!image) return;
+  engine::Color colour = image->GetColor();
+  if (colour.a > 0) {
+    for (const char* name : kCutNames) {
+      engine::GameObject& piece = overlay.world().CreateObject(name, &overlay);
+      piece.SetSiblingIndex(dim->SiblingIndex() + 1);
+      auto* cut = piece.AddComponent<engine::Image>();
+      cut->SetSolid(true);
+      cut->SetColor(colour);
+      cut->SetRaycastTarget(false);
+    }
+    colour.a = 0;
+    image->SetColor(colour);
+  }
+  const OverlayRect h{{std::clamp(hole.min.x, screen.min.x, screen.max.x),
+                       std::clamp(hole.min.y, screen.min.y, screen.max.y)},
+                      {std::clamp(hole.max.x, screen.min.x, screen.max.x),
+                       std::clamp(hole.max.y, screen.min.y, screen.max.y)}};
+  const std::array<OverlayRect, 4> pieces = {
+      OverlayRect{screen.min, {screen.max.x, h.min.y}},
+      OverlayRect{{screen.min.x, h.max.y}, screen.max},
+      OverlayRect{{screen.min.x, h.min.y}, {h.min.x, h.max.y}},
+      OverlayRect{{h.max.x, h.min.y}, {screen.max.x, h.max.y}},
+  };
+  for (std::size_t i = 0; i < kCutNames.size(); ++i)
+    if (engine::GameObject* piece = overlay.Find(kCutNames[i])) Place(*piece, pieces[i]);
+}
+
+bool Inside(const OverlayRect& r, const OverlayRect& screen) {
+  return r.min.x >= screen.min.x && r.max.x <= screen.max.x && r.min.y >= screen.min.y &&
+         r.max.y <= screen.max.y;
+}
+
+OverlayRect Around(Vec2 centre, Vec2 size) {
+  return {{centre.x - size.x / 2, centre.y - size.y / 2},
+          {centre.x + size.x / 2, centre.y + size.y / 2}};
+}
+
+// The hand points up at the target from below it, its finger tip on the target's lower edge;
+// where the screen ends too soon below, it points down from above instead.
+// Answers the rectangle the hand covers, or the target's when there is no hand.
+OverlayRect PointHand(engine::GameObject& overlay, const OverlayRect& screen,
+                      const OverlayRect& target) {
+  engine::GameObject* hand = overlay.Find("HandPoint");
+  if (!hand) return target;
+  engine::Transform& t = hand->transform();
+  const float below = t.Size().y * t.Pivot().y;  // from the finger tip to the wrist
+  const bool fromAbove = target.min.y - below < screen.min.y + kBalloonGap;
+  const float x = target.Centre().x;
+  t.SetLocalPosition({x, fromAbove ? target.max.y : target.min.y, 0});
+  t.SetLocalEulerAngles({0, 0, fromAbove ? 180.f : 0.f});
+  const float half = t.Size().x / 2;
+  return fromAbove ? OverlayRect{{x - half, target.max.y}, {x + half, target.max.y + below}}
+                   : OverlayRect{{x - half, target.min.y - below}, {x + half, target.min.y}};
+}
+
+OverlayRect Union(const OverlayRect& a, const OverlayRect& b) {
+  return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+          {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+}
+
+}  // namespace
+
+Vec2 TutorialOverlayLayout::BalloonCentre(Vec2 authored, Vec2 size, const OverlayRect& screen,
+                                          const OverlayRect& spot,
+                                          const std::vector<OverlayRect>& keepClear) {
+  const OverlayRect inner = screen.Grown(-kBalloonGap);
+  auto fits = [&](Vec2 centre) {
+    const OverlayRect r = Around(centre, size);
+    if (!Inside(r, inner) || r.Overlaps(spot)) return false;
+    return std::none_of(keepClear.begin(), keepClear.end(),
+                        [&](const OverlayRect& k) { return r.Overlaps(k); });
+  };
+  if (fits(authored)) return authored;
+  const float x = std::clamp(spot.Centre().x, inner.min.x + size.x / 2, inner.max.x - size.x / 2);
+  const Vec2 above{x, spot.max.y + kBalloonGap + size.y / 2};
+  const Vec2 below{x, spot.min.y - kBalloonGap - size.y / 2};
+  // The side the author chose first, then the other.
+  const bool authoredAbove = authored.y >= spot.Centre().y;
+  for (Vec2 centre : authoredAbove ? std::array{above, below} : std::array{below, above})
+    if (fits(centre)) return centre;
+  return authored;
+}
+
+void TutorialOverlayLayout::Apply(engine::GameObject& overlay, const OverlayRect& screen,
+                                  const OverlayRect& target,
+                                  const std::vector<OverlayRect>& keepClear,
+                                  std::optional<Vec2>& authoredBalloon) {
+  CutDim(overlay, screen, target.Grown(kHoleMargin));
+  const OverlayRect hand = PointHand(overlay, screen, target);
+
+  engine::GameObject* balloon = overlay.Find("Balloon");
+  if (!balloon) return;
+  engine::Transform& bt = balloon->transform();
+  // The authored place is read once: the balloon is moved from it, never from where it was put.
+  if (!authoredBalloon) {
+    const engine::Vec3 p = bt.LocalPosition();
+    authoredBalloon = Vec2{p.x, p.y};
+  }
+  const Vec2 size = bt.Size();
+  const Vec2 centre = BalloonCentre(*authoredBalloon, size, screen,
+                                    Union(target.Grown(kSpotMargin), hand), keepClear);
+  bt.SetLocalPosition({centre.x, centre.y, 0});
+
+  engine::GameObject* tail = balloon->Find("Tail");
+  if (!tail) return;
+  const bool below = centre.y < target.Centre().y;
+  const float reach = std::max(0.f, size.x / 2 - kTailInset);
+  const float x = std::clamp(target.Centre().x - centre.x, -reach, reach);
+  const float tailHalf = tail->transform().Size().y / 2;
+  engine::Transform& tt = tail->transform();
+  tt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  tt.SetLocalPosition({x, below ? size.y / 2 + tailHalf - 6 : -size.y / 2 - tailHalf + 6, 0});
+  tt.SetLocalEulerAngles({0, 0, below ? 180.f : 0.f});
+}
+
+}  // namespace mirumoa
