@@ -20,6 +20,7 @@
 #include "engine/scene/world.h"
 #include "engine/text/text_layout.h"
 #include "engine/text/utf8.h"
+#include "ui/popup_controller.h"
 
 namespace mirumoa {
 namespace {
@@ -89,6 +90,8 @@ TEST_F(TextLines, NoTextOfTheScenesAndTemplatesEndsOnAShortLine) {
   }
   for (const std::string& path : DataFiles("Prefabs")) {
     engine::World world;
+    // Under a popup host, as the game makes them: some popups look for it as soon as made.
+    world.CreateObject("Popup").AddComponent<PopupController>();
     ASSERT_NE(engine::Loader::Instantiate(world, path, nullptr).object, nullptr) << path;
     check(world, path);
     ForgetGameState();
@@ -171,6 +174,7 @@ TEST_F(TextLines, NoContentTextEndsOnAShortLineWhereItIsShown) {
   };
   for (const ContentLabel& where : shown) {
     engine::World world;
+    world.CreateObject("Popup").AddComponent<PopupController>();
     engine::Loader::Instance made = engine::Loader::Instantiate(world, where.prefab, nullptr);
     ASSERT_NE(made.object, nullptr) << made.error;
     const engine::GameObject* object = made.object->FindDescendant(where.label);

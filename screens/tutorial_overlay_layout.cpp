@@ -20,8 +20,9 @@ constexpr float kSpotMargin = 24;
 constexpr float kHoleMargin = 12;
 // Between the balloon and the spot, and the balloon and the screen's edge.
 constexpr float kBalloonGap = 12;
-// The tail keeps clear of the balloon's rounded corners.
+// The tail keeps clear of the balloon's rounded corners, and reaches this far into the balloon.
 constexpr float kTailInset = 56;
+constexpr float kTailOverlap = 12;
 
 constexpr std::array<const char*, 4> kCutNames = {"DimBelow", "DimAbove", "DimLeft", "DimRight"};
 
@@ -144,16 +145,22 @@ void TutorialOverlayLayout::Apply(engine::GameObject& overlay, const OverlayRect
                                     Union(target.Grown(kSpotMargin), hand), keepClear);
   bt.SetLocalPosition({centre.x, centre.y, 0});
 
-  engine::GameObject* tail = balloon->Find("Tail");
-  if (!tail) return;
+  // The tail on the side that faces the target, as near the target as the rounded corners
+  // allow; its top band lies over the balloon's rim there.
   const bool below = centre.y < target.Centre().y;
+  engine::GameObject* down = balloon->Find("TailDown");
+  engine::GameObject* up = balloon->Find("TailUp");
+  if (down) down->SetActive(!below);
+  if (up) up->SetActive(below);
+  engine::GameObject* tail = below ? up : down;
+  if (!tail) return;
   const float reach = std::max(0.f, size.x / 2 - kTailInset);
   const float x = std::clamp(target.Centre().x - centre.x, -reach, reach);
-  const float tailHalf = tail->transform().Size().y / 2;
   engine::Transform& tt = tail->transform();
+  const float half = tt.Size().y / 2;
   tt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-  tt.SetLocalPosition({x, below ? size.y / 2 + tailHalf - 6 : -size.y / 2 - tailHalf + 6, 0});
-  tt.SetLocalEulerAngles({0, 0, below ? 180.f : 0.f});
+  tt.SetLocalPosition(
+      {x, below ? size.y / 2 - kTailOverlap + half : -size.y / 2 + kTailOverlap - half, 0});
 }
 
 }  // namespace mirumoa

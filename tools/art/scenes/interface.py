@@ -271,6 +271,23 @@ def balloon(w, h, tail=True, icon=None):
     return doc
 
 
+def balloon_tail(w, h, up=False):
+    """The tail of a tail-less balloon, laid over its rim where it faces what it talks about: the
+    top band is the body's own colour (it covers the rim there), the two sides carry the rim."""
+    doc = Doc(w, h)
+    c = w / 2
+    band = 12
+    fill = "#4a3c96" if up else "#30276e"
+    # Drawn pointing down; the upward one is the same shape turned over.
+    sides = (f"M{num(c - 20)},{band} Q{num(c - 4)},{num(band + (h - band) * 0.5)} {num(c)},{num(h - 4)} "
+             f"Q{num(c + 6)},{num(band + (h - band) * 0.6)} {num(c + 20)},{band}")
+    turn = {"transform": f"rotate(180 {num(c)} {num(h / 2)})"} if up else {}
+    doc.add(group(path(sides + f" L{num(c + 20)},0 L{num(c - 20)},0 Z"), fill=fill, **turn))
+    doc.add(group(path(sides), fill="none", stroke="#e6deff", stroke_width=4,
+                  stroke_linejoin="round", stroke_linecap="round", **turn))
+    return doc
+
+
 def shop_row(w, h, tint):
     """A shop row card: soft coloured paper with a lighter inner field for the item picture.
 
@@ -328,6 +345,10 @@ def write(root):
     put(KIT, "GrowMark", grow_mark(96), "shown on an empty grow place")
     put(KIT, "Balloon", balloon(240, 130), "small speech balloon, tail bottom centre")
     put(KIT, "BalloonWide", balloon(440, 150), "wide speech balloon, tail bottom centre")
+    put(KIT, "BalloonWideBody", balloon(440, 126, tail=False),
+        "wide speech balloon without its tail (the tutorial lays BalloonTail on it)")
+    put(KIT, "BalloonTail", balloon_tail(56, 40), "a balloon's tail pointing down, top band over the rim")
+    put(KIT, "BalloonTailUp", balloon_tail(56, 40, up=True), "a balloon's tail pointing up")
     put(KIT, "TimeBalloon", balloon(330, 140, icon="clock"),
         "remaining-time balloon; clock at left, text from x = 80, two lines")
     for name, (tint, purpose) in SHOP_TINTS.items():
