@@ -154,24 +154,6 @@ Reply Driver::DoubleTap(const Arguments& args) {
   return Reply::Ok();
 }
 
-Reply Driver::ColorOf(const Arguments& args) const {
-  if (args.size() != 1) return Reply::Error("usage: color NAME");
-  GameObject* object = FindNamed(args[0]);
-  if (!object) return Reply::Error("no object named " + Quote(args[0]));
-  // An image before a text, should an object carry both.
-  Graphic* graphic = object->GetComponent<Image>();
-  if (!graphic) graphic = object->GetComponent<Label>();
-  if (!graphic) return Reply::Error(Quote(args[0]) + " has no image or text");
-  const Color c = graphic->GetColor();
-  char text[10];
-  auto channel = [](float v) {
-    return static_cast<unsigned>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
-  };
-  std::snprintf(text, sizeof text, "#%02x%02x%02x%02x", channel(c.r), channel(c.g), channel(c.b),
-                channel(c.a));
-  return Reply::Ok(text);
-}
-
 Reply Driver::Texts(const Arguments& args) const {
   if (Reply r = NeedsArguments(0, args, "texts"); !r.ok) return r;
   nlohmann::json texts = nlohmann::json::array();
@@ -313,10 +295,7 @@ void Driver::AddEngineCommands() {
   });
   commands_.Add("tap", [this](const Arguments& a) { return Tap(a); });
   commands_.Add("texts", [this](const Arguments& a) { return Texts(a); });
-  commands_.Add("color", [this](const Arguments& a) { return ColorOf(a); });
   commands_.Add("tap-at", [this](const Arguments& a) { return TapAt(a); });
-  commands_.Add("double-tap", [this](const Arguments& a) { return DoubleTap(a); });
-  commands_.Add("drag", [this](const Arguments& a) { return Drag(a); });
   commands_.Add("color", [this](const Arguments& a) {
     if (Reply r = NeedsArguments(1, a, "color NAME"); !r.ok) return r;
     GameObject* o = FindNamed(a[0]);

@@ -48,7 +48,6 @@ class Driver {
   void AddEngineCommands();
   // A press and a release on the named object, on consecutive frames; DoubleTap does it twice.
   driver::Reply Tap(const driver::Arguments& args);
-  driver::Reply ColorOf(const driver::Arguments& args) const;
   // The texts on screen, in drawing order, as JSON: for the contrast measurement.
   driver::Reply Texts(const driver::Arguments& args) const;
   driver::Reply TapAt(const driver::Arguments& args);
