@@ -225,6 +225,14 @@ int main(int argc, char** argv) {
   if (std::optional<std::string> fault = mirumoa::GameConfig::Load())
     return CannotStart("configuration: " + *fault, o.drive);
 
+  // Before the save is touched: a game that cannot be seen must not hold the player's save.
+  if (!o.drive) {
+    if (std::optional<std::string> problem = engine::Application::DisplayProblem()) {
+      std::cerr << "mirumoa: cannot start: " << *problem << "\n";
+      return 1;
+    }
+  }
+
   // Held until the process ends; a restart inside it keeps it.
   std::optional<std::filesystem::path> savePath = SavePath(o);
   if (savePath) {

@@ -249,6 +249,11 @@ bool PreferenceStore::ReplaceRemovedFileLocked() {
     file_.reset();
     return false;
   }
+  // The old connection goes first: closing, SQLite removes the log and index by their names,
+  // which would be the new file's. What is left of them belonged to the removed file and must
+  // not be replayed into the new one.
+  file_.reset();
+  for (const char* suffix : {"-wal", "-shm"}) std::filesystem::remove(path_.string() + suffix, ec);
   SaveFileOpen opened = SaveFile::Open(path_);
   if (opened.failure != SaveFileOpen::Failure::kNone) {
     LogError("save: " + path_.string() +

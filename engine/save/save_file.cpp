@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <array>
+#include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -180,6 +182,20 @@ int CreateSchema(sqlite3* db) {
   return rc;
 }
 
+std::string ImmutableUri(const std::filesystem::path& path) {
+  std::string uri = "file:";
+  for (const unsigned char c : std::filesystem::absolute(path).string()) {
+    if (std::isalnum(c) || c == '/' || c == '.' || c == '_' || c == '-' || c == '~') {
+      uri += static_cast<char>(c);
+    } else {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+      uri += escaped;
+    }
+  }
+  return uri + "?immutable=1";
+}
+
 // A read-only connection for the checks on opening. It never folds the write-ahead log into the
 // file, nor deletes it, and the index files SQLite makes beside the file to read it are taken
 // away again, so that a refused file is kept aside exactly as it was found.
@@ -191,8 +207,12 @@ class ReadOnlyLook {
       hadBeside_[i] =
           std::filesystem::exists(std::filesystem::symlink_status(path_.string() + kBeside[i], ec));
     }
+    // With no log beside it the file holds everything, and is read as a plain file: nothing is
+    // made beside it, which a folder that cannot be written would not allow anyway.
+    const std::string name = hadBeside_[0] ? path.string() : ImmutableUri(path);
     sqlite3* raw = nullptr;
-    rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    rc = sqlite3_open_v2(name.c_str(), &raw,
+                         SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, nullptr);
     db_.reset(raw);
     if (rc != SQLITE_OK) return;
     sqlite3_extended_result_codes(raw, 1);
