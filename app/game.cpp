@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "app/initializer.h"
