@@ -34,6 +34,17 @@ DATA_SCRIPT = ("set-int TutorialEnd 1\nframes 3\nscene\ntap ButtonStart\nwait 1\
 TIMEOUT = 120
 
 
+def ended_badly(status, err):
+    """A crash, a sanitizer's report or a hang, described; None for an orderly end."""
+    if status is None:
+        return "hung"
+    if sanitizer_report(err):
+        return sanitizer_report(err)
+    if status < 0 or status >= 128:
+        return f"ended with status {status}: {err[-400:]}"
+    return None
+
+
 def digest(path):
     if not os.path.exists(path):
         return None
@@ -202,15 +213,9 @@ def save_round(game, bases, index, seed, work):
     save = os.path.join(folder, "save.db")
     before = {suffix: digest(save + suffix) for suffix in ("", "-wal")}
     status, out, err = run_script(game, ["--save", save], SAVE_SCRIPT, folder, TIMEOUT)
-    fault = None
+    fault = ended_badly(status, err)
     outcome = "played"
-    if status is None:
-        fault = "hung"
-    elif sanitizer_report(err):
-        fault = sanitizer_report(err)
-    elif status < 0 or status >= 128:
-        fault = f"ended with status {status}: {err[-400:]}"
-    else:
+    if not fault:
         aside = sorted(p for p in glob.glob(save + ".damaged-*")
                        if not p.endswith(("-wal", "-shm")))
         log = next((line for line in out.splitlines() if line.startswith("ok [")), "")
@@ -309,16 +314,10 @@ def data_round(game, assets, targets, index, seed, work):
     with open(file, "w", encoding="utf-8") as f:
         f.write(mutated)
     status, out, err = run_script(game, ["--assets", shadow], DATA_SCRIPT, folder, TIMEOUT)
-    fault = None
     named = relative.rsplit(".", 1)[0]
     outcome = "refused, named" if "cannot start" in err else "played"
-    if status is None:
-        fault = "hung"
-    elif sanitizer_report(err):
-        fault = sanitizer_report(err)
-    elif status < 0 or status >= 128:
-        fault = f"ended with status {status}: {err[-400:]}"
-    elif "cannot start" in err and named not in err:
+    fault = ended_badly(status, err)
+    if not fault and "cannot start" in err and named not in err:
         fault = f"refused to start without naming {relative}: {err.strip()[-400:]}"
     shutil.rmtree(folder, ignore_errors=True)
     return index, f"data {relative} ({what})", outcome, fault

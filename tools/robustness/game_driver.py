@@ -85,19 +85,9 @@ class Game:
         return "\n".join(self.stderr_lines)
 
     def ask(self, command):
-        """The answer line to command; GameFault when the game ended or hung."""
-        try:
-            self.process.stdin.write(command + "\n")
-            self.process.stdin.flush()
-        except (BrokenPipeError, OSError):
-            raise GameFault(self._ended(command)) from None
-        try:
-            answer = self.answers.get(timeout=self.answer_timeout)
-        except queue.Empty:
-            self.process.kill()
-            raise GameFault(f"no answer to {command!r} within {self.answer_timeout} s") from None
-        if answer is None:
-            raise GameFault(self._ended(command))
+        """The answer line to command; GameFault when the game ended, hung or answered with a
+        line that is not the driver's."""
+        answer = self.ask_many([command])[0]
         if not (answer == "ok" or answer.startswith("ok ") or answer.startswith("error ")):
             raise GameFault(f"{command!r} answered {answer!r}, not a driver's answer")
         return answer
