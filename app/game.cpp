@@ -98,7 +98,9 @@ void ForgetGameState() {
 }
 
 std::vector<std::string> BackButtons() {
-  return {"ButtonBatsu", "ButtonBack"};
+  // An ad covers everything, popups included: its close comes first, as the finger would find
+  // it on top (a video closed before its end earns nothing, as a player who gives up).
+  return {"AdFullScreenClose", "AdVideoClose", "ButtonBatsu", "ButtonBack"};
 }
 
 void RegisterGameCommands(engine::driver::CommandTable& table) {

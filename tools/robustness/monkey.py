@@ -132,6 +132,8 @@ def back_to_garden(game, not_by_esc):
     """Esc and waiting, as a player who wants the garden back; a fault's description, or None.
     Popups that Esc left open are added to not_by_esc."""
     for _ in range(16):
+        # A scene change or a popup's closing under way finishes first.
+        game.ask("wait 2")
         scene = game.ask("scene")[len("ok "):]
         popup = game.ask("popup")[len("ok "):]
         if scene == "GameScene" and popup == "none":
@@ -160,14 +162,18 @@ def back_to_garden(game, not_by_esc):
         return f"Esc and waiting end on {scene[3:]} with popup {popup[3:]}, not the garden"
     if game.ask("state showPopup") != "ok false":
         return "back in the garden with no popup, but showPopup is still up"
-    # A usable garden: its menu button takes a tap, wherever the garden was scrolled to.
-    answer = game.ask("tap ButtonMenu")
-    if answer != "ok":
-        return f"the garden's menu button cannot be tapped: {answer}"
-    game.ask("wait 1.5")
-    if game.ask("scene") == "ok GameScene":
-        return "the garden's menu button does nothing: the garden takes no taps"
-    return None
+    # A usable garden: its menu button takes a tap, wherever the garden was scrolled to. A tap in
+    # the moment a guard refuses taps (the screens still sliding) is tried again, as a player
+    # would; one that never takes is the fault.
+    for _ in range(3):
+        answer = game.ask("tap ButtonMenu")
+        if answer != "ok":
+            return f"the garden's menu button cannot be tapped: {answer}"
+        game.ask("wait 1.5")
+        if game.ask("scene") != "ok GameScene":
+            return None
+        game.ask("wait 2")
+    return "the garden's menu button does nothing: the garden takes no taps"
 
 
 def play_round(game_path, names, index, seed, actions, work, not_by_esc):
