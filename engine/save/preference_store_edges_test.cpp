@@ -12,6 +12,7 @@
 #include "engine/device/log.h"
 #include "engine/save/preference_store.h"
 #include "engine/save/test_folder.h"
+#include "tests/support/logged_errors.h"
 
 namespace engine {
 namespace {
@@ -94,6 +95,7 @@ TEST(SaveEdges, ARefusedFileIsKeptAsFoundWithItsLogAndIndex) {
 }
 
 TEST(SaveEdges, ASaveThatCanBeReadButNotWrittenIsPlayedAndThePlayerIsTold) {
+  ExpectLoggedError("nothing will be saved this session");
   const struct {
     const char* name;
     std::function<void(const std::filesystem::path&)> spoil;
@@ -138,6 +140,7 @@ TEST(SaveEdges, ASaveThatCanBeReadButNotWrittenIsPlayedAndThePlayerIsTold) {
 }
 
 TEST(SaveEdges, AFullDiskIsToldOnceAndCountsAsLostUntilAWriteGetsThrough) {
+  ExpectLoggedError("could not write preferences");
   TestFolder folder;
   const auto path = folder / "save.db";
   PreferenceStore store;
@@ -167,6 +170,7 @@ TEST(SaveEdges, AFullDiskIsToldOnceAndCountsAsLostUntilAWriteGetsThrough) {
 }
 
 TEST(SaveEdges, ASaveRemovedWhileTheGameRunsIsMadeAgainWithTheWholeSession) {
+  ExpectLoggedError("was replaced by another file while the game ran");
   TestFolder folder;
   const auto path = folder / "save.db";
   PreferenceStore store;
@@ -200,6 +204,7 @@ TEST(SaveEdges, ASaveRemovedWhileTheGameRunsIsMadeAgainWithTheWholeSession) {
 }
 
 TEST(SaveEdges, ALinkIsFollowedOnlyToASaveOfOurs) {
+  ExpectLoggedError("which is not a save of this game");
   TestFolder folder;
   WriteSave(folder / "real.db", 12);
   WriteBytes(folder / "notes.txt", std::string(5000, 'n'));

@@ -9,6 +9,7 @@
 #include "engine/device/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "tests/support/logged_errors.h"
 
 namespace engine {
 namespace {
@@ -41,6 +42,9 @@ bool AnyLineHas(const std::vector<std::string>& lines, const std::string& text) 
 }
 
 TEST(FrameFaults, NoFaultInAFrameLeavesATweenOnAFreedObject) {
+  for (const char* part : {"scene load failed: Clear: ", "destroying of Garden failed: gone wrong",
+                           "tweens failed: bad step"})
+    ExpectLoggedError(part);
   const struct {
     const char* name;
     // Sets the fault up in a world whose scene "Garden" sways.
