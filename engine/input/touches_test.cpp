@@ -137,6 +137,7 @@ TEST_F(TouchesTest, ARefusedTapPressesNothingAndWatchersAreToldWhy) {
   EXPECT_EQ(told.taps, (std::vector<std::string>{"/covered", "Pad/", "/covered"}));
   input_.RemoveWatcher(&told);
   input_.RemoveGuard(&guard);
+}
 
 TEST_F(TouchesTest, NothingBeyondTheScreensEdgeTakesATouch) {
   // The garden's neighbouring screen, laid out beside this one as a wide window's bar shows it.
