@@ -4,7 +4,7 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 PREFIX ?= $(HOME)/.local
 
-.PHONY: run test lint deps build asan bench bench-start bench-idle format install uninstall package sweep
+.PHONY: run test lint fuzz monkey deps build asan bench bench-start bench-idle format install uninstall package sweep
 
 deps:
 	@bash scripts/install-deps.sh
@@ -36,6 +36,18 @@ test: lint
 # it, and growths and trips ended under their popups and videos; prints the rounds and the faults.
 sweep: build
 	python3 tests/interruption/sweep.py --game $(BUILD)/mirumoa --jobs $(JOBS)
+
+# The robustness campaigns, under the sanitizers: mutated saves and data files, and random player
+# actions across every scene (see tools/robustness). Each prints its rounds and faults and fails
+# on any fault; a small sample of each runs in `make test`.
+FUZZ_ROUNDS ?= 5000
+MONKEY_ACTIONS ?= 500000
+ROBUST_JOBS ?= 6
+fuzz: asan
+	python3 tools/robustness/fuzz.py --game $(ASAN_BUILD)/mirumoa --rounds $(FUZZ_ROUNDS) --jobs $(ROBUST_JOBS)
+
+monkey: asan
+	python3 tools/robustness/monkey.py --game $(ASAN_BUILD)/mirumoa --actions $(MONKEY_ACTIONS) --jobs $(ROBUST_JOBS)
 
 bench: build
 	./$(BUILD)/benchmarks/mirumoa_bench

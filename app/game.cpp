@@ -1,5 +1,7 @@
 #include "app/game.h"
 
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "app/initializer.h"
@@ -64,7 +66,25 @@ void StartGame(engine::World& world) {
 }
 
 std::optional<std::string> StartProblem(engine::World& world) {
-  return engine::Loader::CheckScene(world, kBootScene);
+  // A boot scene that reads is not enough: one that cannot reach the title leaves a blank window
+  // for ever. It must prepare the game and open the title, and the title must load.
+  auto leadsToTitle = [](const std::vector<std::unique_ptr<engine::GameObject>>& roots)
+      -> std::optional<std::string> {
+    bool prepares = false, opensTitle = false;
+    std::function<void(const engine::GameObject&)> visit = [&](const engine::GameObject& o) {
+      for (const auto& c : o.Components()) {
+        prepares |= dynamic_cast<const Initializer*>(c.get()) != nullptr;
+        opensTitle |= dynamic_cast<const BootManager*>(c.get()) != nullptr;
+      }
+      for (const auto& child : o.Children()) visit(*child);
+    };
+    for (const auto& root : roots) visit(*root);
+    if (prepares && opensTitle) return std::nullopt;
+    return std::string("Scenes/") + kBootScene + ".json: it does not lead to the title (no " +
+           (prepares ? "BootManager" : "Initializer") + " in it)";
+  };
+  if (auto problem = engine::Loader::CheckScene(world, kBootScene, leadsToTitle)) return problem;
+  return engine::Loader::CheckScene(world, kTitleScene);
 }
 
 void ForgetGameState() {
@@ -78,7 +98,9 @@ void ForgetGameState() {
 }
 
 std::vector<std::string> BackButtons() {
-  return {"ButtonBatsu", "ButtonBack"};
+  // An ad covers everything, popups included: its close comes first, as the finger would find
+  // it on top (a video closed before its end earns nothing, as a player who gives up).
+  return {"AdFullScreenClose", "AdVideoClose", "ButtonBatsu", "ButtonBack"};
 }
 
 void RegisterGameCommands(engine::driver::CommandTable& table) {

@@ -72,8 +72,8 @@ void StartGame(engine::World& world);
 // world is left as it was.
 std::optional<std::string> StartProblem(engine::World& world);
 
-// What Esc and a phone's back key tap: the topmost shown close button (a popup's, a view's, a
-// list's), or else the screen's back button.
+// What Esc and a phone's back key tap: an ad's close button, else the topmost shown close button
+// (a popup's, a view's, a list's), or else the screen's back button.
 std::vector<std::string> BackButtons();
 
 // Puts the class-wide state of the game back as a new process finds it.

@@ -45,7 +45,7 @@ void BootManager::Awake() {
 
 engine::Routine BootManager::WaitAndOpenTitle() {
   while (!InitializerState::isInitialized) co_await engine::NextFrame();
-  gameObject().world().LoadScene("TitleScene");
+  gameObject().world().LoadScene(kTitleScene);
   gameObject().Destroy();
 }
 

@@ -5,6 +5,9 @@
 
 namespace mirumoa {
 
+// The scene the boot scene opens once everything is prepared.
+inline constexpr const char* kTitleScene = "TitleScene";
+
 // Prepares, once per process, what every later scene relies on: the language, ads, the
 // notification channel, and the persistent ad controller, fade overlay and sound root.
 class Initializer : public engine::Component {

@@ -35,6 +35,7 @@
 #include "engine/driver/driver.h"
 #include "engine/save/preference_store.h"
 #include "engine/save/save_commands.h"
+#include "engine/save/save_file.h"
 #include "engine/save/save_lock.h"
 #include "engine/save/save_path.h"
 #include "engine/time/clock_commands.h"
@@ -100,9 +101,24 @@ std::optional<std::filesystem::path> SavePath(const CommandLine& o) {
   return engine::DefaultSavePath();
 }
 
+// A message for the player who started the game from a desktop's menu, where stderr is unseen.
+void ShowMessage(Uint32 kind, const std::string& message) {
+  if (SDL_ShowSimpleMessageBox(kind, "ミルモア", message.c_str(), nullptr) != 0)
+    std::cerr << "mirumoa: cannot show the message: " << SDL_GetError() << "\n";
+}
+
 class Save {
  public:
-  explicit Save(std::optional<std::filesystem::path> path) : path_(std::move(path)) {
+  Save(std::optional<std::filesystem::path> path, bool headless) : path_(std::move(path)) {
+    // Progress that is not being kept is never a silent loss: the player is told at once, in the
+    // window, and headless runs have it in their log.
+    store_.SetProblemListener([headless](const std::string& why) {
+      const std::string notice = engine::ProgressNotSavedNotice(why);
+      if (headless)
+        engine::LogWarning("save: the player is told: " + notice);
+      else
+        ShowMessage(SDL_MESSAGEBOX_WARNING, notice);
+    });
     Reopen();
     engine::Device().preferences = &store_;
   }
@@ -117,12 +133,6 @@ class Save {
   std::optional<std::filesystem::path> path_;
   engine::PreferenceStore store_;
 };
-
-// A message for the player who started the game from a desktop's menu, where stderr is unseen.
-void ShowMessage(Uint32 kind, const std::string& message) {
-  if (SDL_ShowSimpleMessageBox(kind, "ミルモア", message.c_str(), nullptr) != 0)
-    std::cerr << "mirumoa: cannot show the message: " << SDL_GetError() << "\n";
-}
 
 // The game's own files are missing or damaged. A window left black would say nothing: the
 // player is told why, and the launcher sees the failure in the exit status.
@@ -168,6 +178,31 @@ int AlreadyOpen(const CommandLine& o, const std::filesystem::path& save) {
   return 1;
 }
 
+// A save path that is a link to anything but a save of ours is not touched: no lock beside its
+// target, no change to its access, nothing moved aside.
+int RefuseSave(const CommandLine& o, const std::string& problem) {
+  std::cerr << "mirumoa: cannot use the save: " << problem << "\n";
+  if (o.drive) {
+    std::unique_ptr<std::istream> in = DriverInput(o);
+    return in ? engine::Driver::Refuse(*in, std::cout, problem) : 2;
+  }
+  ShowMessage(SDL_MESSAGEBOX_ERROR,
+              "セーブデータの場所が、このゲームのセーブではないファイルへのリンクになっているため、"
+              "起動しません。\n\nThe save's place is a link to a file that is not a save of this "
+              "game, so the game does not start:\n" +
+                  problem);
+  return 1;
+}
+
+// Changes that never reached the save end the run with a failure, so that neither a script nor
+// the player's launcher takes the session as kept.
+int AfterSession(int status, engine::PreferenceStore& store) {
+  store.Flush();
+  if (!store.WritesLost()) return status;
+  std::cerr << "mirumoa: some of this session's progress could not be saved\n";
+  return status != 0 ? status : 3;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -190,8 +225,21 @@ int main(int argc, char** argv) {
   if (std::optional<std::string> fault = mirumoa::GameConfig::Load())
     return CannotStart("configuration: " + *fault, o.drive);
 
+  // Before the save is touched: a game that cannot be seen must not hold the player's save.
+  if (!o.drive) {
+    if (std::optional<std::string> problem = engine::Application::DisplayProblem()) {
+      std::cerr << "mirumoa: cannot start: " << *problem << "\n";
+      return 1;
+    }
+  }
+
   // Held until the process ends; a restart inside it keeps it.
-  const std::optional<std::filesystem::path> savePath = SavePath(o);
+  std::optional<std::filesystem::path> savePath = SavePath(o);
+  if (savePath) {
+    std::string problem;
+    savePath = engine::SaveFile::Resolve(*savePath, problem);
+    if (!savePath) return RefuseSave(o, problem);
+  }
   std::optional<engine::SaveLock> lock;
   if (savePath) {
     lock.emplace(*savePath);
@@ -204,7 +252,7 @@ int main(int argc, char** argv) {
   engine::RealClock realClock;
   engine::FakeClock fakeClock;
   device.clock = o.drive ? static_cast<engine::Clock*>(&fakeClock) : &realClock;
-  Save save(savePath);
+  Save save(savePath, o.drive);
   // Our own house ads: no ad network is ever reached.
   engine::HouseAds ads;
   // Headless runs open no browser and show no notifications: the driver's "links" and
@@ -224,8 +272,7 @@ int main(int argc, char** argv) {
     // Reminders still to come when the game ends are left with the user's service manager,
     // which runs this program's --notify at their time; the next start takes them back.
     handOver = std::make_unique<engine::ReminderHandOver>(
-        ProgramFile(argv[0]),
-        (o.save ? *o.save : engine::DefaultSavePath()).parent_path() / "reminders");
+        ProgramFile(argv[0]), savePath ? *savePath : engine::DefaultSavePath());
     handOver->TakeBack();
     notifications = std::make_unique<engine::DesktopNotificationService>(
         realClock, std::make_unique<engine::BusNotificationSender>(), ReminderIcons(),
@@ -302,7 +349,7 @@ int main(int argc, char** argv) {
 
   if (!o.drive) {
     app.Run();
-    return 0;
+    return AfterSession(0, save.Store());
   }
   engine::Driver driver(app, fakeClock);
   engine::RegisterClockCommands(driver.Commands(), fakeClock);
@@ -319,5 +366,5 @@ int main(int argc, char** argv) {
   });
   std::unique_ptr<std::istream> in = DriverInput(o);
   if (!in) return 2;
-  return driver.Run(*in, std::cout);
+  return AfterSession(driver.Run(*in, std::cout), save.Store());
 }

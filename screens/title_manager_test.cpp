@@ -67,6 +67,12 @@ TEST_F(TitleTest, AWipedSaveThatShowsPlayBeyondTheTutorialIsCopiedAsideFirst) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     engine::TestFolder folder;
+    // The store lets go of what it holds before the folder goes, as a save removed under a
+    // running game is made again.
+    struct FlushFirst {
+      engine::PreferenceStore& store;
+      ~FlushFirst() { store.Flush(); }
+    } flushFirst{store_};
     ASSERT_EQ(store_.Open(folder / "save.db").status, engine::OpenStatus::kCreated);
     store_.SetInt("Coin", 4321);
     c.write(store_);

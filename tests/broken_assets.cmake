@@ -7,6 +7,9 @@ file(WRITE ${WORK}/assets/Scenes/Boot.json "{\"objects\": [")
 # The configuration is whole, so the broken boot scene is what the game must name.
 file(COPY ${ASSETS}/Config DESTINATION ${WORK}/assets)
 file(WRITE ${WORK}/script.txt "frames 3\nscene\n")
+# A boot scene that reads but leads nowhere would leave a blank window for ever.
+file(COPY ${ASSETS}/Config DESTINATION ${WORK}/empty-boot)
+file(WRITE ${WORK}/empty-boot/Scenes/Boot.json "{\"objects\": []}")
 
 function(expect_failure name expected)
   execute_process(COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
@@ -25,3 +28,5 @@ expect_failure(drive "Scenes/Boot.json: not valid JSON"
   --script ${WORK}/script.txt --assets ${WORK}/assets)
 expect_failure(window "configuration: ${WORK}/missing/Config/game.json: cannot be read"
   --assets ${WORK}/missing --save ${WORK}/save.db)
+expect_failure(empty-boot "Scenes/Boot.json: it does not lead to the title"
+  --script ${WORK}/script.txt --assets ${WORK}/empty-boot)

@@ -37,6 +37,14 @@ printf 'set-int Coin 80\nframes 2\nget Coin\n' |
 [ "$(wc -l <second.out)" -eq 1 ] || fail "the second driven game answered more than once: $(cat second.out)"
 grep -q "^error the game is already open on " second.out || fail "second: $(cat second.out)"
 
+# The same file under another name, a hard link in another folder, is the same save.
+mkdir -p "$work/elsewhere"
+ln "$save" "$work/elsewhere/hard.db"
+status=0
+printf 'get Coin\n' | "$game" --drive --save "$work/elsewhere/hard.db" >hard.out 2>hard.err || status=$?
+[ "$status" -ne 0 ] || fail "a second game through a hard link exited with 0"
+grep -q "^error the game is already open on " hard.out || fail "hard link: $(cat hard.out)"
+
 # A second game in a window, on the player's default save: it says so and ends.
 status=0
 timeout 60 "$game" >window.out 2>window.err || status=$?

@@ -80,6 +80,19 @@ bool PopupController::AnyPopupOpen(const engine::World& world) {
   return false;
 }
 
+void PopupController::OnDestroy() {
+  // A scene change takes the host with the popup open on it, and that popup never closes: its
+  // flag would stay up and the next screen would refuse every tap. Another host's open popup
+  // still holds it.
+  if (gameObject().Children().empty()) return;
+  for (const engine::GameObject* host : gameObject().world().FindAll("Popup")) {
+    if (host == &gameObject() || host->IsDestroyed()) continue;
+    for (const auto& child : host->Children())
+      if (!child->IsDestroyed()) return;
+  }
+  SetFlag();
+}
+
 void PopupController::SetObject() {
   // The popups on their way out are still children; the new one is last, so its names win.
   ObjectController::GetAllObjects(gameObject());

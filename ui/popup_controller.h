@@ -38,6 +38,8 @@ class PopupController : public engine::Component {
   // Whether the scene's host "Popup" shows a popup that is not on its way out.
   static bool AnyPopupOpen(const engine::World& world);
 
+  void OnDestroy() override;
+
   void SetObject();
   static void SetFlag();
 

@@ -60,6 +60,24 @@ TEST_F(PopupControllerTest, OpeningOverAnotherLeavesOnlyTheNewOne) {
   EXPECT_EQ(harvest->transform().LocalScale(), (engine::Vec3{0.5f, 0.5f, 1}));
 }
 
+TEST_F(PopupControllerTest, AScreenThatGoesWithItsPopupOpenLeavesNoPopupBehind) {
+  // Another scene's host with a popup open keeps the flag up; with none, it comes down.
+  for (bool otherOpen : {true, false}) {
+    SCOPED_TRACE(otherOpen ? "another popup open" : "no other popup");
+    PopupController* other = world_.CreateObject("Popup").AddComponent<PopupController>();
+    if (otherOpen) other->OpenPopup(popup::kHarvest);
+    host_->OpenPopup(popup::kGrowStart);
+    Frames(2);
+    host_->gameObject().Destroy();  // as the scene change does, popup and all
+    Frames(1);
+    EXPECT_EQ(UserData::showPopup, otherOpen);
+    other->gameObject().Destroy();
+    Frames(1);
+    EXPECT_FALSE(UserData::showPopup);
+    host_ = world_.CreateObject("Popup").AddComponent<PopupController>();
+  }
+}
+
 TEST_F(PopupControllerTest, APopupSetsItselfUpOnTheFrameAfterItOpens) {
   const uint64_t openFrame = world_.FrameCount() + 1;
   host_->OpenPopup(popup::kGrowStart);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/device/app_events.h"
 #include "engine/device/log.h"
@@ -47,7 +48,32 @@ Application::~Application() {
   }
 }
 
+namespace {
+
+bool Set(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value != nullptr && *value != '\0';
+}
+
+// The drivers SDL falls back to when it finds no display: they show nothing.
+bool Unseen(const char* driver) {
+  return driver != nullptr &&
+         (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
+          std::strcmp(driver, "evdev") == 0);
+}
+
+}  // namespace
+
+std::optional<std::string> Application::DisplayProblem() {
+  if (Set("SDL_VIDEODRIVER") || Set("DISPLAY") || Set("WAYLAND_DISPLAY")) return std::nullopt;
+  return "no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); start "
+         "the game from a desktop session";
+}
+
 std::optional<std::string> Application::Open() {
+  if (!options_.headless) {
+    if (std::optional<std::string> problem = DisplayProblem()) return problem;
+  }
   if (options_.headless) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -57,6 +83,10 @@ std::optional<std::string> Application::Open() {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     return std::string("cannot start SDL: ") + SDL_GetError();
   sdlOpen_ = true;
+  if (!options_.headless && !Set("SDL_VIDEODRIVER") && Unseen(SDL_GetCurrentVideoDriver())) {
+    return std::string("no display to show the window on (SDL found only its ") +
+           SDL_GetCurrentVideoDriver() + " video driver); start the game from a desktop session";
+  }
   SDL_SetEventFilter(&Application::FilterEvents, this);
   if (options_.headless) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);

@@ -86,6 +86,11 @@ class Application {
 
   // Opens SDL and the drawing target; an error text when that fails.
   std::optional<std::string> Open();
+
+  // Why a window could not be shown here, before anything is started: no display to show it on
+  // and no video driver chosen explicitly (SDL_VIDEODRIVER, as tests choose "dummy"). Without
+  // this a start with no display would fall back to an off-screen driver and run unseen.
+  static std::optional<std::string> DisplayProblem();
   // Starts the game in a fresh world.
   void Start();
   // Throws the whole game away and starts it again, as a relaunched app.

@@ -1,5 +1,9 @@
 #include "engine/app/window_state.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -72,16 +76,20 @@ bool SaveWindowState(const std::filesystem::path& file, const WindowState& state
                                {"fullscreen", state.fullscreen}};
   std::filesystem::path temporary = file;
   temporary += ".new";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << json.dump(2) << '\n';
-    out.flush();
-    if (!out) {
-      LogWarning("window: cannot write " + temporary.string());
-      return false;
-    }
-  }
+  // Made afresh for its owner alone whatever the umask, and never through a link left there.
   std::error_code ec;
+  std::filesystem::remove(temporary, ec);
+  const int fd =
+      ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  const std::string text = json.dump(2) + '\n';
+  const bool written = fd >= 0 && ::fchmod(fd, 0600) == 0 &&
+                       ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  if (fd >= 0) ::close(fd);
+  if (!written) {
+    LogWarning("window: cannot write " + temporary.string());
+    std::filesystem::remove(temporary, ec);
+    return false;
+  }
   std::filesystem::rename(temporary, file, ec);
   if (ec) {
     LogWarning("window: cannot replace " + file.string() + ": " + ec.message());

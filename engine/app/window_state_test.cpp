@@ -3,8 +3,10 @@
 #include "engine/app/window_state.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/device/log.h"
+#include "engine/device/xdg_folders.h"
 #include "engine/save/test_folder.h"
 
 namespace engine {
@@ -21,6 +23,32 @@ TEST(WindowState, IsReadBackAsWrittenInAFolderMadeForIt) {
   }
   EXPECT_TRUE(TakeLogLines().empty());
   EXPECT_FALSE(std::filesystem::exists(file.string() + ".new"));
+}
+
+TEST(WindowState, TheFileAndANewFolderAreTheOwnersWhateverTheUmaskAndNoLinkIsFollowed) {
+  TestFolder folder;
+  const mode_t before = ::umask(0);
+  const auto file = folder / "config/mirumoa/window.json";
+  // A link left where the file is first written must not have its target replaced.
+  std::filesystem::create_directories(file.parent_path());
+  std::filesystem::permissions(file.parent_path(), std::filesystem::perms(0700));
+  WriteBytes(folder / "precious", "keep me");
+  std::filesystem::create_symlink(folder / "precious", file.string() + ".new");
+  const bool saved = SaveWindowState(file, WindowState{1, 2, 405, 720, false});
+  const auto fresh = folder / "data/mirumoa";
+  std::string error;
+  const bool made = MakePrivateFolders(fresh, error);
+  ::umask(before);
+  ASSERT_TRUE(saved);
+  ASSERT_TRUE(made) << error;
+  auto mode = [](const std::filesystem::path& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 ? status.st_mode & 0777 : 01000;
+  };
+  EXPECT_EQ(mode(file), 0600u);
+  EXPECT_EQ(mode(folder / "data"), 0700u);
+  EXPECT_EQ(mode(fresh), 0700u);
+  EXPECT_EQ(ReadBytes(folder / "precious"), "keep me");
 }
 
 TEST(WindowState, ADamagedFileIsIgnoredWithALogLine) {

@@ -15,15 +15,24 @@ ClipLoad ClipCatalogue::Load(std::string_view resourcePath) {
   const bool streamed = file && file->extension() == ".ogg";
   std::optional<WavHeader> header;
   if (file) header = streamed ? ReadOggVorbisHeader(*file) : ReadWavHeader(*file);
-  if (!header) {
+  // A file cut off before its first sample is damaged, not a silent clip of no length.
+  const bool empty = header && !streamed && header->frames == 0 && header->claimedFrames != 0;
+  if (!header || empty) {
     ClipLoad failed{{},
                     "no clip " + Quote(resourcePath) + ": " +
                         (!file      ? "no such file among the assets"
+                         : empty    ? "the file is damaged: it ends before its first sample"
                          : streamed ? "not a readable Ogg Vorbis file"
                                     : "not a readable WAV file")};
     // Games ask for a clip each time they play it; one line says all there is to say.
     if (reported_.emplace(resourcePath).second) LogWarning("sound: " + failed.error);
     return failed;
+  }
+  if (header->claimedFrames > header->frames && reported_.emplace(resourcePath).second) {
+    // What the file holds still plays; the cut is worth a line, as the sound ends early.
+    LogWarning("sound: " + Quote(resourcePath) + " is damaged: it holds " +
+               std::to_string(header->frames) + " of the " + std::to_string(header->claimedFrames) +
+               " frames its header promises");
   }
   return {Insert({std::string(resourcePath), *file, header->Seconds(), streamed}), {}};
 }

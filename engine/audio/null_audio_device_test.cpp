@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_commands.h"
 #include "engine/audio/audio_test_files.h"
+#include "engine/device/asset_path.h"
 #include "engine/device/log.h"
 
 namespace engine {
@@ -15,6 +16,8 @@ TEST(ClipLoading, LengthComesFromTheHeaderAndBadFilesAreErrorsLoggedOnce) {
   folder.WriteWav("Sounds/SE/mono", 22050, 1, 2205);
   folder.WriteWav("Sounds/SE/cut", 44100, 1, 4410, 44100);  // promises 1 s, holds 0.1 s
   folder.WriteText("Sounds/SE/text.wav", "RIFF....not a wave file at all");
+  folder.WriteWav("Sounds/SE/stub", 44100, 1, 4410);
+  std::filesystem::resize_file(AssetRoot() / "Sounds/SE/stub.wav", 44);  // cut after the header
 
   NullAudioDevice audio;
   TakeLogLines();
@@ -24,7 +27,8 @@ TEST(ClipLoading, LengthComesFromTheHeaderAndBadFilesAreErrorsLoggedOnce) {
   };
   for (const Case& c :
        {Case{"Sounds/SE/half", 0.5}, Case{"Sounds/SE/mono", 0.1}, Case{"Sounds/SE/cut", 0.1},
-        Case{"Sounds/SE/text", -1}, Case{"Sounds/SE/none", -1}, Case{"../Sounds/SE/half", -1}}) {
+        Case{"Sounds/SE/text", -1}, Case{"Sounds/SE/stub", -1}, Case{"Sounds/SE/none", -1},
+        Case{"../Sounds/SE/half", -1}}) {
     SCOPED_TRACE(c.path);
     const ClipLoad load = audio.LoadClip(c.path);
     if (c.seconds < 0) {
@@ -39,11 +43,14 @@ TEST(ClipLoading, LengthComesFromTheHeaderAndBadFilesAreErrorsLoggedOnce) {
     }
   }
   EXPECT_TRUE(audio.TakeCalls().empty());
-  EXPECT_EQ(TakeLogLines(),
-            (std::vector<std::string>{
-                R"(sound: no clip "Sounds/SE/text": not a readable WAV file)",
-                R"(sound: no clip "Sounds/SE/none": no such file among the assets)",
-                R"(sound: no clip "../Sounds/SE/half": no such file among the assets)"}));
+  EXPECT_EQ(
+      TakeLogLines(),
+      (std::vector<std::string>{
+          R"(sound: "Sounds/SE/cut" is damaged: it holds 4410 of the 44100 frames its header promises)",
+          R"(sound: no clip "Sounds/SE/text": not a readable WAV file)",
+          R"(sound: no clip "Sounds/SE/stub": the file is damaged: it ends before its first sample)",
+          R"(sound: no clip "Sounds/SE/none": no such file among the assets)",
+          R"(sound: no clip "../Sounds/SE/half": no such file among the assets)"}));
 }
 
 TEST(ClipCommand, AnswersTheLengthOrAnError) {

@@ -51,6 +51,8 @@ std::optional<WavHeader> ReadWavHeader(const std::filesystem::path& path) {
       // Streamed writers may leave the size open; what the file holds is what plays.
       const std::uintmax_t bytes = std::min<std::uintmax_t>(size, fileSize - offset);
       header.frames = static_cast<long long>(bytes / std::uintmax_t(blockAlign));
+      if (size != 0 && size != 0xffffffffu)
+        header.claimedFrames = static_cast<long long>(size / uint32_t(blockAlign));
       return header;
     } else {
       in.seekg(std::streamoff(size + (size & 1)), std::ios::cur);

@@ -10,7 +10,8 @@ struct WavHeader {
   int sampleRate = 0;
   int channels = 0;
   int bitsPerSample = 0;
-  long long frames = 0;
+  long long frames = 0;          // what the file holds
+  long long claimedFrames = -1;  // what the header promises; -1 when left open by the writer
 
   double Seconds() const { return sampleRate > 0 ? double(frames) / sampleRate : 0.0; }
 };

@@ -18,7 +18,8 @@ void FileAnalytics::Event(const std::string& name) {
   std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%SZ", &utc);
   const std::string line = std::string(stamp) + ' ' + name + '\n';
   // What the player did is the player's own: the file is made, or kept, readable by them alone.
-  const int fd = ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+  const int fd =
+      ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   struct stat status {};
   if (fd >= 0 && ::fstat(fd, &status) == 0 && (status.st_mode & 077) != 0)
     ::fchmod(fd, status.st_mode & 0700);

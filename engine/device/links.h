@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,15 +22,18 @@ class BrowserLinkOpener : public LinkOpener {
   bool Open(const std::string& url) override;
 };
 
+// The longest link opened, in bytes.
+constexpr size_t kLongestWebLink = 8192;
+// Why url is not opened, or no value for an http or https link (the scheme in any case) of at
+// most kLongestWebLink bytes without spaces or control characters.
+std::optional<std::string> WebLinkProblem(const std::string& url);
 bool IsWebLink(const std::string& url);
 
 // Opens nothing and remembers every link asked for: headless runs and tests.
 class RecordingLinkOpener : public LinkOpener {
  public:
-  bool Open(const std::string& url) override {
-    opened.push_back(url);
-    return IsWebLink(url);
-  }
+  // A link the browser would refuse is logged as the browser's opener logs it.
+  bool Open(const std::string& url) override;
   std::vector<std::string> opened;
 };
 

@@ -13,8 +13,11 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "engine/device/notification_bus.h"
+#include "engine/device/notification_handover.h"
 #include "engine/time/fake_clock.h"
 
 extern char** environ;
@@ -113,14 +116,18 @@ TEST_F(DesktopNotificationsTest, NotificationsComeInTheOrderOfTheirTimesAndADead
 }
 
 TEST_F(DesktopNotificationsTest, RemindersStillToComeAtTheEndAreHandedOverAndTakenBackAtStart) {
-  const std::filesystem::path marker =
+  const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("reminders_" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
   std::vector<std::vector<std::string>> ran;
   bool managerRuns = true;
-  ReminderHandOver handOver("/games/mirumoa", marker, [&](const std::vector<std::string>& argv) {
-    ran.push_back(argv);
-    return managerRuns;
-  });
+  ReminderHandOver handOver("/games/mirumoa", folder / "save.db",
+                            [&](const std::vector<std::string>& argv) {
+                              ran.push_back(argv);
+                              return managerRuns;
+                            });
+  const std::filesystem::path marker = handOver.marker();
+  const std::string unit3 = handOver.unitPrefix() + "3";
   service_.emplace(clock_, std::make_unique<FakeSender>(desktop_),
                    DesktopNotificationService::Icons{}, &handOver);
   service_->RegisterChannel("mirumoa", "ミルモア", "");
@@ -135,7 +142,7 @@ TEST_F(DesktopNotificationsTest, RemindersStillToComeAtTheEndAreHandedOverAndTak
   const std::vector<std::string>& run = ran[0];
   ASSERT_GE(run.size(), 6u);
   EXPECT_EQ(run[0], "systemd-run");
-  EXPECT_NE(std::find(run.begin(), run.end(), "--unit=mirumoa-reminder-3"), run.end());
+  EXPECT_NE(std::find(run.begin(), run.end(), "--unit=" + unit3), run.end());
   const std::time_t t = std::chrono::system_clock::to_time_t(due);
   std::tm local{};
   localtime_r(&t, &local);
@@ -153,8 +160,7 @@ TEST_F(DesktopNotificationsTest, RemindersStillToComeAtTheEndAreHandedOverAndTak
   handOver.TakeBack();
   handOver.TakeBack();
   ASSERT_EQ(ran.size(), 1u);
-  EXPECT_EQ(ran[0],
-            (std::vector<std::string>{"systemctl", "--user", "stop", "mirumoa-reminder-3.timer"}));
+  EXPECT_EQ(ran[0], (std::vector<std::string>{"systemctl", "--user", "stop", unit3 + ".timer"}));
 
   // Without a user service manager nothing is left behind to take back.
   ran.clear();
@@ -163,6 +169,51 @@ TEST_F(DesktopNotificationsTest, RemindersStillToComeAtTheEndAreHandedOverAndTak
   handOver.TakeBack();
   EXPECT_EQ(ran.size(), 1u);
   EXPECT_FALSE(std::filesystem::exists(marker));
+  std::filesystem::remove_all(folder);
+}
+
+TEST(ReminderHandOver, EachSaveHasItsOwnMarkerAndTimersAndTheOldSharedMarkerIsReadOnce) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("handover_" + std::to_string(getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  std::vector<std::vector<std::string>> ran;
+  auto run = [&](const std::vector<std::string>& argv) {
+    ran.push_back(argv);
+    return true;
+  };
+  ReminderHandOver first("/games/mirumoa", folder / "save.db", run);
+  ReminderHandOver second("/games/mirumoa", folder / "other.db", run);
+  EXPECT_NE(first.marker(), second.marker());
+  EXPECT_NE(first.unitPrefix(), second.unitPrefix());
+  EXPECT_EQ(first.unitPrefix(), ReminderHandOver("/x", folder / "." / "save.db", run).unitPrefix());
+
+  // What an earlier version left: one marker for the folder with the old timer names.
+  std::ofstream(folder / "reminders") << "mirumoa-reminder-1.timer\nmirumoa-reminder-2.timer\n";
+  const auto due = std::chrono::system_clock::now() + std::chrono::hours(1);
+  second.HandOver({{"mirumoa", "ミルモア", "育成場1", "x", 2, due}});
+  ran.clear();
+  first.TakeBack();
+  first.TakeBack();
+  ASSERT_EQ(ran.size(), 1u);
+  EXPECT_EQ(ran[0],
+            (std::vector<std::string>{"systemctl", "--user", "stop", "mirumoa-reminder-1.timer",
+                                      "mirumoa-reminder-2.timer"}));
+  EXPECT_FALSE(std::filesystem::exists(folder / "reminders"));
+  // The other save's reminders are still its own to take back.
+  ran.clear();
+  second.TakeBack();
+  ASSERT_EQ(ran.size(), 1u);
+  EXPECT_EQ(ran[0].back(), second.unitPrefix() + "2.timer");
+
+  // A marker that is a link is replaced, never written through.
+  std::ofstream(folder / "precious") << "keep me";
+  std::filesystem::create_symlink(folder / "precious", first.marker());
+  first.HandOver({{"mirumoa", "ミルモア", "育成場1", "x", 2, due}});
+  std::ifstream precious(folder / "precious");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(precious), {}), "keep me");
+  EXPECT_FALSE(std::filesystem::is_symlink(first.marker()));
+  std::filesystem::remove_all(folder);
 }
 
 // The freedesktop service on a private bus of this test's own, answered by a fake desktop.

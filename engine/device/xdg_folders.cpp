@@ -26,10 +26,14 @@ bool MakePrivateFolders(const std::filesystem::path& path, std::string& error) {
     made /= part;
     std::error_code ec;
     if (std::filesystem::is_directory(made, ec)) continue;
-    if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) {
+    if (::mkdir(made.c_str(), 0700) != 0) {
+      if (errno == EEXIST) continue;
       error = "could not create " + made.string() + ": " + std::strerror(errno);
       return false;
     }
+    // The mode given to mkdir is only an upper bound (a folder's default access list widens
+    // it); the folder made here is its owner's whatever the umask or the parent says.
+    ::chmod(made.c_str(), 0700);
   }
   return true;
 }

@@ -19,6 +19,7 @@
 #include "engine/device/log.h"
 #include "engine/device/random.h"
 #include "engine/input/button.h"
+#include "engine/input/input_system.h"
 #include "engine/render/canvas.h"
 #include "engine/render/graphic.h"
 #include "engine/render/screen.h"
@@ -131,8 +132,15 @@ std::variant<Vec2, Reply> Driver::CentreOf(const std::string& name) const {
   std::optional<Vec2> centre = ScreenCentre(*object);
   if (!centre) return Reply::Error(Quote(name) + " is not on a canvas");
   Vec2 screen = Screen::Size();
-  return Vec2{centre->x * Canvas::kReferenceResolution.x / screen.x,
-              centre->y * Canvas::kReferenceResolution.y / screen.y};
+  const Vec2 onCanvas{centre->x * Canvas::kReferenceResolution.x / screen.x,
+                      centre->y * Canvas::kReferenceResolution.y / screen.y};
+  // A finger cannot reach what is off the screen: a row below a list's fold is scrolled to first.
+  if (!InputSystem::OnScreen(*centre)) {
+    return Reply::Error(Quote(name) + " is off the screen, its centre at " +
+                        std::to_string(std::lround(onCanvas.x)) + " " +
+                        std::to_string(std::lround(onCanvas.y)) + "; no finger can reach it");
+  }
+  return onCanvas;
 }
 
 Reply Driver::Tap(const Arguments& args) {

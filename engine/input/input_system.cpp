@@ -106,7 +106,14 @@ void InputSystem::TellTap(const GameObject* clicked, const std::string& refusal)
     w->OnTap(refusal.empty() ? clicked : nullptr, refusal);
 }
 
+bool InputSystem::OnScreen(Vec2 point) {
+  const Vec2 size = Screen::Size();
+  return point.x >= 0 && point.y >= 0 && point.x < size.x && point.y < size.y;
+}
+
 GameObject* InputSystem::Raycast(Vec2 point) const {
+  // Objects beyond the screen's edge (in a window's bars) are out of a finger's reach.
+  if (!OnScreen(point)) return nullptr;
   std::vector<Canvas*> canvases = Canvas::InDrawingOrder(world_);
   for (size_t i = canvases.size(); i-- > 0;) {
     canvases[i]->Fit();
@@ -171,6 +178,13 @@ void InputSystem::Hover(int pointerId, Vec2 position) {
 }
 
 void InputSystem::PointerDown(int pointerId, Vec2 position) {
+  // A press in a window's bars is no touch at all: it neither taps, drags nor flicks, and the
+  // rest of its way until it lifts is ignored too.
+  offScreen_.erase(pointerId);
+  if (!OnScreen(position)) {
+    offScreen_.insert(pointerId);
+    return;
+  }
   std::erase_if(touches_, [&](const Touch& t) { return t.pointerId == pointerId; });
   touches_.push_back({pointerId, position, position});
   for (PointerWatcher* w : std::vector(watchers_)) w->OnTouchDown(position, world_.RealTime());
@@ -209,6 +223,7 @@ void InputSystem::PointerDown(int pointerId, Vec2 position) {
 }
 
 void InputSystem::PointerMove(int pointerId, Vec2 position) {
+  if (offScreen_.contains(pointerId)) return;
   for (Touch& t : touches_)
     if (t.pointerId == pointerId) t.position = position;
   for (PointerWatcher* w : std::vector(watchers_)) w->OnTouchMove(position, world_.RealTime());
@@ -270,6 +285,7 @@ void InputSystem::Wheel(Vec2 position, float dy) {
 }
 
 void InputSystem::PointerUp(int pointerId, Vec2 position) {
+  if (offScreen_.erase(pointerId) > 0) return;
   std::erase_if(touches_, [&](const Touch& t) { return t.pointerId == pointerId; });
   for (PointerWatcher* w : std::vector(watchers_)) w->OnTouchUp(position, world_.RealTime());
   auto it = presses_.find(pointerId);
@@ -306,7 +322,7 @@ void InputSystem::PointerUp(int pointerId, Vec2 position) {
 }
 
 void InputSystem::Zoom(Vec2 position, float factor) {
-  if (!std::isfinite(factor) || factor <= 0) return;
+  if (!std::isfinite(factor) || factor <= 0 || !OnScreen(position)) return;
   LiftIdleZoom();
   if (!zooming_) {
     Vec2 spread = position + Vec2{kZoomSpan, 0};

@@ -83,8 +83,10 @@ class InputSystem {
   // A finger (or the mouse button) is down.
   bool Touching() const { return !presses_.empty(); }
 
-  // The topmost object receiving touches at a screen point.
+  // The topmost object receiving touches at a screen point; none beyond the screen's edge.
   GameObject* Raycast(Vec2 screenPosition) const;
+  // Whether a screen point is on the screen (Screen::Size), where a finger can touch.
+  static bool OnScreen(Vec2 screenPosition);
 
   void AddWatcher(PointerWatcher* watcher);
   void RemoveWatcher(PointerWatcher* watcher);
@@ -97,6 +99,7 @@ class InputSystem {
   static InputSystem* Current();
 
  private:
+  std::set<int> offScreen_;  // pointers that went down beyond the screen's edge
   struct Press {
     GameObject* object = nullptr;  // the object the press went to; none once a drag cancels it
     uint64_t objectId = 0;

@@ -139,6 +139,33 @@ TEST_F(TouchesTest, ARefusedTapPressesNothingAndWatchersAreToldWhy) {
   input_.RemoveGuard(&guard);
 }
 
+TEST_F(TouchesTest, NothingBeyondTheScreensEdgeTakesATouch) {
+  // The garden's neighbouring screen, laid out beside this one as a wide window's bar shows it.
+  int beyondClicks = 0;
+  GameObject& beyond = world_.CreateObject("Beyond", pad_->Parent());
+  beyond.transform().SetSizeDelta({720, 1280});
+  beyond.transform().SetAnchoredPosition({720, 0});
+  beyond.AddComponent<Image>();
+  beyond.AddComponent<Button>()->AddListener([&] { ++beyondClicks; });
+  world_.Tick(kFrame);
+  const Vec2 outside[] = {{900, 300}, {-1, 300}, {360, -5}, {360, 1280}, {720, 100}};
+  for (const Vec2 p : outside) {
+    SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
+    EXPECT_EQ(input_.Raycast(p), nullptr);
+    input_.PointerDown(1, p);
+    EXPECT_TRUE(input_.Touches().empty());
+    input_.PointerMove(1, {360, 300});  // dragged onto the screen: still not a touch
+    input_.PointerUp(1, {360, 300});
+    input_.Zoom(p, 2);
+    EXPECT_TRUE(input_.Touches().empty());
+  }
+  EXPECT_EQ(beyondClicks, 0);
+  EXPECT_EQ(clicks_, 0);
+  input_.PointerDown(1, {360, 300});
+  input_.PointerUp(1, {360, 300});
+  EXPECT_EQ(clicks_, 1) << "the screen itself still takes a tap";
+}
+
 TEST_F(TouchesTest, TheZoomHoldsTwoFingersAboutThePointerUntilItIsStill) {
   input_.Zoom({300, 200}, 1.5f);
   input_.Zoom({310, 210}, 2);

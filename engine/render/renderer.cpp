@@ -139,6 +139,10 @@ bool Renderer::Draw(World& world, SDL_Rect viewport) {
 }
 
 void Renderer::DrawCanvases(World& world, SDL_Rect viewport) {
+  // Nothing of the game is drawn beyond the phone's screen: the bars of a window of another
+  // shape stay black, as a finger could not reach what they would show.
+  clip_ = viewport;
+  SDL_RenderSetClipRect(renderer_, &viewport);
   for (Canvas* canvas : Canvas::InDrawingOrder(world)) {
     canvas->Fit();
     Affine toPixels =

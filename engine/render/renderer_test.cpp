@@ -19,8 +19,8 @@ namespace {
 // A software surface with its renderer, drawn either with the renderer's own blending or with
 // the renderer blending translucent fills into the surface itself.
 struct Target {
-  explicit Target(bool direct) {
-    surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
+  explicit Target(bool direct, int width = 720, int height = 1280) {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     sdl = SDL_CreateSoftwareRenderer(surface);
     renderer.emplace(sdl, direct ? surface : nullptr);
   }
@@ -73,6 +73,25 @@ TEST(RendererTest, TranslucentFillsBlendedIntoTheSurfaceMatchTheRenderersOwnAndK
   EXPECT_LE(worst, 2) << "largest difference of a colour channel";
   EXPECT_NE(direct.Pixel(360, 640), direct.Pixel(100, 640)) << "dimmed inside the mask";
   EXPECT_EQ(direct.Pixel(205, 640), direct.Pixel(100, 640)) << "untouched outside it";
+}
+
+TEST(RendererTest, TheBarsBesideTheScreenShowNothingOfTheGame) {
+  // A wide window: the phone's screen in the middle, bars either side, where objects beyond the
+  // screen's edge (the garden's neighbouring screens) would otherwise be drawn.
+  Screen::SetSize({720, 1280});
+  World world;
+  GameObject& canvas = world.CreateObject("Canvas");
+  canvas.AddComponent<Canvas>();
+  Solid(world, canvas, "Wide", {2160, 1280}, "#336699ff");
+  for (bool direct : {false, true}) {
+    SCOPED_TRACE(direct ? "blended into the surface" : "the renderer's own blending");
+    Target target(direct, 1400, 1280);
+    target.renderer->Draw(world, {340, 0, 720, 1280});
+    const uint32_t black = target.Pixel(0, 0) & 0xFFFFFF;
+    EXPECT_EQ(black, 0u);
+    for (int x : {0, 339, 1060, 1399}) EXPECT_EQ(target.Pixel(x, 640) & 0xFFFFFF, black) << x;
+    for (int x : {340, 700, 1059}) EXPECT_NE(target.Pixel(x, 640) & 0xFFFFFF, black) << x;
+  }
 }
 
 }  // namespace

@@ -32,7 +32,9 @@ bool Exists(const std::filesystem::path& path) {
 std::filesystem::path FreeName(const std::filesystem::path& path, std::string_view label) {
   const std::string base = std::string(label) + "-" + LocalStamp();
   std::filesystem::path target = WithSuffix(path, base);
-  for (int n = 2; Exists(target) || Exists(WithSuffix(target, "-wal")); ++n) {
+  for (int n = 2;
+       Exists(target) || Exists(WithSuffix(target, "-wal")) || Exists(WithSuffix(target, "-shm"));
+       ++n) {
     target = WithSuffix(path, base + "-" + std::to_string(n));
   }
   return target;
@@ -51,19 +53,24 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path
   }
   std::string ignored;
   KeepPrivate(target, ignored);
-  const std::filesystem::path log = WithSuffix(path, "-wal");
-  if (Exists(log)) {
-    std::filesystem::rename(log, WithSuffix(target, "-wal"), ec);
-    // A log that will not move must not meet the new file either.
-    if (ec) std::filesystem::remove(log, ec);
+  // The files SQLite keeps beside the save go with it: the log may hold the last commits of the
+  // file as it was found, and a stale log left beside a fresh file would be replayed into it.
+  for (const char* suffix : {"-wal", "-shm"}) {
+    const std::filesystem::path beside = WithSuffix(path, suffix);
+    if (!Exists(beside)) continue;
+    std::filesystem::rename(beside, WithSuffix(target, suffix), ec);
+    if (!ec) {
+      KeepPrivate(WithSuffix(target, suffix), ignored);
+      continue;
+    }
+    // One that will not move must not meet the new file either.
+    std::filesystem::remove(beside, ec);
     if (ec) {
       error = "moved " + path.string() + " to " + target.string() + " but could not clear " +
-              log.string() + ": " + ec.message();
+              beside.string() + ": " + ec.message();
       return std::nullopt;
     }
   }
-  // The shared-memory index only describes the old log; SQLite rebuilds it.
-  std::filesystem::remove(WithSuffix(path, "-shm"), ec);
   return target;
 }
 
@@ -83,7 +90,13 @@ std::optional<std::filesystem::path> CreateAside(const std::filesystem::path& pa
 bool KeepPrivate(const std::filesystem::path& path, std::string& error) {
   using std::filesystem::perms;
   std::error_code ec;
-  const perms now = std::filesystem::status(path, ec).permissions();
+  const std::filesystem::file_status status = std::filesystem::symlink_status(path, ec);
+  // A link's target is someone else's file: its access is not ours to change.
+  if (!ec && std::filesystem::is_symlink(status)) {
+    error = path.string() + " is a link; its target is left as it is";
+    return false;
+  }
+  const perms now = status.permissions();
   if (ec) {
     error = "cannot reach " + path.string() + ": " + ec.message();
     return false;

@@ -15,6 +15,12 @@ PreferenceStore::~PreferenceStore() {
 }
 
 OpenResult PreferenceStore::Open(const std::filesystem::path& path) {
+  OpenResult result = OpenLocked(path);
+  DeliverReports();
+  return result;
+}
+
+OpenResult PreferenceStore::OpenLocked(const std::filesystem::path& requested) {
   std::lock_guard lock(mutex_);
   FlushLocked();
   file_.reset();
@@ -22,11 +28,27 @@ OpenResult PreferenceStore::Open(const std::filesystem::path& path) {
   dirty_.clear();
   deleteAllPending_ = false;
   lastWriteFailed_ = false;
+  writesLost_ = false;
+  reported_.clear();
   wrongKindReported_.clear();
+  path_ = requested;
+
+  OpenResult result;
+  auto unavailable = [&](const std::string& message) {
+    result.status = OpenStatus::kUnavailable;
+    result.message = message;
+    LogError("save: cannot use " + requested.string() + " (" + message +
+             "); nothing will be saved this session");
+    ReportLocked(message);
+    return result;
+  };
+  std::string linkProblem;
+  std::optional<std::filesystem::path> resolved = SaveFile::Resolve(requested, linkProblem);
+  if (!resolved) return unavailable(linkProblem);
+  const std::filesystem::path& path = *resolved;
   path_ = path;
 
   SaveFileOpen opened = SaveFile::Open(path);
-  OpenResult result;
   if (opened.failure == SaveFileOpen::Failure::kDamaged) {
     std::string moveError;
     std::optional<std::filesystem::path> movedTo = MoveAside(path, moveError);
@@ -35,6 +57,7 @@ OpenResult PreferenceStore::Open(const std::filesystem::path& path) {
       result.message = opened.message + "; " + moveError;
       LogError("save: " + path.string() + " is damaged (" + opened.message + ") and " + moveError +
                "; nothing will be saved this session");
+      ReportLocked("it is damaged and " + moveError);
       return result;
     }
     LogWarning("save: " + path.string() + " is damaged (" + opened.message + "); moved it to " +
@@ -44,13 +67,20 @@ OpenResult PreferenceStore::Open(const std::filesystem::path& path) {
     result.movedAsideTo = *movedTo;
     opened = SaveFile::Open(path);
   }
-  if (opened.failure != SaveFileOpen::Failure::kNone) {
-    result.status = OpenStatus::kUnavailable;
-    result.message =
-        result.message.empty() ? opened.message : result.message + "; then " + opened.message;
-    LogError("save: cannot use " + path.string() + " (" + opened.message +
-             "); nothing will be saved this session");
+  if (opened.failure == SaveFileOpen::Failure::kReadOnly) {
+    // What could be read is played; only the writing is missing, and the player is told.
+    result.status = OpenStatus::kReadOnly;
+    result.message = opened.message;
+    values_ = std::move(opened.values);
+    LogError("save: " + path.string() + " was read but " + opened.message +
+             "; nothing will be saved this session");
+    ReportLocked(opened.message);
     return result;
+  }
+  if (opened.failure != SaveFileOpen::Failure::kNone) {
+    const std::string message =
+        result.message.empty() ? opened.message : result.message + "; then " + opened.message;
+    return unavailable(message);
   }
   if (result.status != OpenStatus::kRecovered) {
     result.status = opened.created ? OpenStatus::kCreated : OpenStatus::kOpened;
@@ -58,6 +88,31 @@ OpenResult PreferenceStore::Open(const std::filesystem::path& path) {
   values_ = std::move(opened.values);
   file_ = std::move(opened.file);
   return result;
+}
+
+void PreferenceStore::SetProblemListener(std::function<void(const std::string&)> listener) {
+  std::lock_guard lock(listenerMutex_);
+  listener_ = std::move(listener);
+}
+
+bool PreferenceStore::WritesLost() const {
+  std::lock_guard lock(mutex_);
+  return writesLost_ || (lastWriteFailed_ && (deleteAllPending_ || !dirty_.empty()));
+}
+
+void PreferenceStore::ReportLocked(std::string why) {
+  if (reported_.insert(why).second) reports_.push_back(std::move(why));
+}
+
+void PreferenceStore::DeliverReports() {
+  std::vector<std::string> reports;
+  {
+    std::lock_guard lock(mutex_);
+    reports.swap(reports_);
+  }
+  std::lock_guard lock(listenerMutex_);
+  if (!listener_) return;
+  for (const std::string& why : reports) listener_(why);
 }
 
 bool PreferenceStore::HasFile() const {
@@ -174,12 +229,56 @@ bool PreferenceStore::HasUnflushedChanges() const {
 }
 
 bool PreferenceStore::Flush() {
-  std::lock_guard lock(mutex_);
-  return FlushLocked();
+  bool written;
+  {
+    std::lock_guard lock(mutex_);
+    written = FlushLocked();
+  }
+  DeliverReports();
+  return written;
+}
+
+bool PreferenceStore::ReplaceRemovedFileLocked() {
+  std::error_code ec;
+  if (std::filesystem::exists(std::filesystem::symlink_status(path_, ec))) {
+    // Another file put in its place (a backup brought back, say) is not written over.
+    LogError("save: " + path_.string() +
+             " was replaced by another file while the game ran; this session's progress is not "
+             "written over it");
+    ReportLocked("the save was replaced by another file while the game ran");
+    file_.reset();
+    return false;
+  }
+  // The old connection goes first: closing, SQLite removes the log and index by their names,
+  // which would be the new file's. What is left of them belonged to the removed file and must
+  // not be replayed into the new one.
+  file_.reset();
+  for (const char* suffix : {"-wal", "-shm"}) std::filesystem::remove(path_.string() + suffix, ec);
+  SaveFileOpen opened = SaveFile::Open(path_);
+  if (opened.failure != SaveFileOpen::Failure::kNone) {
+    LogError("save: " + path_.string() +
+             " was removed while the game ran and no new save could be "
+             "made there (" +
+             opened.message + ")");
+    ReportLocked("the save was removed while the game ran and could not be made again: " +
+                 opened.message);
+    file_.reset();
+    return false;
+  }
+  LogWarning(
+      "save: " + path_.string() +
+      " was removed while the game ran; this session's progress goes on in a new save there");
+  file_ = std::move(opened.file);
+  // Everything the session holds goes into the new file, not only what changed since.
+  deleteAllPending_ = true;
+  for (const auto& entry : values_) dirty_.insert(entry.first);
+  return true;
 }
 
 bool PreferenceStore::FlushLocked() {
   if (!deleteAllPending_ && dirty_.empty()) return true;
+  if (file_ && !file_->StillAt(path_)) ReplaceRemovedFileLocked();
+  if (!file_ && !path_.empty()) writesLost_ = true;
   if (file_) {
     std::vector<PreferenceChange> changes;
     changes.reserve(dirty_.size());
@@ -190,7 +289,10 @@ bool PreferenceStore::FlushLocked() {
     std::string error;
     if (!file_->Write(deleteAllPending_, changes, error)) {
       // The app flushes every frame; one line when writing starts failing is enough.
-      if (!lastWriteFailed_) LogError("save: could not write preferences: " + error);
+      if (!lastWriteFailed_) {
+        LogError("save: could not write preferences: " + error);
+        ReportLocked("writing it failed: " + error);
+      }
       lastWriteFailed_ = true;
       return false;
     }

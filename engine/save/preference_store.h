@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -20,12 +21,13 @@ enum class OpenStatus {
   kOpened,       // the existing save was loaded
   kCreated,      // there was no save; a new one was made
   kRecovered,    // the save was damaged: it was moved aside and a new one was made
+  kReadOnly,     // the save was loaded but cannot be written; this session's changes are not kept
   kUnavailable,  // the file could not be used; this session's values live in memory only
 };
 
 struct OpenResult {
   OpenStatus status = OpenStatus::kOpened;
-  std::string message;                 // what was wrong, for kRecovered and kUnavailable
+  std::string message;                 // what was wrong, for every status but the clean ones
   std::filesystem::path movedAsideTo;  // where the damaged save went, for kRecovered
 
   bool Clean() const { return status == OpenStatus::kOpened || status == OpenStatus::kCreated; }
@@ -49,6 +51,14 @@ class PreferenceStore {
   // replaced by the file's.
   OpenResult Open(const std::filesystem::path& path);
   bool HasFile() const;
+
+  // Told, once per cause, when this session's progress stops reaching the save: the file could
+  // not be opened for writing, a write failed, or the save went and could not be made again. The
+  // text says why, for the player. Called without the store's lock held.
+  void SetProblemListener(std::function<void(const std::string& why)> listener);
+  // True once a change was meant for the save's file and never reached it (dropped without a
+  // file, or still pending after a failed write).
+  bool WritesLost() const;
 
   // A key of the other kind reads like an absent one, the fallback; the first such read of a key
   // is logged, as it means the save holds something the game never wrote.
@@ -75,8 +85,14 @@ class PreferenceStore {
   bool Flush();
 
  private:
+  OpenResult OpenLocked(const std::filesystem::path& path);
   void Set(std::string_view key, PreferenceValue value);
   bool FlushLocked();
+  // When the file was removed while the game ran, a new save at the same place takes every
+  // value; false when none could be made.
+  bool ReplaceRemovedFileLocked();
+  void ReportLocked(std::string why);
+  void DeliverReports();
   // The value of key when it is of kind T; a value of the other kind is logged once.
   template <typename T>
   const T* Find(std::string_view key, const char* kindWanted) const;
@@ -87,7 +103,12 @@ class PreferenceStore {
   bool deleteAllPending_ = false;
   bool lastWriteFailed_ = false;
   mutable std::set<std::string, std::less<>> wrongKindReported_;
-  std::filesystem::path path_;
+  bool writesLost_ = false;
+  std::vector<std::string> reports_;  // for the listener, once the lock is let go
+  std::set<std::string, std::less<>> reported_;
+  std::function<void(const std::string&)> listener_;
+  std::mutex listenerMutex_;
+  std::filesystem::path path_;  // the save's file, links resolved; empty for a store in memory
   std::unique_ptr<SaveFile> file_;
 };
 

@@ -2,9 +2,13 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
+#include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -178,11 +182,76 @@ int CreateSchema(sqlite3* db) {
   return rc;
 }
 
+std::string ImmutableUri(const std::filesystem::path& path) {
+  std::string uri = "file:";
+  for (const unsigned char c : std::filesystem::absolute(path).string()) {
+    if (std::isalnum(c) || c == '/' || c == '.' || c == '_' || c == '-' || c == '~') {
+      uri += static_cast<char>(c);
+    } else {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+      uri += escaped;
+    }
+  }
+  return uri + "?immutable=1";
+}
+
+// A read-only connection for the checks on opening. It never folds the write-ahead log into the
+// file, nor deletes it, and the index files SQLite makes beside the file to read it are taken
+// away again, so that a refused file is kept aside exactly as it was found.
+class ReadOnlyLook {
+ public:
+  ReadOnlyLook(const std::filesystem::path& path, int& rc) : path_(path) {
+    for (size_t i = 0; i < kBeside.size(); ++i) {
+      std::error_code ec;
+      hadBeside_[i] =
+          std::filesystem::exists(std::filesystem::symlink_status(path_.string() + kBeside[i], ec));
+    }
+    // With no log beside it the file holds everything, and is read as a plain file: nothing is
+    // made beside it, which a folder that cannot be written would not allow anyway.
+    const std::string name = hadBeside_[0] ? path.string() : ImmutableUri(path);
+    sqlite3* raw = nullptr;
+    rc = sqlite3_open_v2(name.c_str(), &raw,
+                         SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, nullptr);
+    db_.reset(raw);
+    if (rc != SQLITE_OK) return;
+    sqlite3_extended_result_codes(raw, 1);
+    sqlite3_busy_timeout(raw, 2000);
+    rc = sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  }
+  ~ReadOnlyLook() {
+    db_.reset();
+    for (size_t i = 0; i < kBeside.size(); ++i) {
+      if (hadBeside_[i]) continue;
+      std::error_code ec;
+      std::filesystem::remove(path_.string() + kBeside[i], ec);
+    }
+  }
+  ReadOnlyLook(const ReadOnlyLook&) = delete;
+  ReadOnlyLook& operator=(const ReadOnlyLook&) = delete;
+
+  sqlite3* db() const { return db_.get(); }
+
+ private:
+  static constexpr std::array<const char*, 2> kBeside = {"-wal", "-shm"};
+  std::filesystem::path path_;
+  std::array<bool, 2> hadBeside_{};
+  Db db_;
+};
+
 }  // namespace
 
 SaveFileOpen SaveFile::Open(const std::filesystem::path& path) {
   using Failure = SaveFileOpen::Failure;
   std::error_code ec;
+  const std::filesystem::file_status link = std::filesystem::symlink_status(path, ec);
+  if (ec && ec != std::errc::no_such_file_or_directory) {
+    return Failed(Failure::kUnavailable, "cannot reach it: " + ec.message());
+  }
+  // Resolve first: a link reaching here would have SQLite work beside its target.
+  if (std::filesystem::is_symlink(link)) {
+    return Failed(Failure::kRefused, "it is a link; open the save it leads to");
+  }
   const std::filesystem::file_status status = std::filesystem::status(path, ec);
   if (ec && ec != std::errc::no_such_file_or_directory) {
     return Failed(Failure::kUnavailable, "cannot reach it: " + ec.message());
@@ -195,67 +264,130 @@ SaveFileOpen SaveFile::Open(const std::filesystem::path& path) {
   if (!exists) {
     // Made here rather than by SQLite, which would let every user of the machine read it; an
     // empty file is what SQLite itself starts from.
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0 && errno != EEXIST) {
       return Failed(Failure::kUnavailable, std::string("creating it: ") + std::strerror(errno));
     }
     if (fd >= 0) ::close(fd);
   }
 
-  sqlite3* raw = nullptr;
-  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
-  int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
-  Db db(raw);
-  if (rc != SQLITE_OK) return FailedBy(db.get(), rc, "opening");
-  sqlite3_extended_result_codes(db.get(), 1);
-  // Another copy of the game holding the file for a moment should not count as a failure.
-  sqlite3_busy_timeout(db.get(), 2000);
-
-  // Everything up to the schema check only reads, so a file that turns out not to be ours is left
-  // exactly as it was found.
-  const std::optional<std::string> integrity = QueryText(db.get(), "PRAGMA integrity_check", rc);
-  if (!integrity) return FailedBy(db.get(), rc, "checking");
-  if (*integrity != "ok") return Failed(Failure::kDamaged, "integrity check: " + *integrity);
-
-  const auto applicationId = QueryInt(db.get(), "PRAGMA application_id", rc);
-  const auto version = QueryInt(db.get(), "PRAGMA user_version", rc);
-  const auto objects = QueryInt(db.get(), "SELECT count(*) FROM sqlite_schema", rc);
-  if (!applicationId || !version || !objects) return FailedBy(db.get(), rc, "reading the header");
-
   SaveFileOpen result;
-  // An empty database is what a first run that was killed before its first commit leaves behind.
-  result.created = *applicationId == 0 && *version == 0 && *objects == 0;
-  if (!result.created) {
-    if (*applicationId != kApplicationId) return Failed(Failure::kDamaged, "not a save file");
-    if (*version != kSchemaVersion) {
-      return Failed(Failure::kDamaged, "unknown save version " + std::to_string(*version));
-    }
-    if (std::optional<std::string> problem = LoadValues(db.get(), result.values)) {
-      return Failed(Failure::kDamaged, *problem);
+  {
+    int rc = SQLITE_OK;
+    ReadOnlyLook look(path, rc);
+    sqlite3* db = look.db();
+    if (rc != SQLITE_OK) return FailedBy(db, rc, "opening");
+    const std::optional<std::string> integrity = QueryText(db, "PRAGMA integrity_check", rc);
+    if (!integrity) return FailedBy(db, rc, "checking");
+    if (*integrity != "ok") return Failed(Failure::kDamaged, "integrity check: " + *integrity);
+
+    const auto applicationId = QueryInt(db, "PRAGMA application_id", rc);
+    const auto version = QueryInt(db, "PRAGMA user_version", rc);
+    const auto objects = QueryInt(db, "SELECT count(*) FROM sqlite_schema", rc);
+    if (!applicationId || !version || !objects) return FailedBy(db, rc, "reading the header");
+
+    // An empty database is what a first run that was killed before its first commit leaves.
+    result.created = *applicationId == 0 && *version == 0 && *objects == 0;
+    if (!result.created) {
+      if (*applicationId != kApplicationId) return Failed(Failure::kDamaged, "not a save file");
+      if (*version != kSchemaVersion) {
+        return Failed(Failure::kDamaged, "unknown save version " + std::to_string(*version));
+      }
+      if (std::optional<std::string> problem = LoadValues(db, result.values)) {
+        return Failed(Failure::kDamaged, *problem);
+      }
     }
   }
 
+  // From here on the file is known to be ours (or empty). What stops it being written leaves
+  // the player with what was read, never with a new game in its place.
+  auto cannotWrite = [&result](sqlite3* db, int rc, const std::string& doing) {
+    result.failure = Failure::kReadOnly;
+    result.message = "it cannot be written (" + doing + ": " + Describe(db, rc) + ")";
+    return std::move(result);
+  };
   KeepFilesPrivate(path);
+  sqlite3* raw = nullptr;
+  int rc =
+      sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  Db db(raw);
+  if (rc != SQLITE_OK) return cannotWrite(db.get(), rc, "opening");
+  sqlite3_extended_result_codes(db.get(), 1);
+  // Another copy of the game holding the file for a moment should not count as a failure.
+  sqlite3_busy_timeout(db.get(), 2000);
   rc = ChooseJournal(db.get());
-  if (rc != SQLITE_OK) return FailedBy(db.get(), rc, "choosing the journal");
-  if (result.created) {
-    rc = CreateSchema(db.get());
-    if (rc != SQLITE_OK) return FailedBy(db.get(), rc, "creating");
+  if (rc != SQLITE_OK) return cannotWrite(db.get(), rc, "choosing the journal");
+  // SQLite opens a file it may not write (its mode, or a header from a newer format) read-only
+  // without a word; an empty transaction finds out before the player plays a session for nothing.
+  rc = result.created ? CreateSchema(db.get()) : Execute(db.get(), "BEGIN IMMEDIATE;COMMIT");
+  if (rc == SQLITE_OK && sqlite3_db_readonly(db.get(), "main") != 0) rc = SQLITE_READONLY;
+  if (rc != SQLITE_OK) {
+    Execute(db.get(), "ROLLBACK");
+    return cannotWrite(db.get(), rc, result.created ? "creating" : "starting a write");
   }
 
   int rcUpsert = SQLITE_OK;
   int rcRemove = SQLITE_OK;
   int rcRemoveAll = SQLITE_OK;
-  Statement upsert =
-      Prepare(db.get(), "INSERT OR REPLACE INTO preferences VALUES (?1, ?2)", rcUpsert);
+  // The columns are named, so a column some other tool added does not stop every write.
+  Statement upsert = Prepare(
+      db.get(), "INSERT OR REPLACE INTO preferences (key, value) VALUES (?1, ?2)", rcUpsert);
   Statement remove = Prepare(db.get(), "DELETE FROM preferences WHERE key = ?1", rcRemove);
   Statement removeAll = Prepare(db.get(), "DELETE FROM preferences", rcRemoveAll);
   for (int statementRc : {rcUpsert, rcRemove, rcRemoveAll}) {
-    if (statementRc != SQLITE_OK) return FailedBy(db.get(), statementRc, "preparing writes");
+    if (statementRc != SQLITE_OK) return cannotWrite(db.get(), statementRc, "preparing writes");
+  }
+  struct stat identity {};
+  if (::stat(path.c_str(), &identity) != 0) {
+    return cannotWrite(db.get(), SQLITE_CANTOPEN,
+                       std::string("reading its identity: ") + std::strerror(errno));
   }
   result.file.reset(
       new SaveFile(db.release(), upsert.release(), remove.release(), removeAll.release()));
+  result.file->device_ = identity.st_dev;
+  result.file->inode_ = identity.st_ino;
   return result;
+}
+
+std::optional<std::filesystem::path> SaveFile::Resolve(const std::filesystem::path& path,
+                                                       std::string& problem) {
+  std::error_code ec;
+  if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) return path;
+  const std::filesystem::path target = std::filesystem::read_symlink(path, ec);
+  // A link is the player's own choice of where the save lives, but only a link to a save: one to
+  // any other file would have that file made private, locked and, once refused, moved aside.
+  const std::filesystem::path real = std::filesystem::canonical(path, ec);
+  if (ec || !IsOurs(real)) {
+    problem = path.string() + " is a link to " + target.string() +
+              ", which is not a save of this game; it is left as it is";
+    return std::nullopt;
+  }
+  return real;
+}
+
+bool SaveFile::IsOurs(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  unsigned char header[100] = {};
+  const ssize_t got = ::read(fd, header, sizeof header);
+  ::close(fd);
+  if (got != static_cast<ssize_t>(sizeof header) || std::memcmp(header, "SQLite format 3", 16) != 0)
+    return false;
+  const auto id = static_cast<int>((uint32_t{header[68]} << 24) | (uint32_t{header[69]} << 16) |
+                                   (uint32_t{header[70]} << 8) | uint32_t{header[71]});
+  if (id == kApplicationId) return true;
+  // A save whose marking still sits in its write-ahead log, as a first session killed before
+  // the log was folded in leaves it.
+  if (header[19] != 2) return false;
+  int rc = SQLITE_OK;
+  ReadOnlyLook look(path, rc);
+  if (rc != SQLITE_OK) return false;
+  return QueryInt(look.db(), "PRAGMA application_id", rc) == kApplicationId;
+}
+
+bool SaveFile::StillAt(const std::filesystem::path& path) const {
+  struct stat now {};
+  return ::stat(path.c_str(), &now) == 0 && now.st_dev == device_ && now.st_ino == inode_;
 }
 
 SaveFile::SaveFile(sqlite3* db, sqlite3_stmt* upsert, sqlite3_stmt* remove, sqlite3_stmt* removeAll)

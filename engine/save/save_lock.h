@@ -9,10 +9,11 @@ namespace engine {
 // write over the other's progress, so a process holds this lock for as long as it uses the save,
 // and a second one is turned away before it reads anything.
 //
-// The lock is the kernel's (flock on "<save>.lock" beside the save, not on the save itself: the
-// save's database takes its own locks on its file, and a damaged save is renamed aside while the
-// game runs). It is released when the process ends, however it ends, so a crash never leaves a
-// stale lock, and it is not handed to programs the game starts (a browser for a link).
+// The lock is the kernel's: flock on "<save>.lock" beside the save, which holds while a damaged
+// save is renamed aside and a new one made, and flock on the save file itself, which another
+// name of the same file (a hard link) meets too. The database's own locks are record locks, which
+// do not meet these. It is released when the process ends, however it ends, so a crash never leaves
+// a stale lock, and it is not handed to programs the game starts (a browser for a link).
 class SaveLock {
  public:
   enum class Status {
@@ -21,7 +22,8 @@ class SaveLock {
     kUnavailable,  // no lock could be made here (a folder that cannot be written, ...)
   };
 
-  // Tries to take the lock of the save at savePath, at once, without waiting.
+  // Tries to take the lock of the save at savePath (links already resolved), at once, without
+  // waiting. Must outlive every use of the save in the process.
   explicit SaveLock(const std::filesystem::path& savePath);
   ~SaveLock();
   SaveLock(const SaveLock&) = delete;
@@ -38,6 +40,9 @@ class SaveLock {
   Status status_ = Status::kUnavailable;
   std::string message_;
   int fd_ = -1;
+  int saveFd_ = -1;
+
+  int LockSaveItself(const std::filesystem::path& save);
 };
 
 }  // namespace engine

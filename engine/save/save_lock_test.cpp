@@ -21,10 +21,13 @@ TEST(SaveLock, ASecondHolderIsTurnedAwayWhicheverPathNamesTheSave) {
   TestFolder folder;
   WriteBytes(folder / "save.db", "");
   std::filesystem::create_symlink(folder / "save.db", folder / "link.db");
+  std::filesystem::create_directory(folder / "elsewhere");
+  std::filesystem::create_hard_link(folder / "save.db", folder / "elsewhere" / "hard.db");
   SaveLock first(folder / "save.db");
   ASSERT_EQ(first.status(), Status::kHeld) << first.message();
   for (const std::filesystem::path& other :
-       {folder / "save.db", folder / "link.db", folder / "." / "save.db"})
+       {folder / "save.db", folder / "link.db", folder / "." / "save.db",
+        folder / "elsewhere" / "hard.db"})
     EXPECT_EQ(SaveLock(other).status(), Status::kInUse) << other;
   EXPECT_EQ(SaveLock(folder / "another.db").status(), Status::kHeld);
 }

@@ -16,3 +16,13 @@ std::filesystem::path DefaultSavePath() {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+std::string ProgressNotSavedNotice(const std::string& why) {
+  return "セーブデータに書き込めないため、このままでは進み具合が保存されません。\n\n"
+         "Your progress will not be saved: " +
+         why + ".";
+}
+
+}  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace engine {
 
@@ -9,5 +10,9 @@ namespace engine {
 // alone, and takes others' access away from the game's own folder; a failure is logged and left
 // for PreferenceStore::Open to report.
 std::filesystem::path DefaultSavePath();
+
+// What the player is told, in Japanese and in English, when this session's progress will not be
+// kept: why names the cause as the store gave it.
+std::string ProgressNotSavedNotice(const std::string& why);
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #include "engine/scene/game_object.h"
 
 #include <algorithm>
+#include <functional>
 #include <unordered_map>
 
+#include "engine/device/log.h"
 #include "engine/scene/change_counter.h"
 #include "engine/scene/world.h"
 
@@ -189,13 +191,22 @@ void GameObject::DontDestroyOnLoad() {
 
 void GameObject::DisableAndDestroyTree() {
   for (auto& child : children_) child->DisableAndDestroyTree();
+  // Every component hears of it, and the object's tweens are killed after, whatever one of them
+  // throws: a fault here must not leave a tween pointing into a freed object.
+  auto guarded = [this](const char* what, const std::function<void()>& run) {
+    try {
+      run();
+    } catch (const std::exception& e) {
+      LogError(std::string(what) + " of " + name_ + " failed: " + e.what());
+    }
+  };
   for (auto& c : components_) {
     if (c->enabledCalled_) {
       c->enabledCalled_ = false;
       c->StopAllRoutines();
-      c->OnDisable();
+      guarded("disabling", [&] { c->OnDisable(); });
     }
-    if (c->awoken_) c->OnDestroy();
+    if (c->awoken_) guarded("destroying", [&] { c->OnDestroy(); });
   }
 }
 

@@ -342,9 +342,11 @@ std::optional<std::string> Loader::BuildScene(World& world, const std::string& s
   return std::nullopt;
 }
 
-std::optional<std::string> Loader::CheckScene(World& world, const std::string& sceneName) {
+std::optional<std::string> Loader::CheckScene(World& world, const std::string& sceneName,
+                                              const Inspect& inspect) {
   std::vector<std::unique_ptr<GameObject>> roots;
-  return BuildRoots(world, sceneName, roots);
+  if (std::optional<std::string> error = BuildRoots(world, sceneName, roots)) return error;
+  return inspect ? inspect(roots) : std::nullopt;
 }
 
 Loader::Instance Loader::Instantiate(World& world, const std::string& resourcePath,

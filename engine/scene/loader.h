@@ -45,8 +45,12 @@ class Loader {
   static std::optional<std::string> BuildScene(World& world, const std::string& sceneName);
 
   // Builds and checks the scene as BuildScene does, then throws it away: the error it would
-  // give, or nothing. The world is left as it was; nothing is woken.
-  static std::optional<std::string> CheckScene(World& world, const std::string& sceneName);
+  // give, or nothing. The world is left as it was; nothing is woken. `inspect`, when given, looks
+  // at the built roots before they go and may refuse them with an error of its own.
+  using Inspect = std::function<std::optional<std::string>(
+      const std::vector<std::unique_ptr<GameObject>>& roots)>;
+  static std::optional<std::string> CheckScene(World& world, const std::string& sceneName,
+                                               const Inspect& inspect = {});
 
   // Instantiates the template at `resourcePath` under `parent`, named after its root plus
   // "(Clone)". Returns the object, or the error.

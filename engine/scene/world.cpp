@@ -132,14 +132,27 @@ void World::Tick(double deltaSeconds) {
       AmbientScope scope(c->ambient_);
       c->ResumeRoutines(deltaTime_, unscaledDeltaTime_);
     }
-  tweens_.Update(static_cast<float>(deltaTime_), static_cast<float>(unscaledDeltaTime_));
-  for (auto& system : lateSystems_) system(deltaTime_, unscaledDeltaTime_);
+  // A fault past this point must not skip the end of the frame: objects marked for destruction
+  // would linger, and a scene change cut short would free its objects under their tweens.
+  Guarded("tweens", [&] {
+    tweens_.Update(static_cast<float>(deltaTime_), static_cast<float>(unscaledDeltaTime_));
+  });
+  for (auto& system : lateSystems_)
+    Guarded("a late system", [&] { system(deltaTime_, unscaledDeltaTime_); });
 
   CollectDestroyed();
   ApplySceneLoad();
-  for (auto& system : endOfFrameSystems_) system();
+  for (auto& system : endOfFrameSystems_) Guarded("an end-of-frame system", system);
   ++framesEnded_;
   current = outer;
+}
+
+void World::Guarded(const char* what, const std::function<void()>& run) {
+  try {
+    run();
+  } catch (const std::exception& e) {
+    LogError(std::string(what) + " failed: " + e.what());
+  }
 }
 
 void World::DestroyNow(std::unique_ptr<GameObject> object) {
@@ -189,10 +202,22 @@ void World::ApplySceneLoad() {
   roots_ = std::move(keep);
   std::string previous = activeScene_;
   activeScene_ = name;
-  std::optional<std::string> error = sceneBuilder_(*this, name);
+  const size_t kept = roots_.size();
+  std::optional<std::string> error;
+  try {
+    error = sceneBuilder_(*this, name);
+  } catch (const std::exception& e) {
+    // A fault the builder did not foresee: what it built so far goes the proper way (its tweens
+    // with it), and the old scene stays, never freed behind its tweens' backs.
+    error = name + ": " + e.what();
+  }
   if (error) {
     LogError("scene load failed: " + *error);
     activeScene_ = previous;
+    std::vector<std::unique_ptr<GameObject>> built;
+    for (size_t i = kept; i < roots_.size(); ++i) built.push_back(std::move(roots_[i]));
+    roots_.resize(kept);
+    for (auto& root : built) DestroyNow(std::move(root));
     for (auto& root : old) roots_.push_back(std::move(root));
     return;
   }

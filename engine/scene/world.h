@@ -90,6 +90,8 @@ class World {
   void ApplySceneLoad();
   void ForEachObject(const std::function<void(GameObject&)>& visit) const;
   void DestroyNow(std::unique_ptr<GameObject> object);
+  // Runs one step of the frame, logging what it throws, so that the frame still ends.
+  static void Guarded(const char* what, const std::function<void()>& run);
 
   tween::TweenEngine tweens_;
   std::vector<std::unique_ptr<GameObject>> roots_;
