@@ -79,3 +79,18 @@ uninstall:
 # A Debian package of the same files, in $(BUILD)/package.
 package: build
 	cd $(BUILD) && cpack
+
+# The game in a browser (work in progress, see the README): the libraries are built once from
+# Debian's sources into ~/.cache/mirumoa-web, then the game into $(WEB_BUILD).
+WEB_BUILD ?= build-web
+PORT ?= 8080
+.PHONY: web serve-web test-web
+
+web: deps
+	@JOBS=$(JOBS) bash scripts/web/build-web.sh $(BUILD) $(WEB_BUILD)
+
+serve-web:
+	python3 scripts/web/serve.py $(WEB_BUILD) $(PORT)
+
+test-web: web
+	python3 tests/web/run_driver_scripts.py --web $(WEB_BUILD)

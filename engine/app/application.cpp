@@ -315,34 +315,39 @@ void Application::FollowTouchpad(const SDL_TouchFingerEvent& f) {
 }
 
 void Application::Run() {
-  bool running = true;
-  const Uint64 frequency = SDL_GetPerformanceFrequency();
-  const Uint64 tick = std::max<Uint64>(1, static_cast<Uint64>(frequency * kFrameSeconds));
-  Uint64 due = SDL_GetPerformanceCounter();
-  while (running) {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) HandleEvent(event, running);
-    // Every tick is 1/60 s of game time. Ticks that fell behind are caught up before the next
-    // present, but a long stall (a dragged window, a debugger) is not made up.
-    Uint64 now = SDL_GetPerformanceCounter();
-    bool present = false;
-    for (int ticks = 0; now >= due && ticks < kMaxCatchUpTicks; ++ticks) {
-      Step(kFrameSeconds);
-      due += tick;
-      present = pacer_.Due(pointerEvent_ || input_->Touching());
-      pointerEvent_ = false;
-    }
-    if (now >= due) due = now + tick;
-    if (present) Draw();
+  while (Pump()) {
     // Sleep until the next tick is due (rounded up: waking early would only spin), but wake at
     // once for input.
-    now = SDL_GetPerformanceCounter();
-    if (due > now) {
-      const int waitMs = static_cast<int>(((due - now) * 1000 + frequency - 1) / frequency);
-      if (SDL_WaitEventTimeout(&event, waitMs)) HandleEvent(event, running);
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (due_ > now) {
+      const int waitMs = static_cast<int>(((due_ - now) * 1000 + frequency - 1) / frequency);
+      SDL_Event event;
+      if (SDL_WaitEventTimeout(&event, waitMs)) HandleEvent(event, running_);
     }
   }
   SaveWindowPlace();
+}
+
+bool Application::Pump() {
+  const Uint64 frequency = SDL_GetPerformanceFrequency();
+  const Uint64 tick = std::max<Uint64>(1, static_cast<Uint64>(frequency * kFrameSeconds));
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) HandleEvent(event, running_);
+  // Every tick is 1/60 s of game time. Ticks that fell behind are caught up before the next
+  // present, but a long stall (a dragged window, a debugger, a hidden tab) is not made up.
+  const Uint64 now = SDL_GetPerformanceCounter();
+  if (due_ == 0) due_ = now;
+  bool present = false;
+  for (int ticks = 0; now >= due_ && ticks < kMaxCatchUpTicks; ++ticks) {
+    Step(kFrameSeconds);
+    due_ += tick;
+    present = pacer_.Due(pointerEvent_ || input_->Touching());
+    pointerEvent_ = false;
+  }
+  if (now >= due_) due_ = now + tick;
+  if (present) Draw();
+  return running_;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -98,6 +98,10 @@ class Application {
 
   // The window's loop, until the window is closed.
   void Run();
+  // One pass of that loop without its wait: the events waiting, the ticks due, at most one
+  // present. False once the window is closed. A host that owns the loop (a browser's animation
+  // frames) calls it instead of Run.
+  bool Pump();
   // One frame of `seconds`: the world's tick (tweens included).
   void Step(double seconds);
   // Draws the current frame onto the target.
@@ -142,6 +146,8 @@ class Application {
   bool mouseDown_ = false;
   bool pointerEvent_ = false;  // since the last tick
   bool presented_ = false;     // the window has shown a frame
+  bool running_ = true;
+  Uint64 due_ = 0;  // the next tick, in SDL's performance counter
   Vec2 mouse_;
   // Fingers on a touchpad (normalised to the pad): not touches of the screen, but two of them
   // pinching zoom about the pointer.

@@ -1,0 +1,82 @@
+# The browser build (`make web`): the same engine and game, compiled by emscripten against the
+# libraries scripts/web/build-deps.sh built from Debian's sources (MIRUMOA_WEB_DEPS, its prefix),
+# packed with the assets a native build rendered (MIRUMOA_WEB_ASSETS). Tests, benchmarks, tools
+# and packaging are the native build's; this one makes the page and nothing else.
+
+set(MIRUMOA_WEB_DEPS "" CACHE PATH "The prefix scripts/web/build-deps.sh printed")
+set(MIRUMOA_WEB_ASSETS "" CACHE PATH "A native build's assets folder (build/assets)")
+if(NOT IS_DIRECTORY "${MIRUMOA_WEB_DEPS}/lib/pkgconfig")
+  message(FATAL_ERROR "MIRUMOA_WEB_DEPS is not a prefix of scripts/web/build-deps.sh: '${MIRUMOA_WEB_DEPS}'")
+endif()
+if(NOT IS_DIRECTORY "${MIRUMOA_WEB_ASSETS}")
+  message(FATAL_ERROR "MIRUMOA_WEB_ASSETS is not a built assets folder: '${MIRUMOA_WEB_ASSETS}'")
+endif()
+
+set(ENV{PKG_CONFIG_LIBDIR} "${MIRUMOA_WEB_DEPS}/lib/pkgconfig")
+set(ENV{PKG_CONFIG_PATH} "")
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(WEB_DEPS REQUIRED SDL2_ttf SDL2_image SDL2_mixer sdl2 sqlite3 libunibreak liblz4 vpx)
+
+# The JSON library is headers only and the same on every platform: the Debian package the native
+# build uses serves, seen through a folder of its own so that no other native header is in reach.
+set(native_headers "${CMAKE_BINARY_DIR}/native-headers")
+file(MAKE_DIRECTORY "${native_headers}")
+file(CREATE_LINK /usr/include/nlohmann "${native_headers}/nlohmann" SYMBOLIC)
+
+set(web_compile_options
+  -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
+  # The toolchain's coroutines are the experimental ones, which it warns about using.
+  -Wno-deprecated-experimental-coroutine
+  # The loader reports a malformed file by throwing; without this the throw aborts the page.
+  -fexceptions)
+if(MIRUMOA_WERROR)
+  list(APPEND web_compile_options -Werror)
+endif()
+
+file(GLOB_RECURSE web_sources CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/engine/*.cpp ${CMAKE_SOURCE_DIR}/core/*.cpp
+  ${CMAKE_SOURCE_DIR}/content/*.cpp ${CMAKE_SOURCE_DIR}/garden/*.cpp ${CMAKE_SOURCE_DIR}/ui/*.cpp
+  ${CMAKE_SOURCE_DIR}/screens/*.cpp ${CMAKE_SOURCE_DIR}/services/*.cpp
+  ${CMAKE_SOURCE_DIR}/popups/*.cpp ${CMAKE_SOURCE_DIR}/shop/*.cpp
+  ${CMAKE_SOURCE_DIR}/collection/*.cpp ${CMAKE_SOURCE_DIR}/app/web/*.cpp)
+list(FILTER web_sources EXCLUDE REGEX "_test\\.cpp$")
+# The desktop's own: libraries opened on first use, fontconfig, the session bus and the user's
+# service manager. The browser links its libraries, ships its faces and has its own reminders.
+list(FILTER web_sources EXCLUDE REGEX
+  "/engine/device/(deferred_libraries|notification_bus)\\.cpp$")
+list(FILTER web_sources EXCLUDE REGEX "/engine/text/font_finder\\.cpp$")
+list(APPEND web_sources ${CMAKE_SOURCE_DIR}/app/game.cpp ${CMAKE_SOURCE_DIR}/app/initializer.cpp)
+
+add_executable(mirumoa ${web_sources})
+set_target_properties(mirumoa PROPERTIES OUTPUT_NAME mirumoa SUFFIX ".js"
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+target_include_directories(mirumoa PRIVATE ${CMAKE_SOURCE_DIR})
+# The toolchain's stand-ins for what its C++ library lacks (engine/web/std_compat.h).
+target_include_directories(mirumoa SYSTEM BEFORE PRIVATE ${CMAKE_SOURCE_DIR}/engine/web/include)
+target_include_directories(mirumoa SYSTEM PRIVATE ${WEB_DEPS_STATIC_INCLUDE_DIRS} ${native_headers})
+target_compile_options(mirumoa PRIVATE ${web_compile_options} ${WEB_DEPS_STATIC_CFLAGS_OTHER}
+  "SHELL:-include ${CMAKE_SOURCE_DIR}/engine/web/std_compat.h")
+target_compile_definitions(mirumoa PRIVATE MIRUMOA_WEB=1)
+
+set(web_link_options
+  -fexceptions
+  "SHELL:-s ALLOW_MEMORY_GROWTH=1"
+  "SHELL:-s INITIAL_MEMORY=134217728"
+  "SHELL:-s STACK_SIZE=1048576"
+  "SHELL:-s FORCE_FILESYSTEM=1"
+  "SHELL:-s EXPORTED_RUNTIME_METHODS=['ccall','FS','UTF8ToString']"
+  "SHELL:-s EXPORTED_FUNCTIONS=['_main','_mirumoa_drive','_mirumoa_saved','_malloc','_free']"
+  "SHELL:-s EXIT_RUNTIME=0"
+  "SHELL:-s MIN_WEBGL_VERSION=2"
+  -lidbfs.js
+  "SHELL:--preload-file ${MIRUMOA_WEB_ASSETS}@/assets"
+  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/app/web/pre.js")
+target_link_options(mirumoa PRIVATE ${web_link_options})
+target_link_directories(mirumoa PRIVATE ${WEB_DEPS_STATIC_LIBRARY_DIRS})
+target_link_libraries(mirumoa PRIVATE ${WEB_DEPS_STATIC_LIBRARIES})
+set_property(TARGET mirumoa APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/pre.js)
+
+# The page around the module: copied beside it, the service worker stamped with the build so that
+# an old script is never served with a new module.
+configure_file(${CMAKE_SOURCE_DIR}/app/web/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
+configure_file(${CMAKE_SOURCE_DIR}/app/web/manifest.webmanifest ${CMAKE_BINARY_DIR}/manifest.webmanifest COPYONLY)

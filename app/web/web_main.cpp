@@ -1,0 +1,179 @@
+// ミルモア in a browser: the page's entry point. It wires the browser's devices (or, for a page
+// opened with ?drive, the driver's fakes) into the engine, as app/main.cpp does on a desktop, and
+// hands the frame loop to the browser's animation frames. The page around it (app/web/pre.js,
+// index.html) has already mounted the save folder from IndexedDB and taken the save's lock.
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "app/game.h"
+#include "content/content_rules.h"
+#include "core/game_config.h"
+#include "engine/ads/house_ad_commands.h"
+#include "engine/ads/house_ads.h"
+#include "engine/app/application.h"
+#include "engine/audio/audio_commands.h"
+#include "engine/audio/null_audio_device.h"
+#include "engine/audio/sdl_audio_device.h"
+#include "engine/device/analytics.h"
+#include "engine/device/app_events.h"
+#include "engine/device/asset_path.h"
+#include "engine/device/language.h"
+#include "engine/device/link_commands.h"
+#include "engine/device/links.h"
+#include "engine/device/log.h"
+#include "engine/device/notification_commands.h"
+#include "engine/device/notifications.h"
+#include "engine/device/services.h"
+#include "engine/driver/driver.h"
+#include "engine/save/preference_store.h"
+#include "engine/save/save_commands.h"
+#include "engine/time/clock_commands.h"
+#include "engine/time/fake_clock.h"
+#include "engine/time/real_clock.h"
+#include "engine/web/web_notifications.h"
+#include "engine/web/web_page.h"
+
+namespace {
+
+// Everything the running page holds, alive from main until the tab is closed (the runtime is
+// kept when main returns).
+struct Page {
+  bool drive = false;
+  engine::RealClock realClock;
+  engine::FakeClock fakeClock;
+  engine::PreferenceStore store;
+  engine::HouseAds ads;
+  engine::BrowserLinkOpener browser;
+  engine::RecordingLinkOpener recordedLinks;
+  engine::LogAnalytics analytics;
+  std::unique_ptr<engine::NotificationService> notifications;
+  engine::NullAudioDevice silentAudio;
+  std::unique_ptr<engine::AudioDevice> audio;
+  std::unique_ptr<engine::Application> app;
+  std::unique_ptr<engine::Driver> driver;
+  std::string reply;  // the driver's last answer, read by the page
+};
+
+Page* page = nullptr;
+
+int CannotStart(const std::string& problem) {
+  std::cerr << "mirumoa: cannot start: " << problem << "\n";
+  engine::web::ShowProblem(
+      "ゲームのデータが見つからないか壊れているため、起動できません。\n"
+      "The game's files are missing or damaged, so it cannot start: " +
+      problem);
+  return 1;
+}
+
+// One animation frame of the browser: the ticks due and at most one present, as one pass of the
+// desktop's loop. A frame whose save is still on its way to IndexedDB is skipped whole, so that
+// each frame's transaction is kept before the next one starts.
+void Frame() {
+  if (engine::web::SaveInFlight()) return;
+  page->app->Pump();
+  engine::web::KeepSave();
+}
+
+void RegisterDriverCommands(Page& p) {
+  engine::Driver& driver = *p.driver;
+  engine::RegisterClockCommands(driver.Commands(), p.fakeClock);
+  engine::RegisterSaveCommands(driver.Commands(), p.store);
+  engine::RegisterAudioCommands(driver.Commands(), p.silentAudio);
+  engine::RegisterHouseAdCommands(driver.Commands(), p.ads);
+  engine::RegisterLinkCommands(driver.Commands(), p.recordedLinks);
+  engine::RegisterNotificationCommands(driver.Commands(), *p.notifications);
+  Page* self = &p;
+  driver.AddFrameListener([self](double seconds) { self->silentAudio.Advance(seconds); });
+  mirumoa::RegisterGameCommands(driver.Commands());
+  driver.Commands().Add("events", [self](const engine::driver::Arguments& a) {
+    if (!a.empty()) return engine::driver::Reply::Error("usage: events");
+    return engine::driver::Reply::Ok(nlohmann::json(self->analytics.Sent()).dump());
+  });
+}
+
+}  // namespace
+
+// The driver's command for a page opened with ?drive: one line in, its answer line out (the
+// page's window.mirumoa.drive wraps it in a promise).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* mirumoa_drive(const char* line) {
+  if (!page || !page->driver) return "error the page is not in drive mode";
+  page->reply = page->driver->Commands().Run(line).Line();
+  return page->reply.c_str();
+}
+
+int main() {
+  static Page thePage;
+  page = &thePage;
+  Page& p = thePage;
+  p.drive = engine::web::DriveMode();
+  engine::SetLogEcho(!p.drive);
+  engine::SetAssetRoot("/assets");
+
+  if (std::vector<std::string> faults = mirumoa::ValidateContent(); !faults.empty()) {
+    for (const std::string& f : faults) std::cerr << "mirumoa: content: " << f << "\n";
+    return CannotStart("content: " + faults.front());
+  }
+  if (std::optional<std::string> fault = mirumoa::GameConfig::Load())
+    return CannotStart("configuration: " + *fault);
+
+  engine::Services& device = engine::Device();
+  device.clock = p.drive ? static_cast<engine::Clock*>(&p.fakeClock) : &p.realClock;
+  // ?drive never touches the player's save: its store stays in memory.
+  if (!p.drive) p.store.Open(engine::web::SaveFile());
+  device.preferences = &p.store;
+  device.ads = &p.ads;
+  device.spotAds = &p.ads;
+  if (p.drive)
+    p.notifications = std::make_unique<engine::RecordingNotificationService>(p.fakeClock);
+  else
+    p.notifications = std::make_unique<engine::WebNotificationService>(p.realClock);
+  device.notifications = p.notifications.get();
+  device.links = p.drive ? static_cast<engine::LinkOpener*>(&p.recordedLinks) : &p.browser;
+  device.analytics = &p.analytics;
+  // The browser's language, unless the page named one (?lang=Japanese, for tests).
+  const char* lang = std::getenv("MIRUMOA_LANG");
+  device.language = lang ? engine::LanguageName(lang) : engine::SystemLanguage();
+  if (device.language == "Unknown" && lang) device.language = lang;
+
+  if (!p.drive) {
+    std::string audioError;
+    p.audio = engine::SdlAudioDevice::Open(audioError);
+    if (!p.audio) engine::LogWarning("no sound: " + audioError);
+  }
+  device.audio = p.audio ? p.audio.get() : &p.silentAudio;
+
+  mirumoa::RegisterGameComponents();
+  engine::Application::Options window{.headless = p.drive, .backButtons = mirumoa::BackButtons()};
+  p.app = std::make_unique<engine::Application>(
+      window, engine::GameHooks{.start = mirumoa::StartGame, .forget = [&p] {
+                                  mirumoa::ForgetGameState();
+                                  if (!p.drive) p.store.Open(engine::web::SaveFile());
+                                }});
+  if (std::optional<std::string> error = p.app->Open()) return CannotStart(*error);
+  engine::AppEvents::AddPauseListener([&device](bool paused) {
+    if (paused)
+      device.audio->PauseAll();
+    else
+      device.audio->ResumeAll();
+  });
+  p.app->Start();
+  if (std::optional<std::string> problem = mirumoa::StartProblem(p.app->world()))
+    return CannotStart(*problem);
+
+  if (p.drive) {
+    p.driver = std::make_unique<engine::Driver>(*p.app, p.fakeClock);
+    RegisterDriverCommands(p);
+    engine::web::DriverReady();
+    return 0;
+  }
+  engine::web::KeepSave();
+  // 0 frames a second: the browser's animation frames, which stop in a hidden tab.
+  emscripten_set_main_loop(Frame, 0, false);
+  return 0;
+}

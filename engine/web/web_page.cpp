@@ -1,0 +1,66 @@
+#include "engine/web/web_page.h"
+
+#include <emscripten.h>
+#include <sys/stat.h>
+
+#include <array>
+#include <cstdint>
+
+namespace engine::web {
+namespace {
+
+constexpr const char* kSaveFolder = "/save";
+
+// What the save folder's files looked like when they were last handed to IndexedDB. SQLite
+// writes the store and, while a transaction runs, its journal beside it.
+struct Stamp {
+  std::array<int64_t, 4> values{};
+  bool operator==(const Stamp&) const = default;
+};
+
+Stamp StampOf(const std::filesystem::path& file) {
+  Stamp stamp;
+  const std::array<std::string, 2> files = {file.string(), file.string() + "-journal"};
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    struct stat info {};
+    if (stat(files[i].c_str(), &info) != 0) continue;
+    stamp.values[2 * i] =
+        static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    stamp.values[2 * i + 1] = static_cast<int64_t>(info.st_size);
+  }
+  return stamp;
+}
+
+Stamp kept;
+
+}  // namespace
+
+bool DriveMode() {
+  return EM_ASM_INT({ return Module.mirumoaPage.drive ? 1 : 0; }) != 0;
+}
+
+std::filesystem::path SaveFile() {
+  return std::filesystem::path(kSaveFolder) / "save.db";
+}
+
+void KeepSave() {
+  if (DriveMode()) return;
+  const Stamp now = StampOf(SaveFile());
+  if (now == kept) return;
+  kept = now;
+  EM_ASM({ Module.mirumoaPage.keepSave(); });
+}
+
+bool SaveInFlight() {
+  return EM_ASM_INT({ return Module.mirumoaPage.saving ? 1 : 0; }) != 0;
+}
+
+void DriverReady() {
+  EM_ASM({ Module.mirumoaPage.driverReady(); });
+}
+
+void ShowProblem(const std::string& message) {
+  EM_ASM({ Module.mirumoaPage.showProblem(UTF8ToString($0)); }, message.c_str());
+}
+
+}  // namespace engine::web

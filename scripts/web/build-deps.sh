@@ -1,0 +1,236 @@
+#!/usr/bin/env bash
+# Builds the C libraries the browser build links, from Debian's source packages, with Debian's
+# emscripten, into a cache outside the work tree (static libraries, headers, pkg-config files).
+#
+# Emscripten's own ports download their sources while building, which this project never does:
+# every source here comes from the Debian archive through `apt-get source`, fetched with private
+# apt folders under the cache (the machine's apt configuration is left alone). The prefix is keyed
+# by the compiler's version, each source package's version and this script, so a second run finds
+# it and does nothing; a change to any of them builds a new prefix beside the old one.
+#
+#   scripts/web/build-deps.sh            builds what is missing, prints the prefix on stdout
+#   MIRUMOA_WEB_CACHE=DIR                the cache (default ~/.cache/mirumoa-web)
+#   JOBS=N                               parallel compile jobs (default 4)
+#
+# Everything it says goes to stderr; stdout is only the prefix, for the Makefile.
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+cache=${MIRUMOA_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/mirumoa-web}
+jobs=${JOBS:-4}
+# Emscripten's tools are Node programs; Debian's packages put their modules here, and a Node that
+# is not Debian's does not look there by itself.
+export NODE_PATH=/usr/share/nodejs
+
+say() { echo "web deps: $*" >&2; }
+
+# Source package names as the Debian archive calls them.
+packages=(libsdl2 libogg libvorbis libwebp freetype harfbuzz libsdl2-ttf libsdl2-image
+  libsdl2-mixer sqlite3 lz4 libunibreak libvpx)
+
+bash "$here/install-tools.sh" >&2
+
+apt_dir=$cache/apt
+apt_opts=(-o "Dir::Etc::SourceList=$apt_dir/sources.list" -o "Dir::Etc::SourceParts=/dev/null"
+  -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache"
+  -o "Debug::NoDropPrivs=true" -o "APT::Sandbox::User=root")
+mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$cache/src"
+if [ ! -f "$apt_dir/sources.list" ]; then
+  cat >"$apt_dir/sources.list" <<'LIST'
+deb-src http://deb.debian.org/debian bookworm main
+deb-src http://deb.debian.org/debian bookworm-updates main
+deb-src http://deb.debian.org/debian-security bookworm-security main
+LIST
+fi
+# The source lists are read once a day at most: the versions, and so the key, stay put between
+# runs of the same day, and a run without network uses the lists it has.
+if [ -z "$(find "$apt_dir/lists" -maxdepth 1 -name '*Sources*' -mtime -1 2>/dev/null)" ]; then
+  say "reading Debian's source lists"
+  apt-get "${apt_opts[@]}" update >&2 || say "could not refresh the source lists; using the ones kept"
+fi
+
+declare -A version
+for p in "${packages[@]}"; do
+  version[$p]=$(apt-cache "${apt_opts[@]}" showsrc "$p" 2>/dev/null |
+    awk '/^Version:/ {print $2}' | sort -V | tail -n 1)
+  [ -n "${version[$p]}" ] || { say "no source package $p in the lists"; exit 1; }
+done
+
+emcc_version=$(emcc --version 2>/dev/null | head -n 1)
+key=$( {
+  echo "$emcc_version"
+  for p in "${packages[@]}"; do echo "$p=${version[$p]}"; done
+  cat "$0" "$here/install-tools.sh"
+} | sha256sum | cut -c1-16)
+prefix=$cache/$key
+
+if [ -f "$prefix/.complete" ]; then
+  say "reusing $prefix"
+  echo "$prefix"
+  exit 0
+fi
+
+say "building into $prefix (${#packages[@]} libraries, -j $jobs); kept for later builds"
+rm -rf "$prefix.partial"
+mkdir -p "$prefix.partial"/{include,lib/pkgconfig}
+out=$prefix.partial
+work=$cache/work-$key
+rm -rf "$work"
+mkdir -p "$work"
+
+# Unpacks one source package (downloaded once into $cache/src) and prints its folder.
+unpack() {
+  local p=$1 v=${version[$1]} dsc
+  dsc=$cache/src/${p}_${v#*:}.dsc
+  if [ ! -f "$dsc" ]; then
+    say "fetching the source of $p $v"
+    (cd "$cache/src" && apt-get "${apt_opts[@]}" source --download-only "$p=$v" >&2)
+  fi
+  local dir=$work/$p
+  dpkg-source --no-check --no-copy -x "$dsc" "$dir" >/dev/null
+  echo "$dir"
+}
+
+cflags="-O2"
+cmake_common=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$out"
+  -DCMAKE_PREFIX_PATH="$out" -DCMAKE_FIND_ROOT_PATH="$out" -DBUILD_SHARED_LIBS=OFF
+  -DCMAKE_C_FLAGS="$cflags" -DCMAKE_CXX_FLAGS="$cflags" -DCMAKE_POSITION_INDEPENDENT_CODE=OFF)
+
+cmake_build() {
+  local name=$1 src=$2
+  shift 2
+  local b=$work/build-$name start=$SECONDS
+  say "$name: configuring"
+  emcmake cmake -S "$src" -B "$b" "${cmake_common[@]}" "$@" >"$work/$name.log" 2>&1 ||
+    { tail -n 30 "$work/$name.log" >&2; exit 1; }
+  say "$name: building"
+  cmake --build "$b" -j "$jobs" >>"$work/$name.log" 2>&1 || { tail -n 30 "$work/$name.log" >&2; exit 1; }
+  cmake --install "$b" >>"$work/$name.log" 2>&1 || { tail -n 30 "$work/$name.log" >&2; exit 1; }
+  say "$name: done in $((SECONDS - start)) s"
+}
+
+export PKG_CONFIG_LIBDIR=$out/lib/pkgconfig
+export PKG_CONFIG_PATH=
+
+total_start=$SECONDS
+
+cmake_build sdl2 "$(unpack libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+
+cmake_build ogg "$(unpack libogg)" -DINSTALL_DOCS=OFF -DBUILD_TESTING=OFF
+cmake_build vorbis "$(unpack libvorbis)" -DBUILD_TESTING=OFF
+
+cmake_build webp "$(unpack libwebp)" -DWEBP_BUILD_ANIM_UTILS=OFF -DWEBP_BUILD_CWEBP=OFF \
+  -DWEBP_BUILD_DWEBP=OFF -DWEBP_BUILD_GIF2WEBP=OFF -DWEBP_BUILD_IMG2WEBP=OFF \
+  -DWEBP_BUILD_VWEBP=OFF -DWEBP_BUILD_WEBPINFO=OFF -DWEBP_BUILD_WEBPMUX=OFF \
+  -DWEBP_BUILD_EXTRAS=OFF -DWEBP_USE_THREAD=OFF -DWEBP_ENABLE_SIMD=OFF
+
+# FreeType first without HarfBuzz (HarfBuzz's FreeType helpers need it), which is how SDL_ttf
+# uses the pair: SDL_ttf shapes with HarfBuzz and rasterises with FreeType.
+cmake_build freetype "$(unpack freetype)" -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_ZLIB=ON \
+  -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_BROTLI=ON
+cmake_build harfbuzz "$(unpack harfbuzz)" -DHB_HAVE_FREETYPE=ON -DHB_BUILD_UTILS=OFF \
+  -DHB_BUILD_SUBSET=OFF -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF
+
+cmake_build sdl2_ttf "$(unpack libsdl2-ttf)" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF \
+  -DSDL2TTF_HARFBUZZ=ON
+# Pictures: WebP through libwebp, PNG (the driver's screenshots, the packed title) through the
+# decoder and writer SDL_image carries in its own sources.
+cmake_build sdl2_image "$(unpack libsdl2-image)" -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF \
+  -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_WEBP=ON \
+  -DSDL2IMAGE_WEBP_SHARED=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF \
+  -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF \
+  -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF \
+  -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF -DSDL2IMAGE_JPG_SAVE=OFF
+# Sound: WAV effects and Ogg Vorbis music through libvorbisfile; nothing else is played.
+cmake_build sdl2_mixer "$(unpack libsdl2-mixer)" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF \
+  -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_VORBIS=VORBISFILE -DSDL2MIXER_VORBIS_VORBISFILE_SHARED=OFF \
+  -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF \
+  -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_CMD=OFF
+
+# SQLite's Debian source is its full tree: its own configure (run natively, with tclsh) writes the
+# one-file amalgamation, which is then compiled for the browser. One thread, no extensions.
+step_start=$SECONDS
+src=$(unpack sqlite3)
+say "sqlite3: writing the amalgamation"
+mkdir -p "$work/build-sqlite3"
+(cd "$work/build-sqlite3" && "$src/configure" --disable-tcl >"$work/sqlite3.log" 2>&1 &&
+  make sqlite3.c >>"$work/sqlite3.log" 2>&1) || { tail -n 30 "$work/sqlite3.log" >&2; exit 1; }
+say "sqlite3: building"
+sqlite_version=${version[sqlite3]%%-*}
+(cd "$work/build-sqlite3" &&
+  emcc -O2 -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DEFAULT_MEMSTATUS=0 \
+    -c sqlite3.c -o sqlite3.o && emar rcs "$out/lib/libsqlite3.a" sqlite3.o &&
+  cp sqlite3.h sqlite3ext.h "$out/include/") >>"$work/sqlite3.log" 2>&1 ||
+  { tail -n 30 "$work/sqlite3.log" >&2; exit 1; }
+cat >"$out/lib/pkgconfig/sqlite3.pc" <<PC
+prefix=$out
+Name: SQLite
+Description: SQL database engine
+Version: $sqlite_version
+Libs: -L\${prefix}/lib -lsqlite3
+Cflags: -I\${prefix}/include
+PC
+say "sqlite3: done in $((SECONDS - step_start)) s"
+
+# lz4's library is four C files; its make files would also build the command-line tool.
+step_start=$SECONDS
+src=$(unpack lz4)
+say "lz4: building"
+mkdir -p "$work/build-lz4"
+(cd "$work/build-lz4" &&
+  for f in lz4 lz4hc lz4frame xxhash; do emcc -O2 -c "$src/lib/$f.c" -o "$f.o" || exit 1; done &&
+  emar rcs "$out/lib/liblz4.a" ./*.o && cp "$src"/lib/lz4.h "$src"/lib/lz4hc.h "$src"/lib/lz4frame.h \
+    "$out/include/") >"$work/lz4.log" 2>&1 || { tail -n 30 "$work/lz4.log" >&2; exit 1; }
+cat >"$out/lib/pkgconfig/liblz4.pc" <<PC
+prefix=$out
+Name: lz4
+Description: extremely fast lossless compression algorithm library
+Version: ${version[lz4]%%-*}
+Libs: -L\${prefix}/lib -llz4
+Cflags: -I\${prefix}/include
+PC
+say "lz4: done in $((SECONDS - step_start)) s"
+
+# libunibreak: a handful of C files, compiled as they are.
+step_start=$SECONDS
+src=$(unpack libunibreak)
+say "libunibreak: building"
+mkdir -p "$work/build-unibreak"
+(cd "$work/build-unibreak" &&
+  for f in "$src"/src/*.c; do
+    case $(basename "$f") in *test*) continue ;; esac
+    emcc -O2 -c "$f" -o "$(basename "$f" .c).o" || exit 1
+  done && emar rcs "$out/lib/libunibreak.a" ./*.o && cp "$src"/src/*.h "$out/include/") \
+  >"$work/unibreak.log" 2>&1 || { tail -n 30 "$work/unibreak.log" >&2; exit 1; }
+cat >"$out/lib/pkgconfig/libunibreak.pc" <<PC
+prefix=$out
+Name: libunibreak
+Description: line and word breaking library for Unicode
+Version: ${version[libunibreak]%%-*}
+Libs: -L\${prefix}/lib -lunibreak
+Cflags: -I\${prefix}/include
+PC
+say "libunibreak: done in $((SECONDS - step_start)) s"
+
+# libvpx: only the VP8 decoder (the how-to clip), plain C, no threads.
+step_start=$SECONDS
+src=$(unpack libvpx)
+say "libvpx: configuring"
+mkdir -p "$work/build-vpx"
+(cd "$work/build-vpx" &&
+  emconfigure "$src/configure" --target=generic-gnu --prefix="$out" --disable-examples \
+    --disable-tools --disable-docs --disable-unit-tests --disable-vp9 --disable-vp8-encoder \
+    --enable-static --disable-shared --disable-multithread --disable-runtime-cpu-detect \
+    --disable-install-bins --disable-install-srcs &&
+  say "libvpx: building" && emmake make -j "$jobs" && emmake make install) >"$work/vpx.log" 2>&1 ||
+  { tail -n 30 "$work/vpx.log" >&2; exit 1; }
+say "libvpx: done in $((SECONDS - step_start)) s"
+
+# The pkg-config files name the prefix they were built in; the prefix moves into place last.
+grep -rl "$out" "$out/lib/pkgconfig" "$out/lib/cmake" 2>/dev/null | xargs -r sed -i "s|$out|$prefix|g"
+rm -rf "$prefix"
+mv "$out" "$prefix"
+touch "$prefix/.complete"
+rm -rf "$work"
+say "built in $((SECONDS - total_start)) s: $prefix"
+echo "$prefix"

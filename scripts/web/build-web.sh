@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# `make web`: the game for browsers in WEB_BUILD (index.html, mirumoa.js/.wasm/.data and the
+# page's files), ready to be served as static files.
+#
+#   scripts/web/build-web.sh NATIVE_BUILD WEB_BUILD
+#
+# The pictures, sounds and clip are the ones a native build renders (its assets target), so they
+# are the same bytes on both; the libraries come from scripts/web/build-deps.sh's cache.
+set -euo pipefail
+
+native=${1:-build}
+web=${2:-build-web}
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+jobs=${JOBS:-4}
+export NODE_PATH=/usr/share/nodejs
+say() { echo "web: $*" >&2; }
+
+start=$SECONDS
+deps=$(bash "$root/scripts/web/build-deps.sh")
+say "libraries: $deps"
+
+say "assets, from the native build in $native"
+if [ ! -f "$native/build.ninja" ]; then
+  cmake -S "$root" -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIRUMOA_WERROR=ON >/dev/null
+fi
+cmake --build "$native" -j "$jobs" --target assets mirumoa_clips icons >/dev/null
+
+# What the page packs: the native assets and the faces, cut to the game's characters.
+mkdir -p "$web"
+staging=$web/assets
+rm -rf "$staging"
+cp -al "$(cd "$native" && pwd)/assets" "$staging" 2>/dev/null || cp -a "$native/assets" "$staging"
+python3 "$root/scripts/web/subset-fonts.py" "$staging/WebFonts" "$root"
+
+say "compiling"
+emcmake cmake -S "$root" -B "$web" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIRUMOA_WERROR=ON \
+  -DMIRUMOA_WEB_DEPS="$deps" -DMIRUMOA_WEB_ASSETS="$(cd "$staging" && pwd)" >/dev/null
+cmake --build "$web" -j "$jobs"
+
+# The home-screen icon, and the service worker stamped with this build.
+for size in 192 512; do
+  rsvg-convert -w $size -h $size -o "$web/icon-$size.png" "$root/assets/svg/Images/Icon/AppIcon.svg"
+done
+python3 "$root/scripts/web/stamp-worker.py" "$web"
+say "done in $((SECONDS - start)) s: $web (serve it with make serve-web)"
