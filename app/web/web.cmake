@@ -15,7 +15,7 @@ endif()
 set(ENV{PKG_CONFIG_LIBDIR} "${MIRUMOA_WEB_DEPS}/lib/pkgconfig")
 set(ENV{PKG_CONFIG_PATH} "")
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(WEB_DEPS REQUIRED SDL2_ttf SDL2_image SDL2_mixer sdl2 sqlite3 libunibreak liblz4 vpx)
+pkg_check_modules(WEB_DEPS REQUIRED SDL2_ttf SDL2_image SDL2_mixer sdl2 sqlite3 liblz4 vpx)
 
 # The JSON library is headers only and the same on every platform: the Debian package the native
 # build uses serves, seen through a folder of its own so that no other native header is in reach.
@@ -45,6 +45,8 @@ list(FILTER web_sources EXCLUDE REGEX "_test\\.cpp$")
 list(FILTER web_sources EXCLUDE REGEX
   "/engine/device/(deferred_libraries|notification_bus)\\.cpp$")
 list(FILTER web_sources EXCLUDE REGEX "/engine/text/font_finder\\.cpp$")
+# Until the line-breaking library's sources can be fetched (scripts/web/build-deps.sh).
+list(FILTER web_sources EXCLUDE REGEX "/engine/text/line_breaks\\.cpp$")
 list(APPEND web_sources ${CMAKE_SOURCE_DIR}/app/game.cpp ${CMAKE_SOURCE_DIR}/app/initializer.cpp)
 
 add_executable(mirumoa ${web_sources})

@@ -5,8 +5,9 @@
 # Emscripten's own ports download their sources while building, which this project never does:
 # every source here comes from the Debian archive through `apt-get source`, fetched with private
 # apt folders under the cache (the machine's apt configuration is left alone). The prefix is keyed
-# by the compiler's version, each source package's version and this script, so a second run finds
-# it and does nothing; a change to any of them builds a new prefix beside the old one.
+# by the compiler's version, each source package's version and the recipes' revision below, so a
+# second run finds it and does nothing; a change to any of them builds a new prefix beside the old
+# one. A run that stops half way (an error, ^C) goes on from the last library it finished.
 #
 #   scripts/web/build-deps.sh            builds what is missing, prints the prefix on stdout
 #   MIRUMOA_WEB_CACHE=DIR                the cache (default ~/.cache/mirumoa-web)
@@ -24,9 +25,14 @@ export NODE_PATH=/usr/share/nodejs
 
 say() { echo "web deps: $*" >&2; }
 
-# Source package names as the Debian archive calls them.
+# Raised by hand whenever a recipe below changes what it builds.
+recipes=1
+
+# Source package names as the Debian archive calls them. libunibreak is not among them yet: the
+# archive this machine reaches lists its source but does not hold its files, so the browser build
+# breaks lines with engine/web/web_line_breaks.cpp until it does.
 packages=(libsdl2 libogg libvorbis libwebp freetype harfbuzz libsdl2-ttf libsdl2-image
-  libsdl2-mixer sqlite3 lz4 libunibreak libvpx)
+  libsdl2-mixer sqlite3 lz4 libvpx)
 
 bash "$here/install-tools.sh" >&2
 
@@ -60,7 +66,7 @@ emcc_version=$(emcc --version 2>/dev/null | head -n 1)
 key=$( {
   echo "$emcc_version"
   for p in "${packages[@]}"; do echo "$p=${version[$p]}"; done
-  cat "$0" "$here/install-tools.sh"
+  echo "recipes=$recipes"
 } | sha256sum | cut -c1-16)
 prefix=$cache/$key
 
@@ -71,35 +77,53 @@ if [ -f "$prefix/.complete" ]; then
 fi
 
 say "building into $prefix (${#packages[@]} libraries, -j $jobs); kept for later builds"
-rm -rf "$prefix.partial"
-mkdir -p "$prefix.partial"/{include,lib/pkgconfig}
 out=$prefix.partial
+mkdir -p "$out"/{include,lib/pkgconfig}
 work=$cache/work-$key
-rm -rf "$work"
 mkdir -p "$work"
 
-# Unpacks one source package (downloaded once into $cache/src) and prints its folder.
+# Every source is fetched first, one after the other (apt takes a lock), and only once.
+for p in "${packages[@]}"; do
+  if [ ! -f "$cache/src/${p}_${version[$p]#*:}.dsc" ]; then
+    say "fetching the source of $p ${version[$p]}"
+    (cd "$cache/src" && apt-get "${apt_opts[@]}" source --download-only "$p=${version[$p]}" >&2)
+  fi
+done
+
+# Unpacks one source package and prints its folder.
 unpack() {
   local p=$1 v=${version[$1]} dsc
   dsc=$cache/src/${p}_${v#*:}.dsc
-  if [ ! -f "$dsc" ]; then
-    say "fetching the source of $p $v"
-    (cd "$cache/src" && apt-get "${apt_opts[@]}" source --download-only "$p=$v" >&2)
-  fi
   local dir=$work/$p
+  rm -rf "$dir"
   dpkg-source --no-check --no-copy -x "$dsc" "$dir" >/dev/null
   echo "$dir"
 }
+
+# True when the step NAME finished in an earlier run into this prefix.
+done_before() {
+  if [ -f "$out/.done-$1" ]; then
+    say "$1: built before"
+    return 0
+  fi
+  return 1
+}
+finished() { touch "$out/.done-$1"; }
 
 cflags="-O2"
 cmake_common=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$out"
   -DCMAKE_PREFIX_PATH="$out" -DCMAKE_FIND_ROOT_PATH="$out" -DBUILD_SHARED_LIBS=OFF
   -DCMAKE_C_FLAGS="$cflags" -DCMAKE_CXX_FLAGS="$cflags" -DCMAKE_POSITION_INDEPENDENT_CODE=OFF)
 
+# cmake_build NAME SOURCE_PACKAGE CMAKE_OPTIONS...
 cmake_build() {
-  local name=$1 src=$2
+  local name=$1 package=$2
   shift 2
+  done_before "$name" && return 0
   local b=$work/build-$name start=$SECONDS
+  rm -rf "$b"
+  local src
+  src=$(unpack "$package")
   say "$name: configuring"
   emcmake cmake -S "$src" -B "$b" "${cmake_common[@]}" "$@" >"$work/$name.log" 2>&1 ||
     { tail -n 30 "$work/$name.log" >&2; exit 1; }
@@ -107,6 +131,7 @@ cmake_build() {
   cmake --build "$b" -j "$jobs" >>"$work/$name.log" 2>&1 || { tail -n 30 "$work/$name.log" >&2; exit 1; }
   cmake --install "$b" >>"$work/$name.log" 2>&1 || { tail -n 30 "$work/$name.log" >&2; exit 1; }
   say "$name: done in $((SECONDS - start)) s"
+  finished "$name"
 }
 
 export PKG_CONFIG_LIBDIR=$out/lib/pkgconfig
@@ -114,120 +139,130 @@ export PKG_CONFIG_PATH=
 
 total_start=$SECONDS
 
-cmake_build sdl2 "$(unpack libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+# Writes a pkg-config file for a library built without its own build system.
+write_pc() {
+  local name=$1 description=$2 version=$3 lib=$4
+  cat >"$out/lib/pkgconfig/$name.pc" <<PC
+prefix=$out
+Name: $name
+Description: $description
+Version: $version
+Libs: -L\${prefix}/lib -l$lib
+Cflags: -I\${prefix}/include
+PC
+}
 
-cmake_build ogg "$(unpack libogg)" -DINSTALL_DOCS=OFF -DBUILD_TESTING=OFF
-cmake_build vorbis "$(unpack libvorbis)" -DBUILD_TESTING=OFF
+# SQLite's Debian source is its full tree: its own configure (run natively, with tclsh) writes the
+# one-file amalgamation, which is then compiled for the browser. One thread, no extensions.
+build_sqlite3() {
+  done_before sqlite3 && return 0
+  local start=$SECONDS src b=$work/build-sqlite3 log=$work/sqlite3.log
+  src=$(unpack sqlite3)
+  rm -rf "$b" && mkdir -p "$b"
+  say "sqlite3: writing the amalgamation"
+  (cd "$b" && "$src/configure" --disable-tcl && make sqlite3.c) >"$log" 2>&1 ||
+    { tail -n 30 "$log" >&2; return 1; }
+  say "sqlite3: building"
+  (cd "$b" && emcc -O2 -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION \
+    -DSQLITE_DEFAULT_MEMSTATUS=0 -c sqlite3.c -o sqlite3.o &&
+    emar rcs "$out/lib/libsqlite3.a" sqlite3.o && cp sqlite3.h sqlite3ext.h "$out/include/") \
+    >>"$log" 2>&1 || { tail -n 30 "$log" >&2; return 1; }
+  write_pc sqlite3 "SQL database engine" "${version[sqlite3]%%-*}" sqlite3
+  say "sqlite3: done in $((SECONDS - start)) s"
+  finished sqlite3
+}
 
-cmake_build webp "$(unpack libwebp)" -DWEBP_BUILD_ANIM_UTILS=OFF -DWEBP_BUILD_CWEBP=OFF \
-  -DWEBP_BUILD_DWEBP=OFF -DWEBP_BUILD_GIF2WEBP=OFF -DWEBP_BUILD_IMG2WEBP=OFF \
-  -DWEBP_BUILD_VWEBP=OFF -DWEBP_BUILD_WEBPINFO=OFF -DWEBP_BUILD_WEBPMUX=OFF \
-  -DWEBP_BUILD_EXTRAS=OFF -DWEBP_USE_THREAD=OFF -DWEBP_ENABLE_SIMD=OFF
+# lz4's library is four C files; its make files would also build the command-line tool.
+build_lz4() {
+  done_before lz4 && return 0
+  local start=$SECONDS src b=$work/build-lz4 log=$work/lz4.log f
+  src=$(unpack lz4)
+  rm -rf "$b" && mkdir -p "$b"
+  say "lz4: building"
+  (cd "$b" && for f in lz4 lz4hc lz4frame xxhash; do emcc -O2 -c "$src/lib/$f.c" -o "$f.o" || exit 1; done &&
+    emar rcs "$out/lib/liblz4.a" ./*.o &&
+    cp "$src/lib/lz4.h" "$src/lib/lz4hc.h" "$src/lib/lz4frame.h" "$out/include/") >"$log" 2>&1 ||
+    { tail -n 30 "$log" >&2; return 1; }
+  write_pc liblz4 "lossless compression library" "${version[lz4]%%-*}" lz4
+  say "lz4: done in $((SECONDS - start)) s"
+  finished lz4
+}
 
-# FreeType first without HarfBuzz (HarfBuzz's FreeType helpers need it), which is how SDL_ttf
-# uses the pair: SDL_ttf shapes with HarfBuzz and rasterises with FreeType.
-cmake_build freetype "$(unpack freetype)" -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_ZLIB=ON \
-  -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_BROTLI=ON
-cmake_build harfbuzz "$(unpack harfbuzz)" -DHB_HAVE_FREETYPE=ON -DHB_BUILD_UTILS=OFF \
-  -DHB_BUILD_SUBSET=OFF -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF
+# libvpx: only the VP8 decoder (the how-to clip), plain C, no threads.
+build_vpx() {
+  done_before libvpx && return 0
+  local start=$SECONDS src b=$work/build-vpx log=$work/vpx.log
+  src=$(unpack libvpx)
+  rm -rf "$b" && mkdir -p "$b"
+  say "libvpx: configuring and building"
+  (cd "$b" && emconfigure "$src/configure" --target=generic-gnu --prefix="$out" \
+    --disable-examples --disable-tools --disable-docs --disable-unit-tests --disable-vp9 \
+    --disable-vp8-encoder --enable-static --disable-shared --disable-multithread \
+    --disable-runtime-cpu-detect --disable-install-bins --disable-install-srcs &&
+    emmake make -j "$jobs" && emmake make install) >"$log" 2>&1 ||
+    { tail -n 30 "$log" >&2; return 1; }
+  say "libvpx: done in $((SECONDS - start)) s"
+  finished libvpx
+}
 
-cmake_build sdl2_ttf "$(unpack libsdl2-ttf)" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF \
-  -DSDL2TTF_HARFBUZZ=ON
+# Libraries that need none of the others are built side by side, each with a share of the jobs;
+# the SDL libraries that need them come after.
+jobs_all=$jobs
+jobs=$(((jobs_all + 1) / 2))
+pids=()
+(cmake_build sdl2 libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF) &
+pids+=($!)
+(
+  # CMake reads a type's size out of a test program, which emscripten writes as JavaScript with
+  # the numbers elsewhere: the sizes of wasm32 are given instead.
+  sizes=()
+  for t in INT16:2 UINT16:2 U_INT16:2 SHORT:2 INT32:4 UINT32:4 U_INT32:4 INT:4 LONG:4 INT64:8 \
+    LONG_LONG:8; do
+    sizes+=("-D${t%:*}_SIZE=${t#*:}" "-DHAVE_${t%:*}_SIZE=TRUE")
+  done
+  cmake_build ogg libogg -DINSTALL_DOCS=OFF -DBUILD_TESTING=OFF "${sizes[@]}"
+  cmake_build vorbis libvorbis -DBUILD_TESTING=OFF
+  cmake_build webp libwebp -DWEBP_BUILD_ANIM_UTILS=OFF -DWEBP_BUILD_CWEBP=OFF \
+    -DWEBP_BUILD_DWEBP=OFF -DWEBP_BUILD_GIF2WEBP=OFF -DWEBP_BUILD_IMG2WEBP=OFF \
+    -DWEBP_BUILD_VWEBP=OFF -DWEBP_BUILD_WEBPINFO=OFF -DWEBP_BUILD_WEBPMUX=OFF \
+    -DWEBP_BUILD_EXTRAS=OFF -DWEBP_USE_THREAD=OFF -DWEBP_ENABLE_SIMD=OFF
+) &
+pids+=($!)
+(
+  # FreeType without HarfBuzz first (HarfBuzz's FreeType helpers need it): SDL_ttf shapes with
+  # HarfBuzz and rasterises with FreeType.
+  cmake_build freetype freetype -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_ZLIB=ON \
+    -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_BROTLI=ON
+  cmake_build harfbuzz harfbuzz -DHB_HAVE_FREETYPE=ON -DHB_BUILD_UTILS=OFF \
+    -DHB_BUILD_SUBSET=OFF -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF
+) &
+pids+=($!)
+(build_sqlite3 && build_lz4 && build_vpx) &
+pids+=($!)
+failed=0
+for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+[ "$failed" = 0 ] || { say "a library failed to build; the logs are in $work"; exit 1; }
+jobs=$jobs_all
+
+cmake_build sdl2_ttf libsdl2-ttf -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON
 # Pictures: WebP through libwebp, PNG (the driver's screenshots, the packed title) through the
 # decoder and writer SDL_image carries in its own sources.
-cmake_build sdl2_image "$(unpack libsdl2-image)" -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF \
+cmake_build sdl2_image libsdl2-image -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF \
   -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_WEBP=ON \
   -DSDL2IMAGE_WEBP_SHARED=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF \
   -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF \
   -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF \
   -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF -DSDL2IMAGE_JPG_SAVE=OFF
 # Sound: WAV effects and Ogg Vorbis music through libvorbisfile; nothing else is played.
-cmake_build sdl2_mixer "$(unpack libsdl2-mixer)" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF \
+cmake_build sdl2_mixer libsdl2-mixer -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF \
   -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_VORBIS=VORBISFILE -DSDL2MIXER_VORBIS_VORBISFILE_SHARED=OFF \
   -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF \
   -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_CMD=OFF
 
-# SQLite's Debian source is its full tree: its own configure (run natively, with tclsh) writes the
-# one-file amalgamation, which is then compiled for the browser. One thread, no extensions.
-step_start=$SECONDS
-src=$(unpack sqlite3)
-say "sqlite3: writing the amalgamation"
-mkdir -p "$work/build-sqlite3"
-(cd "$work/build-sqlite3" && "$src/configure" --disable-tcl >"$work/sqlite3.log" 2>&1 &&
-  make sqlite3.c >>"$work/sqlite3.log" 2>&1) || { tail -n 30 "$work/sqlite3.log" >&2; exit 1; }
-say "sqlite3: building"
-sqlite_version=${version[sqlite3]%%-*}
-(cd "$work/build-sqlite3" &&
-  emcc -O2 -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DEFAULT_MEMSTATUS=0 \
-    -c sqlite3.c -o sqlite3.o && emar rcs "$out/lib/libsqlite3.a" sqlite3.o &&
-  cp sqlite3.h sqlite3ext.h "$out/include/") >>"$work/sqlite3.log" 2>&1 ||
-  { tail -n 30 "$work/sqlite3.log" >&2; exit 1; }
-cat >"$out/lib/pkgconfig/sqlite3.pc" <<PC
-prefix=$out
-Name: SQLite
-Description: SQL database engine
-Version: $sqlite_version
-Libs: -L\${prefix}/lib -lsqlite3
-Cflags: -I\${prefix}/include
-PC
-say "sqlite3: done in $((SECONDS - step_start)) s"
-
-# lz4's library is four C files; its make files would also build the command-line tool.
-step_start=$SECONDS
-src=$(unpack lz4)
-say "lz4: building"
-mkdir -p "$work/build-lz4"
-(cd "$work/build-lz4" &&
-  for f in lz4 lz4hc lz4frame xxhash; do emcc -O2 -c "$src/lib/$f.c" -o "$f.o" || exit 1; done &&
-  emar rcs "$out/lib/liblz4.a" ./*.o && cp "$src"/lib/lz4.h "$src"/lib/lz4hc.h "$src"/lib/lz4frame.h \
-    "$out/include/") >"$work/lz4.log" 2>&1 || { tail -n 30 "$work/lz4.log" >&2; exit 1; }
-cat >"$out/lib/pkgconfig/liblz4.pc" <<PC
-prefix=$out
-Name: lz4
-Description: extremely fast lossless compression algorithm library
-Version: ${version[lz4]%%-*}
-Libs: -L\${prefix}/lib -llz4
-Cflags: -I\${prefix}/include
-PC
-say "lz4: done in $((SECONDS - step_start)) s"
-
-# libunibreak: a handful of C files, compiled as they are.
-step_start=$SECONDS
-src=$(unpack libunibreak)
-say "libunibreak: building"
-mkdir -p "$work/build-unibreak"
-(cd "$work/build-unibreak" &&
-  for f in "$src"/src/*.c; do
-    case $(basename "$f") in *test*) continue ;; esac
-    emcc -O2 -c "$f" -o "$(basename "$f" .c).o" || exit 1
-  done && emar rcs "$out/lib/libunibreak.a" ./*.o && cp "$src"/src/*.h "$out/include/") \
-  >"$work/unibreak.log" 2>&1 || { tail -n 30 "$work/unibreak.log" >&2; exit 1; }
-cat >"$out/lib/pkgconfig/libunibreak.pc" <<PC
-prefix=$out
-Name: libunibreak
-Description: line and word breaking library for Unicode
-Version: ${version[libunibreak]%%-*}
-Libs: -L\${prefix}/lib -lunibreak
-Cflags: -I\${prefix}/include
-PC
-say "libunibreak: done in $((SECONDS - step_start)) s"
-
-# libvpx: only the VP8 decoder (the how-to clip), plain C, no threads.
-step_start=$SECONDS
-src=$(unpack libvpx)
-say "libvpx: configuring"
-mkdir -p "$work/build-vpx"
-(cd "$work/build-vpx" &&
-  emconfigure "$src/configure" --target=generic-gnu --prefix="$out" --disable-examples \
-    --disable-tools --disable-docs --disable-unit-tests --disable-vp9 --disable-vp8-encoder \
-    --enable-static --disable-shared --disable-multithread --disable-runtime-cpu-detect \
-    --disable-install-bins --disable-install-srcs &&
-  say "libvpx: building" && emmake make -j "$jobs" && emmake make install) >"$work/vpx.log" 2>&1 ||
-  { tail -n 30 "$work/vpx.log" >&2; exit 1; }
-say "libvpx: done in $((SECONDS - step_start)) s"
-
-# The pkg-config files name the prefix they were built in; the prefix moves into place last.
+# The pkg-config and CMake files name the folder they were built in; the prefix moves into place
+# last, so a prefix without .complete is never used.
 grep -rl "$out" "$out/lib/pkgconfig" "$out/lib/cmake" 2>/dev/null | xargs -r sed -i "s|$out|$prefix|g"
+rm -f "$out"/.done-*
 rm -rf "$prefix"
 mv "$out" "$prefix"
 touch "$prefix/.complete"

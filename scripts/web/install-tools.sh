@@ -3,7 +3,8 @@
 # the compiler, the tools that unpack and generate sources, and the headless browser.
 set -euo pipefail
 
-packages=(emscripten dpkg-dev cmake ninja-build pkg-config tcl python3 fonttools chromium)
+packages=(emscripten dpkg-dev cmake ninja-build pkg-config tcl python3 fonttools librsvg2-bin
+  chromium python3-websocket)
 
 missing=()
 for p in "${packages[@]}"; do
