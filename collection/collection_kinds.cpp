@@ -32,8 +32,4 @@ std::string CountText(int stored) {
   return std::to_string(std::max(0, stored));
 }
 
-void SendAnalyticsEvent(const std::string& name) {
-  if (engine::Analytics* analytics = engine::Device().analytics) analytics->Event(name);
-}
-
 }  // namespace mirumoa

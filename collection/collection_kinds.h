@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/analytics_event.h"
 #include "core/save_keys.h"
 
 namespace mirumoa {
@@ -28,8 +29,5 @@ extern const EntryKind kSeedEntry, kPlantEntry, kAnimalEntry, kItemEntry;
 
 // A count as a list shows it: a negative stored value (a damaged save) shows 0.
 std::string CountText(int stored);
-
-// Sends an analytics event without parameters, if the device has an analytics service.
-void SendAnalyticsEvent(const std::string& name);
 
 }  // namespace mirumoa

@@ -34,10 +34,13 @@ class LayoutController : public engine::Component {
   template <typename Controller>
   void BindHandlers(
       std::initializer_list<std::pair<const char*, void (Controller::*)()>> handlers) {
-    for (auto [name, method] : handlers)
-      AddHandler(name, [this, method](const std::string&) {
+    // Not a structured binding: the browser build's compiler cannot capture one.
+    for (const auto& handler : handlers) {
+      void (Controller::*method)() = handler.second;
+      AddHandler(handler.first, [this, method](const std::string&) {
         (static_cast<Controller*>(this)->*method)();
       });
+    }
   }
 
   // Controllers that need their own OnEnable call this one.

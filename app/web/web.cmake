@@ -5,17 +5,25 @@
 
 set(MIRUMOA_WEB_DEPS "" CACHE PATH "The prefix scripts/web/build-deps.sh printed")
 set(MIRUMOA_WEB_ASSETS "" CACHE PATH "A native build's assets folder (build/assets)")
-if(NOT IS_DIRECTORY "${MIRUMOA_WEB_DEPS}/lib/pkgconfig")
+if(NOT IS_DIRECTORY "${MIRUMOA_WEB_DEPS}/lib")
   message(FATAL_ERROR "MIRUMOA_WEB_DEPS is not a prefix of scripts/web/build-deps.sh: '${MIRUMOA_WEB_DEPS}'")
 endif()
 if(NOT IS_DIRECTORY "${MIRUMOA_WEB_ASSETS}")
   message(FATAL_ERROR "MIRUMOA_WEB_ASSETS is not a built assets folder: '${MIRUMOA_WEB_ASSETS}'")
 endif()
 
-set(ENV{PKG_CONFIG_LIBDIR} "${MIRUMOA_WEB_DEPS}/lib/pkgconfig")
-set(ENV{PKG_CONFIG_PATH} "")
-find_package(PkgConfig REQUIRED)
-pkg_check_modules(WEB_DEPS REQUIRED SDL2_ttf SDL2_image SDL2_mixer sdl2 sqlite3 liblz4 vpx)
+# Linked in this order: each library before the ones it needs.
+set(web_libraries SDL2_ttf harfbuzz freetype SDL2_image webp SDL2_mixer vorbisfile vorbis ogg
+  SDL2 sqlite3 lz4 vpx)
+# By their files: emscripten reads -lSDL2, -logg and the like as asking for its own ports, which
+# download their sources.
+set(web_library_files)
+foreach(lib ${web_libraries})
+  if(NOT EXISTS "${MIRUMOA_WEB_DEPS}/lib/lib${lib}.a")
+    message(FATAL_ERROR "${MIRUMOA_WEB_DEPS} has no lib${lib}.a: run scripts/web/build-deps.sh")
+  endif()
+  list(APPEND web_library_files "${MIRUMOA_WEB_DEPS}/lib/lib${lib}.a")
+endforeach()
 
 # The JSON library is headers only and the same on every platform: the Debian package the native
 # build uses serves, seen through a folder of its own so that no other native header is in reach.
@@ -27,8 +35,16 @@ set(web_compile_options
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
   # The toolchain's coroutines are the experimental ones, which it warns about using.
   -Wno-deprecated-experimental-coroutine
+  # JavaScript inside EM_ASM names the arguments $0, $1, ...
+  -Wno-dollar-in-identifier-extension
+  # The native compiler has no such warning, so the code is not written to it.
+  -Wno-unused-lambda-capture
   # The loader reports a malformed file by throwing; without this the throw aborts the page.
-  -fexceptions)
+  # (The toolchain's libraries are built for JavaScript's exceptions, not WebAssembly's.)
+  -fexceptions
+  # A routine that ends hands over to the one awaiting it by a tail call (symmetric transfer),
+  # which WebAssembly has since Chrome 112, Firefox 121 and Safari 18.2.
+  -mtail-call)
 if(MIRUMOA_WERROR)
   list(APPEND web_compile_options -Werror)
 endif()
@@ -55,27 +71,27 @@ set_target_properties(mirumoa PROPERTIES OUTPUT_NAME mirumoa SUFFIX ".js"
 target_include_directories(mirumoa PRIVATE ${CMAKE_SOURCE_DIR})
 # The toolchain's stand-ins for what its C++ library lacks (engine/web/std_compat.h).
 target_include_directories(mirumoa SYSTEM BEFORE PRIVATE ${CMAKE_SOURCE_DIR}/engine/web/include)
-target_include_directories(mirumoa SYSTEM PRIVATE ${WEB_DEPS_STATIC_INCLUDE_DIRS} ${native_headers})
-target_compile_options(mirumoa PRIVATE ${web_compile_options} ${WEB_DEPS_STATIC_CFLAGS_OTHER}
+target_include_directories(mirumoa SYSTEM PRIVATE ${MIRUMOA_WEB_DEPS}/include ${MIRUMOA_WEB_DEPS}/include/SDL2 ${native_headers})
+target_compile_options(mirumoa PRIVATE ${web_compile_options}
   "SHELL:-include ${CMAKE_SOURCE_DIR}/engine/web/std_compat.h")
 target_compile_definitions(mirumoa PRIVATE MIRUMOA_WEB=1)
 
 set(web_link_options
   -fexceptions
+  -mtail-call
   "SHELL:-s ALLOW_MEMORY_GROWTH=1"
   "SHELL:-s INITIAL_MEMORY=134217728"
-  "SHELL:-s STACK_SIZE=1048576"
+  "SHELL:-s TOTAL_STACK=1048576"
   "SHELL:-s FORCE_FILESYSTEM=1"
   "SHELL:-s EXPORTED_RUNTIME_METHODS=['ccall','FS','UTF8ToString']"
-  "SHELL:-s EXPORTED_FUNCTIONS=['_main','_mirumoa_drive','_mirumoa_saved','_malloc','_free']"
+  "SHELL:-s EXPORTED_FUNCTIONS=['_main','_mirumoa_drive','_malloc','_free']"
   "SHELL:-s EXIT_RUNTIME=0"
   "SHELL:-s MIN_WEBGL_VERSION=2"
   -lidbfs.js
   "SHELL:--preload-file ${MIRUMOA_WEB_ASSETS}@/assets"
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/app/web/pre.js")
 target_link_options(mirumoa PRIVATE ${web_link_options})
-target_link_directories(mirumoa PRIVATE ${WEB_DEPS_STATIC_LIBRARY_DIRS})
-target_link_libraries(mirumoa PRIVATE ${WEB_DEPS_STATIC_LIBRARIES})
+target_link_libraries(mirumoa PRIVATE ${web_library_files})
 set_property(TARGET mirumoa APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/pre.js)
 
 # The page around the module: copied beside it, the service worker stamped with the build so that

@@ -151,9 +151,9 @@ int main() {
   mirumoa::RegisterGameComponents();
   engine::Application::Options window{.headless = p.drive, .backButtons = mirumoa::BackButtons()};
   p.app = std::make_unique<engine::Application>(
-      window, engine::GameHooks{.start = mirumoa::StartGame, .forget = [&p] {
+      window, engine::GameHooks{.start = mirumoa::StartGame, .forget = [] {
                                   mirumoa::ForgetGameState();
-                                  if (!p.drive) p.store.Open(engine::web::SaveFile());
+                                  if (!page->drive) page->store.Open(engine::web::SaveFile());
                                 }});
   if (std::optional<std::string> error = p.app->Open()) return CannotStart(*error);
   engine::AppEvents::AddPauseListener([&device](bool paused) {

@@ -164,7 +164,10 @@ class Parser {
             {"rotate", BoneTimeline::Property::kRotate},
             {"translate", BoneTimeline::Property::kTranslate},
             {"scale", BoneTimeline::Property::kScale}};
-        for (auto [key, property] : kinds) {
+        for (const auto& kind : kinds) {
+          // Not a structured binding: the browser build's compiler cannot capture one.
+          const char* key = kind.first;
+          const BoneTimeline::Property property = kind.second;
           std::optional<JsonReader> keys = t.Find(key);
           if (!keys) continue;
           BoneTimeline timeline{property, bone, {}};

@@ -26,7 +26,7 @@ export NODE_PATH=/usr/share/nodejs
 say() { echo "web deps: $*" >&2; }
 
 # Raised by hand whenever a recipe below changes what it builds.
-recipes=1
+recipes=2
 
 # Source package names as the Debian archive calls them. libunibreak is not among them yet: the
 # archive this machine reaches lists its source but does not hold its files, so the browser build
@@ -188,7 +188,7 @@ build_lz4() {
   finished lz4
 }
 
-# libvpx: only the VP8 decoder (the how-to clip), plain C, no threads.
+# libvpx: only the decoders (the clips are VP8 or VP9), plain C, no threads.
 build_vpx() {
   done_before libvpx && return 0
   local start=$SECONDS src b=$work/build-vpx log=$work/vpx.log
@@ -196,7 +196,7 @@ build_vpx() {
   rm -rf "$b" && mkdir -p "$b"
   say "libvpx: configuring and building"
   (cd "$b" && emconfigure "$src/configure" --target=generic-gnu --prefix="$out" \
-    --disable-examples --disable-tools --disable-docs --disable-unit-tests --disable-vp9 \
+    --disable-examples --disable-tools --disable-docs --disable-unit-tests --disable-vp9-encoder \
     --disable-vp8-encoder --enable-static --disable-shared --disable-multithread \
     --disable-runtime-cpu-detect --disable-install-bins --disable-install-srcs &&
     emmake make -j "$jobs" && emmake make install) >"$log" 2>&1 ||
