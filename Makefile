@@ -93,4 +93,4 @@ serve-web:
 	python3 scripts/web/serve.py $(WEB_BUILD) $(PORT)
 
 test-web: web
-	python3 tests/web/run_driver_scripts.py --web $(WEB_BUILD)
+	/usr/bin/python3 tests/web/run_driver_scripts.py --web $(WEB_BUILD)
