@@ -70,8 +70,17 @@ Module.mirumoaPage = (function () {
     page.driverWaiting.forEach(function (go) { go(); });
     page.driverWaiting = [];
   };
+  // A command is a string, or its bytes as they are (a script may hold bytes that are not UTF-8).
   function runCommand(command) {
-    const answer = Module.ccall('mirumoa_drive', 'string', ['string'], [command]);
+    let answer;
+    if (command instanceof Uint8Array) {
+      const bytes = new Uint8Array(command.length + 1);
+      bytes.set(command);
+      answer = Module.ccall('mirumoa_drive', 'string', ['array'], [bytes]);
+      command = new TextDecoder().decode(command);
+    } else {
+      answer = Module.ccall('mirumoa_drive', 'string', ['string'], [command]);
+    }
     const shot = /^\s*screenshot\s+(\S+)\s*$/.exec(command);
     if (!shot || answer !== 'ok') return answer;
     const png = FS.readFile(shot[1]);
@@ -103,7 +112,6 @@ Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   // Screenshots and other files of a driven page.
   FS.mkdirTree('/tmp/work');
-  if (Module.mirumoaPage.lang) ENV.MIRUMOA_LANG = Module.mirumoaPage.lang;
   if (Module.mirumoaPage.drive) return;
   FS.mkdir('/save');
   FS.mount(IDBFS, {}, '/save');

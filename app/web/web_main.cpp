@@ -4,7 +4,6 @@
 // index.html) has already mounted the save folder from IndexedDB and taken the save's lock.
 #include <emscripten.h>
 
-#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -137,9 +136,9 @@ int main() {
   device.links = p.drive ? static_cast<engine::LinkOpener*>(&p.recordedLinks) : &p.browser;
   device.analytics = &p.analytics;
   // The browser's language, unless the page named one (?lang=Japanese, for tests).
-  const char* lang = std::getenv("MIRUMOA_LANG");
-  device.language = lang ? engine::LanguageName(lang) : engine::SystemLanguage();
-  if (device.language == "Unknown" && lang) device.language = lang;
+  const std::string lang = engine::web::PageLanguage();
+  device.language = lang.empty() ? engine::SystemLanguage() : engine::LanguageName(lang);
+  if (device.language == "Unknown" && !lang.empty()) device.language = lang;
 
   if (!p.drive) {
     std::string audioError;

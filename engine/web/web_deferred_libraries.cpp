@@ -4,8 +4,12 @@
 
 namespace engine {
 
-std::vector<std::string> CheckDeferredLibraries() { return {}; }
+std::vector<std::string> CheckDeferredLibraries() {
+  return {};
+}
 
-std::vector<std::string> OpenedDeferredLibraries() { return {}; }
+std::vector<std::string> OpenedDeferredLibraries() {
+  return {};
+}
 
 }  // namespace engine

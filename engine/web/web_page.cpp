@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 
 namespace engine::web {
 namespace {
@@ -33,10 +34,26 @@ Stamp StampOf(const std::filesystem::path& file) {
 
 Stamp kept;
 
+// The page's ?lang, copied into the module's memory (freed by the caller).
+EM_JS(char*, mirumoa_page_language, (), {
+  const lang = Module.mirumoaPage.lang || "";
+  const size = lengthBytesUTF8(lang) + 1;
+  const text = _malloc(size);
+  stringToUTF8(lang, text, size);
+  return text;
+});
+
 }  // namespace
 
 bool DriveMode() {
   return EM_ASM_INT({ return Module.mirumoaPage.drive ? 1 : 0; }) != 0;
+}
+
+std::string PageLanguage() {
+  char* text = mirumoa_page_language();
+  std::string lang = text ? text : "";
+  std::free(text);
+  return lang;
 }
 
 std::filesystem::path SaveFile() {

@@ -12,6 +12,10 @@ namespace engine::web {
 // The page was opened with ?drive: the driver's fake clock and devices, and no player's save.
 bool DriveMode();
 
+// The device language the page's address names (?lang=Japanese, for tests), or empty: the
+// browser's own then.
+std::string PageLanguage();
+
 // The player's save, inside the folder the page keeps in IndexedDB.
 std::filesystem::path SaveFile();
 

@@ -51,6 +51,16 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             super().log_message(fmt, *args)
 
 
+class Server(http.server.ThreadingHTTPServer):
+    daemon_threads = True
+
+    def handle_error(self, request, client_address):
+        # A browser that stops a download half way (a closed tab) is not the server's fault.
+        if isinstance(sys.exc_info()[1], (ConnectionResetError, BrokenPipeError)):
+            return
+        super().handle_error(request, client_address)
+
+
 def main() -> int:
     folder = sys.argv[1] if len(sys.argv) > 1 else "build-web"
     port = int(sys.argv[2]) if len(sys.argv) > 2 else 8080
@@ -58,7 +68,7 @@ def main() -> int:
         print(f"serve-web: no build in {folder}: run make web first", file=sys.stderr)
         return 1
     handler = functools.partial(Handler, directory=folder)
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
+    server = Server(("127.0.0.1", port), handler)
     print(f"serving {folder} on http://localhost:{server.server_address[1]}/", flush=True)
     try:
         server.serve_forever()

@@ -126,7 +126,7 @@ class Browser:
             return json.loads(response.read())
 
     def new_page(self, url: str = "about:blank") -> Page:
-        target = self._json("/json/new?" + urllib.parse.quote(url, safe=":/?&=%"), method="PUT")
+        target = self._json("/json/new?" + urllib.parse.quote(url, safe=""), method="PUT")
         return Page(target["webSocketDebuggerUrl"])
 
     def close(self):

@@ -32,11 +32,19 @@ def play(browser: Browser, url: str, script: pathlib.Path, work: pathlib.Path):
     try:
         page.wait_for("typeof window.mirumoa === 'object'", what="the page's driver")
         answers = []
-        for line in script.read_text(encoding="utf-8").split("\n"):
+        for raw in script.read_bytes().split(b"\n"):
+            line = raw.decode("utf-8", errors="replace")
             if not is_command(line):
                 continue
             command = line.replace("%WORK%", PAGE_WORK)
-            answer = page.evaluate(f"window.mirumoa.drive({json.dumps(command)})")
+            try:
+                raw.decode("utf-8")
+                argument = json.dumps(command)
+            except UnicodeDecodeError:
+                # Bytes that are not UTF-8 go as they are, as the native driver reads them.
+                data = base64.b64encode(raw.replace(b"%WORK%", PAGE_WORK.encode())).decode()
+                argument = f"Uint8Array.from(atob('{data}'), (c) => c.charCodeAt(0))"
+            answer = page.evaluate(f"window.mirumoa.drive({argument})")
             if answer.startswith("ok data:image/png;base64,"):
                 name = command.split()[-1].rsplit("/", 1)[-1]
                 (work / f"{script.stem}-{name}").write_bytes(
