@@ -108,6 +108,13 @@ Module.mirumoaPage = (function () {
   return page;
 })();
 
+// SDL sizes its window when the page's size changes; the first size is the page's too, so that the
+// game's portrait frame is letterboxed in the whole page from the first frame.
+Module.postRun = Module.postRun || [];
+Module.postRun.push(function () {
+  window.dispatchEvent(new Event('resize'));
+});
+
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   // Screenshots and other files of a driven page.

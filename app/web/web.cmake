@@ -89,10 +89,12 @@ set(web_link_options
   "SHELL:-s MIN_WEBGL_VERSION=2"
   -lidbfs.js
   "SHELL:--preload-file ${MIRUMOA_WEB_ASSETS}@/assets"
-  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/app/web/pre.js")
+  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/app/web/pre.js"
+  "SHELL:--js-library ${CMAKE_SOURCE_DIR}/app/web/library.js")
 target_link_options(mirumoa PRIVATE ${web_link_options})
 target_link_libraries(mirumoa PRIVATE ${web_library_files})
-set_property(TARGET mirumoa APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/pre.js)
+set_property(TARGET mirumoa APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/pre.js
+  ${CMAKE_SOURCE_DIR}/app/web/library.js)
 
 # The page around the module: copied beside it, the service worker stamped with the build so that
 # an old script is never served with a new module.

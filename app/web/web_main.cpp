@@ -16,6 +16,7 @@
 #include "engine/ads/house_ad_commands.h"
 #include "engine/ads/house_ads.h"
 #include "engine/app/application.h"
+#include "engine/app/window_state.h"
 #include "engine/audio/audio_commands.h"
 #include "engine/audio/null_audio_device.h"
 #include "engine/audio/sdl_audio_device.h"
@@ -149,6 +150,13 @@ int main() {
 
   mirumoa::RegisterGameComponents();
   engine::Application::Options window{.headless = p.drive, .backButtons = mirumoa::BackButtons()};
+  if (!p.drive) {
+    // The window opens at the page's size: the canvas fills the page from the first frame.
+    const std::filesystem::path place = "/tmp/window.json";
+    const engine::web::PageSize size = engine::web::CanvasSize();
+    engine::SaveWindowState(place, {0, 0, size.width, size.height, false});
+    window.windowStateFile = place;
+  }
   p.app = std::make_unique<engine::Application>(
       window, engine::GameHooks{.start = mirumoa::StartGame, .forget = [] {
                                   mirumoa::ForgetGameState();

@@ -1,8 +1,10 @@
 #include "engine/web/web_page.h"
 
 #include <emscripten.h>
+#include <emscripten/html5.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -45,7 +47,10 @@ EM_JS(char*, mirumoa_page_language, (), {
 
 }  // namespace
 
+extern "C" void mirumoa_runtime_needs();  // app/web/library.js
+
 bool DriveMode() {
+  mirumoa_runtime_needs();
   return EM_ASM_INT({ return Module.mirumoaPage.drive ? 1 : 0; }) != 0;
 }
 
@@ -70,6 +75,12 @@ void KeepSave() {
 
 bool SaveInFlight() {
   return EM_ASM_INT({ return Module.mirumoaPage.saving ? 1 : 0; }) != 0;
+}
+
+PageSize CanvasSize() {
+  double width = 0, height = 0;
+  emscripten_get_element_css_size("#canvas", &width, &height);
+  return {std::max(1, static_cast<int>(width)), std::max(1, static_cast<int>(height))};
 }
 
 void DriverReady() {

@@ -24,6 +24,12 @@ std::filesystem::path SaveFile();
 void KeepSave();
 bool SaveInFlight();
 
+// The canvas's size on the page, in CSS pixels.
+struct PageSize {
+  int width = 0, height = 0;
+};
+PageSize CanvasSize();
+
 // Tells the page the driver answers now (window.mirumoa.drive resolves its waiting calls).
 void DriverReady();
 

@@ -199,7 +199,7 @@ build_vpx() {
     --disable-examples --disable-tools --disable-docs --disable-unit-tests --disable-vp9-encoder \
     --disable-vp8-encoder --enable-static --disable-shared --disable-multithread \
     --disable-runtime-cpu-detect --disable-install-bins --disable-install-srcs &&
-    emmake make -j "$jobs" && emmake make install) >"$log" 2>&1 ||
+    emmake make -j "$jobs" && emmake make install && emranlib "$out/lib/libvpx.a") >"$log" 2>&1 ||
     { tail -n 30 "$log" >&2; return 1; }
   say "libvpx: done in $((SECONDS - start)) s"
   finished libvpx
