@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the game and the tests need, and only when one is missing.
+# Packages named as arguments join the list (scripts/web/install-tools.sh names the web build's).
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,8 @@ packages=(
   librsvg2-bin desktop-file-utils webp vorbis-tools
   xvfb xdotool hyperfine
 )
+
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

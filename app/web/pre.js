@@ -56,13 +56,6 @@ Module.mirumoaPage = (function () {
     page.shown.forEach(function (n) { n.close(); });
     page.shown = [];
   };
-  // Asked on a tap (a browser asks only in answer to one), once, after reminders were scheduled
-  // or switched on; a player who refused is not asked again.
-  page.askForReminders = function () {
-    if ('Notification' in window && Notification.permission === 'default')
-      Notification.requestPermission();
-  };
-
   // ?drive: window.mirumoa.drive(command) answers a promise of the driver's line. A screenshot is
   // answered with its picture as a data: address, since the page has no folder to leave it in.
   page.driverReady = function () {

@@ -4,29 +4,18 @@
 
 #include <algorithm>
 
-#include "engine/device/log.h"
-#include "engine/time/clock.h"
-
 namespace engine {
-
-void WebNotificationService::RegisterChannel(const std::string& id, const std::string& name,
-                                             const std::string&) {
-  Log("notification channel " + id + " (" + name + ")");
-}
 
 void WebNotificationService::Schedule(const std::string& channelId, const std::string& title,
                                       const std::string& text, int badge, double delaySeconds) {
-  const DateTime now = clock_.Now();
-  const double delay = std::max(0.0, delaySeconds);
-  scheduled_.push_back({channelId, title, text, badge, now.PlusSeconds(delay).value_or(now)});
-  // A page's timer takes at most about 24.8 days; a reminder further off than that is not one a
-  // tab left open would keep anyway.
+  RecordingNotificationService::Schedule(channelId, title, text, badge, delaySeconds);
+  // The page's timers take at most about 24.8 days; pre.js holds a longer one at that.
   EM_ASM({ Module.mirumoaPage.schedule(UTF8ToString($0), UTF8ToString($1), $2); }, title.c_str(),
-         text.c_str(), delay * 1000);
+         text.c_str(), std::max(0.0, delaySeconds) * 1000);
 }
 
 void WebNotificationService::CancelAll() {
-  scheduled_.clear();
+  RecordingNotificationService::CancelAll();
   EM_ASM({ Module.mirumoaPage.cancelReminders(); });
 }
 
