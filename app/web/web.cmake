@@ -93,8 +93,9 @@ set(web_link_options
   "SHELL:--js-library ${CMAKE_SOURCE_DIR}/app/web/library.js")
 target_link_options(mirumoa PRIVATE ${web_link_options})
 target_link_libraries(mirumoa PRIVATE ${web_library_files})
+# assets.list: what the packed folder holds, written by scripts/web/build-web.sh when it changes.
 set_property(TARGET mirumoa APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/pre.js
-  ${CMAKE_SOURCE_DIR}/app/web/library.js)
+  ${CMAKE_SOURCE_DIR}/app/web/library.js ${CMAKE_BINARY_DIR}/assets.list)
 
 # The page around the module: copied beside it, the service worker stamped with the build so that
 # an old script is never served with a new module.

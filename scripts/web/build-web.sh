@@ -25,12 +25,25 @@ if [ ! -f "$native/build.ninja" ]; then
 fi
 cmake --build "$native" -j "$jobs" --target assets mirumoa_clips icons >/dev/null
 
-# What the page packs: the native assets and the faces, cut to the game's characters.
+# What the page packs: the native build's assets and the faces, cut to the game's characters.
+# Only the files that build makes now: a build folder keeps what older versions of it made (the
+# pictures of an earlier format), which the page would carry for nothing.
 mkdir -p "$web"
 staging=$web/assets
 rm -rf "$staging"
-cp -al "$(cd "$native" && pwd)/assets" "$staging" 2>/dev/null || cp -a "$native/assets" "$staging"
+native_abs=$(cd "$native" && pwd)
+(cd "$native_abs" && ninja -t targets all | cut -d: -f1 | grep '^assets/' | sort -u) |
+  while read -r file; do
+    [ -f "$native_abs/$file" ] || continue
+    mkdir -p "$web/$(dirname "$file")"
+    ln "$native_abs/$file" "$web/$file" 2>/dev/null || cp "$native_abs/$file" "$web/$file"
+  done
 python3 "$root/scripts/web/subset-fonts.py" "$staging/WebFonts" "$root"
+# The module is packed again when what it packs changed (the link depends on this list).
+listing=$(cd "$staging" && find . -type f -printf '%P %s %T@\n' | sort)
+if [ "$listing" != "$(cat "$web/assets.list" 2>/dev/null)" ]; then
+  printf '%s\n' "$listing" >"$web/assets.list"
+fi
 
 say "compiling"
 emcmake cmake -S "$root" -B "$web" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIRUMOA_WERROR=ON \
