@@ -35,6 +35,14 @@ struct mirumoa_find_fn {
 };
 inline constexpr mirumoa_find_fn find{};
 
+struct mirumoa_count_if_fn {
+  template <class Range, class Pred>
+  constexpr auto operator()(Range&& range, Pred pred) const {
+    return std::count_if(std::begin(range), std::end(range), pred);
+  }
+};
+inline constexpr mirumoa_count_if_fn count_if{};
+
 struct mirumoa_equal_fn {
   template <class A, class B, class Pred = std::equal_to<>>
   constexpr bool operator()(A&& a, B&& b, Pred pred = {}) const {

@@ -34,10 +34,11 @@ bool IsCjk(char32_t c) {
 }
 
 // Marks that stay with what is before them: percent and degree signs, the wave dash and the
-// repeat marks, ellipses, quotes written with the typewriter's keys.
+// repeat marks, ellipses, quotes written with the typewriter's keys, the slash.
 bool StaysWithBefore(char32_t c) {
   switch (c) {
     case U'%':
+    case U'/':
     case U'\uFF05':
     case U'\u2030':
     case U'\u00B0':
@@ -89,6 +90,11 @@ bool BreaksAsCjk(char32_t c) {
   return IsCjk(c) || c == U'\u00D7' || c == U'\u00F7';
 }
 
+// An ellipsis may end a line whatever follows it (but another ellipsis).
+bool IsEllipsis(char32_t c) {
+  return c == U'\u2026' || c == U'\u2025' || c == U'\u22EF';
+}
+
 bool IsLatinLetter(char32_t c) {
   return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
 }
@@ -111,7 +117,7 @@ std::vector<BreakAfter> web::StandInBreaks(std::u32string_view paragraph) {
     started = started || !IsSpace(c);
     if (StaysWithBefore(next) || StaysWithAfter(c)) continue;
     const bool allowed = (IsSpace(c) && started) || BreaksAsCjk(c) || BreaksAsCjk(next) ||
-                         (c == U'/' && IsLatinLetter(next));
+                         (c == U'/' && IsLatinLetter(next)) || IsEllipsis(c);
     if (!allowed) continue;
     const bool forbidden = MayNotEndLine(c) || MayNotStartLine(next);
     breaks[i] = forbidden ? BreakAfter::kNever : BreakAfter::kAllowed;
