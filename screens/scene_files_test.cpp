@@ -14,6 +14,7 @@
 #include "engine/scene/loader.h"
 #include "engine/scene/world.h"
 #include "engine/text/font_library.h"
+#include "tests/support/test_world.h"
 #include "ui/popup_controller.h"
 
 namespace mirumoa {
@@ -26,14 +27,8 @@ class SceneFiles : public ::testing::Test {
   void SetUp() override { RegisterGameComponents(); }
   void TearDown() override { ForgetGameState(); }
 
-  // Resource paths of the data files under a folder of the sources, without ".json".
   static std::vector<std::string> DataFiles(const std::string& folder) {
-    std::vector<std::string> paths;
-    const fs::path root = fs::path(MIRUMOA_SOURCE_DIR) / "assets";
-    for (const auto& entry : fs::recursive_directory_iterator(root / folder))
-      if (entry.path().extension() == ".json")
-        paths.push_back(fs::relative(entry.path(), root).replace_extension().string());
-    return paths;
+    return testing::SourceDataFiles(folder);
   }
 
   FakeDevices devices_;

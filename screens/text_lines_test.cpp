@@ -20,6 +20,7 @@
 #include "engine/scene/world.h"
 #include "engine/text/text_layout.h"
 #include "engine/text/utf8.h"
+#include "tests/support/test_world.h"
 #include "ui/popup_controller.h"
 
 namespace mirumoa {
@@ -63,12 +64,7 @@ class TextLines : public ::testing::Test {
   void TearDown() override { ForgetGameState(); }
 
   static std::vector<std::string> DataFiles(const std::string& folder) {
-    std::vector<std::string> paths;
-    const fs::path root = fs::path(MIRUMOA_SOURCE_DIR) / "assets";
-    for (const auto& entry : fs::recursive_directory_iterator(root / folder))
-      if (entry.path().extension() == ".json")
-        paths.push_back(fs::relative(entry.path(), root).replace_extension().string());
-    return paths;
+    return testing::SourceDataFiles(folder);
   }
 
   FakeDevices devices_;

@@ -25,10 +25,13 @@ import json
 import os
 import shutil
 import signal
-import subprocess
 import sys
 import tempfile
-import threading
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools",
+                                "robustness"))
+import game_driver  # noqa: E402
+from game_driver import GameFault as GameDied  # noqa: E402
 
 # The scripts that play the game: the tutorial, a growth hurried by coins and by a video, trips
 # called back by coins and by a video, a purchase, the bird's video, the 74th harvest, and the
@@ -61,44 +64,17 @@ SAMPLE_KILLS = 25
 SAMPLE_ENDINGS = 8
 
 
-class GameDied(Exception):
-    pass
-
-
-class Game:
-    """One game process on a save file, driven a command at a time."""
+class Game(game_driver.Game):
+    """One game process on a save file, driven a command at a time, that can be killed."""
 
     def __init__(self, exe, save, work):
-        self.proc = subprocess.Popen(
-            [exe, "--drive", "--save", save, "--lang", "Japanese"], cwd=work,
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-            text=True, encoding="utf-8", bufsize=1)
-        self.watchdog = None
-
-    def ask(self, line):
-        timer = threading.Timer(COMMAND_TIMEOUT, self.kill)
-        timer.start()
-        try:
-            self.proc.stdin.write(line + "\n")
-            self.proc.stdin.flush()
-            answer = self.proc.stdout.readline()
-        except (BrokenPipeError, OSError) as e:
-            raise GameDied(f"{line}: {e}")
-        finally:
-            timer.cancel()
-        if not answer:
-            raise GameDied(f"no answer to {line!r} (exit {self.proc.poll()})")
-        return answer.rstrip("\n")
+        super().__init__(exe, ["--save", save, "--lang", "Japanese"], work,
+                         answer_timeout=COMMAND_TIMEOUT)
 
     def kill(self):
-        if self.proc.poll() is None:
-            self.proc.send_signal(signal.SIGKILL)
-        self.proc.wait()
-        for stream in (self.proc.stdin, self.proc.stdout):
-            try:
-                stream.close()
-            except OSError:
-                pass
+        if self.process.poll() is None:
+            self.process.send_signal(signal.SIGKILL)
+        self.process.wait()
 
     # Typed questions.
     def get(self, key):

@@ -1,5 +1,6 @@
 #include "tests/support/test_world.h"
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "app/game.h"
@@ -10,6 +11,16 @@
 #include "engine/scene/loader.h"
 
 namespace mirumoa::testing {
+
+std::vector<std::string> SourceDataFiles(const std::string& folder) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> paths;
+  const fs::path root = fs::path(MIRUMOA_SOURCE_DIR) / "assets";
+  for (const auto& entry : fs::recursive_directory_iterator(root / folder))
+    if (entry.path().extension() == ".json")
+      paths.push_back(fs::relative(entry.path(), root).replace_extension().string());
+  return paths;
+}
 
 void TestWorld::SetUp() {
   engine::Screen::SetSize({720, 1280});

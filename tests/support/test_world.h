@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/fake_devices.h"
 #include "engine/input/input_system.h"
@@ -11,6 +12,9 @@
 #include "tests/support/logged_errors.h"
 
 namespace mirumoa::testing {
+
+// Resource paths of the data files under a folder of the sources' assets, without ".json".
+std::vector<std::string> SourceDataFiles(const std::string& folder);
 
 // The game's world, headless, on the shared fake devices, with the shipped scenes and templates:
 // what a test of the game stands on. Every test begins with the game's components known, its
