@@ -28,8 +28,7 @@ std::string StepName(int step) {
   return "Step" + std::to_string(step);
 }
 
-// The step pieces that follow the target, and how far around it the spotlight reaches.
-constexpr float kSpotMargin = 24;
+// The step's button reaches a little past its target, so a tap on the target's edge counts.
 constexpr float kButtonMargin = 8;
 
 }  // namespace
@@ -309,7 +308,7 @@ void TutorialController::PlaceOnTarget(engine::GameObject& overlay) {
     piece->transform().SetLocalPosition({centre.x, centre.y, 0});
     if (resize) piece->transform().SetSizeDelta({size.x + 2 * margin, size.y + 2 * margin});
   };
-  place("Spot", kSpotMargin, true);
+  place("Spot", TutorialOverlayLayout::kRingMargin, true);
   place(StepName(UserData::tutorialStep) + "Button", kButtonMargin, true);
 
   std::vector<OverlayRect> keepClear;

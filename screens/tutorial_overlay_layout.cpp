@@ -14,15 +14,13 @@ namespace {
 
 using engine::Vec2;
 
-// The spot's ring is drawn this far outside the target; the cut-out reaches a little less far,
-// so the ring's glow lies on the dim edge.
-constexpr float kSpotMargin = 24;
-constexpr float kHoleMargin = 12;
 // Between the balloon and the spot, and the balloon and the screen's edge.
 constexpr float kBalloonGap = 12;
 // The tail keeps clear of the balloon's rounded corners, and reaches this far into the balloon.
 constexpr float kTailInset = 56;
 constexpr float kTailOverlap = 12;
+// How far the tail reaches out of the balloon (its picture is 40 high).
+constexpr float kTailReach = 40 - kTailOverlap;
 
 constexpr std::array<const char*, 4> kCutNames = {"DimBelow", "DimAbove", "DimLeft", "DimRight"};
 
@@ -108,20 +106,38 @@ Vec2 TutorialOverlayLayout::BalloonCentre(Vec2 authored, Vec2 size, const Overla
                                           const OverlayRect& spot,
                                           const std::vector<OverlayRect>& keepClear) {
   const OverlayRect inner = screen.Grown(-kBalloonGap);
+  auto covered = [&](const OverlayRect& r) -> const OverlayRect* {
+    for (const OverlayRect& k : keepClear)
+      if (r.Overlaps(k)) return &k;
+    return nullptr;
+  };
   auto fits = [&](Vec2 centre) {
     const OverlayRect r = Around(centre, size);
-    if (!Inside(r, inner) || r.Overlaps(spot)) return false;
-    return std::none_of(keepClear.begin(), keepClear.end(),
-                        [&](const OverlayRect& k) { return r.Overlaps(k); });
+    return Inside(r, inner) && !r.Overlaps(spot) && !covered(r);
   };
   if (fits(authored)) return authored;
   const float x = std::clamp(spot.Centre().x, inner.min.x + size.x / 2, inner.max.x - size.x / 2);
-  const Vec2 above{x, spot.max.y + kBalloonGap + size.y / 2};
-  const Vec2 below{x, spot.min.y - kBalloonGap - size.y / 2};
+  // Just beyond the spot on one side. Something kept clear that lies close beyond it (a picker's
+  // hint right above its button) is stepped over too, far enough that the tail stops short of it;
+  // anything further away (a popup's title) sends the balloon to the other side instead.
+  auto beside = [&](bool above) -> std::optional<Vec2> {
+    const float sign = above ? 1.f : -1.f;
+    float edge = above ? spot.max.y : spot.min.y;
+    Vec2 centre{x, edge + sign * (kBalloonGap + size.y / 2)};
+    for (std::size_t tries = 0; tries <= keepClear.size(); ++tries) {
+      if (fits(centre)) return centre;
+      const OverlayRect* k = covered(Around(centre, size));
+      if (!k || sign * ((above ? k->min.y : k->max.y) - edge) > kBalloonGap + kTailReach)
+        return std::nullopt;
+      edge = above ? k->max.y : k->min.y;
+      centre.y = edge + sign * (kBalloonGap + kTailReach + size.y / 2);
+    }
+    return std::nullopt;
+  };
   // The side the author chose first, then the other.
   const bool authoredAbove = authored.y >= spot.Centre().y;
-  for (Vec2 centre : authoredAbove ? std::array{above, below} : std::array{below, above})
-    if (fits(centre)) return centre;
+  for (bool above : {authoredAbove, !authoredAbove})
+    if (std::optional<Vec2> centre = beside(above)) return *centre;
   return authored;
 }
 
@@ -129,7 +145,8 @@ void TutorialOverlayLayout::Apply(engine::GameObject& overlay, const OverlayRect
                                   const OverlayRect& target,
                                   const std::vector<OverlayRect>& keepClear,
                                   std::optional<Vec2>& authoredBalloon) {
-  CutDim(overlay, screen, target.Grown(kHoleMargin));
+  // The cut-out is the target's own rectangle: the ring's line lies on its edges.
+  CutDim(overlay, screen, target);
   const OverlayRect hand = PointHand(overlay, screen, target);
 
   engine::GameObject* balloon = overlay.Find("Balloon");
@@ -142,7 +159,7 @@ void TutorialOverlayLayout::Apply(engine::GameObject& overlay, const OverlayRect
   }
   const Vec2 size = bt.Size();
   const Vec2 centre = BalloonCentre(*authoredBalloon, size, screen,
-                                    Union(target.Grown(kSpotMargin), hand), keepClear);
+                                    Union(target.Grown(kRingMargin), hand), keepClear);
   bt.SetLocalPosition({centre.x, centre.y, 0});
 
   // The tail on the side that faces the target, as near the target as the rounded corners

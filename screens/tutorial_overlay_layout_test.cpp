@@ -20,11 +20,18 @@ struct BalloonCase {
 TEST(TutorialOverlayLayout, TheBalloonCoversNeitherTheSpotNorWhatIsKeptClear) {
   const OverlayRect middle{{-100, -100}, {100, 100}};
   const OverlayRect title{{-200, 220}, {200, 300}};
+  const OverlayRect hint{{-280, 108}, {280, 144}};  // right above the spot, as a picker's
   const BalloonCase cases[] = {
       {"clear where authored: stays", {0, 400}, middle, {}, {0, 400}},
       {"over the spot: just above it, the side authored", {0, 50}, middle, {}, {0, 197}},
       {"over the spot, authored below: just below it", {0, -50}, middle, {}, {0, -197}},
       {"above would cover the title: below instead", {0, 50}, middle, {title}, {0, -197}},
+      {"a hint just above the spot: above the hint too, the tail's length clear of it",
+       {0, 50},
+       middle,
+       {hint},
+       {0, 269}},
+      {"above the hint would cover the title: below", {0, 50}, middle, {hint, title}, {0, -197}},
       {"no room above the spot at the top: below it",
        {0, 560},
        {{-50, 400}, {50, 620}},
