@@ -28,6 +28,12 @@ void ForEachGraphic(engine::GameObject& object, const std::function<void(engine:
   for (const auto& child : object.Children()) ForEachGraphic(*child, f);
 }
 
+// A second showing starts every part afresh, the graphics inside a part included.
+void KillTweens(engine::GameObject& object) {
+  object.world().Tweens().KillOwner(object.Id());
+  for (const auto& child : object.Children()) KillTweens(*child);
+}
+
 }  // namespace
 
 EndingAnimation::Place EndingAnimation::PlantPlace(int index) {
@@ -76,13 +82,16 @@ void EndingAnimation::MakePlants() {
   }
 }
 
-void EndingAnimation::FadeIn(engine::GameObject& object, float delay, float seconds) {
+void EndingAnimation::Fade(engine::GameObject& object, std::optional<float> from, float to,
+                           float delay, float seconds) {
   engine::tween::TweenEngine& tweens = gameObject().world().Tweens();
   ForEachGraphic(object, [&](engine::Graphic& g) {
     const float alpha = alpha_.try_emplace(&g, g.GetColor().a).first->second;
-    engine::Color clear = g.GetColor();
-    clear.a = 0;
-    g.SetColor(clear);
+    if (from) {
+      engine::Color start = g.GetColor();
+      start.a = alpha * *from;
+      g.SetColor(start);
+    }
     tweens
         .To([&g] { return g.GetColor().a; },
             [&g](float a) {
@@ -90,10 +99,65 @@ void EndingAnimation::FadeIn(engine::GameObject& object, float delay, float seco
               c.a = a;
               g.SetColor(c);
             },
-            alpha, seconds)
+            alpha * to, seconds)
         .SetDelay(delay)
         .SetOwner(g.gameObject().Id());
   });
+}
+
+void EndingAnimation::ShowHint(engine::GameObject& hint) {
+  auto* text = hint.GetComponent<engine::Graphic>();
+  if (!text) return;
+  const float alpha = alpha_.try_emplace(text, text->GetColor().a).first->second;
+  engine::tween::TweenEngine& tweens = gameObject().world().Tweens();
+  auto get = [text] { return text->GetColor().a; };
+  auto set = [text](float a) {
+    engine::Color c = text->GetColor();
+    c.a = a;
+    text->SetColor(c);
+  };
+  engine::Color c = text->GetColor();
+  c.a = 0;
+  text->SetColor(c);
+  // In its place with the night, dimmed: not yet. Bright when taps are taken, then breathing.
+  tweens.Sequence()
+      .Append(tweens.To(get, set, alpha * kHintWaiting, kBackgroundSeconds))
+      .AppendInterval(kSeconds - kBackgroundSeconds)
+      .Append(tweens.To(get, set, alpha, kHintSeconds))
+      .OnComplete([this, get, set, alpha, id = hint.Id()] {
+        gameObject()
+            .world()
+            .Tweens()
+            .To(get, set, alpha * kHintBreath, kBreathSeconds)
+            .SetEase(engine::tween::Ease::InOutSine)
+            .SetLoops(-1, engine::tween::LoopType::Yoyo)
+            .SetAmbient()
+            .SetOwner(id);
+      })
+      .SetOwner(hint.Id());
+}
+
+void EndingAnimation::ShowWait(engine::GameObject& wait) {
+  wait.SetActive(true);
+  Fade(wait, 0, 1, 0, kBackgroundSeconds);
+  Fade(wait, std::nullopt, 0, kSeconds, kHintSeconds);
+  // Gone once it has faded: nothing is left to wait for.
+  gameObject()
+      .world()
+      .Tweens()
+      .DelayedCall(kSeconds + kHintSeconds, [&wait] { wait.SetActive(false); })
+      .SetOwner(wait.Id());
+  engine::GameObject* fill = wait.Find("EndingWaitFill");
+  if (!fill) return;
+  engine::Transform& t = fill->transform();
+  t.SetLocalScale({0, 1, 1});
+  gameObject()
+      .world()
+      .Tweens()
+      .To([&t] { return t.LocalScale(); }, [&t](engine::Vec3 s) { t.SetLocalScale(s); },
+          engine::Vec3{1, 1, 1}, kSeconds)
+      .SetEase(engine::tween::Ease::Linear)
+      .SetOwner(fill->Id());
 }
 
 void EndingAnimation::Rise(engine::GameObject& plant, const Place& place) {
@@ -121,12 +185,14 @@ void EndingAnimation::OnEnable() {
   if (!plants_) MakePlants();
   for (const auto& child : gameObject().Children()) {
     engine::GameObject& part = *child;
-    gameObject().world().Tweens().KillOwner(part.Id());
+    KillTweens(part);
     if (&part == plants_) continue;
     if (part.Name() == "EndingBackground")
       FadeIn(part, 0, kBackgroundSeconds);
     else if (part.Name() == "EndingHint")
-      FadeIn(part, kSeconds, kHintSeconds);
+      ShowHint(part);
+    else if (part.Name() == "EndingWait")
+      ShowWait(part);
     else
       FadeIn(part, kMessageAt, kMessageSeconds);
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/math/vec.h"
@@ -18,6 +19,11 @@ namespace mirumoa {
 // message, and only when they have risen may a tap on "EndingBackground" lead on to the ending
 // scene (SetFlag). The plants are made the first time, as "EndingPlant1" to "EndingPlant74",
 // from the small copies of the plant table's grown pictures.
+//
+// The tap prompt "EndingHint" is in its place, dimmed, from the start, over a thin line
+// ("EndingWait") that fills while the plants rise: the player sees that the moment is playing and
+// that a tap will come. When taps are taken the prompt brightens, the line goes, and the prompt
+// breathes gently until the tap.
 class EndingAnimation : public engine::Component {
  public:
   static constexpr int kPlants = 74;
@@ -27,9 +33,13 @@ class EndingAnimation : public engine::Component {
   static constexpr float kRiseSeconds = 1.2f;
   static constexpr float kMessageAt = 2.4f;
   static constexpr float kMessageSeconds = 1.0f;
-  // The animation has played: taps are taken from here on, and the hint appears.
+  // The animation has played: taps are taken from here on, and the hint brightens.
   static constexpr float kSeconds = 3.9f;
   static constexpr float kHintSeconds = 0.6f;
+  // The waiting prompt's share of its own alpha, and how low it breathes once it is tappable.
+  static constexpr float kHintWaiting = 0.4f;
+  static constexpr float kHintBreath = 0.55f;
+  static constexpr float kBreathSeconds = 1.4f;
 
   // Where plant `index` (0 to 73) stands on the 720 x 1280 canvas, and when it starts to rise.
   struct Place {
@@ -46,7 +56,15 @@ class EndingAnimation : public engine::Component {
 
  private:
   void MakePlants();
-  void FadeIn(engine::GameObject& object, float delay, float seconds);
+  // Fades every graphic of the object to a share `to` of its own alpha, from a share `from` set at
+  // once, or without `from` from wherever it is when the fade starts.
+  void Fade(engine::GameObject& object, std::optional<float> from, float to, float delay,
+            float seconds);
+  void FadeIn(engine::GameObject& object, float delay, float seconds) {
+    Fade(object, 0, 1, delay, seconds);
+  }
+  void ShowHint(engine::GameObject& hint);
+  void ShowWait(engine::GameObject& wait);
   void Rise(engine::GameObject& plant, const Place& place);
 
   engine::GameObject* plants_ = nullptr;
