@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#if defined(__linux__) && !defined(__ANDROID__)
+#include <dlfcn.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 
@@ -26,6 +30,29 @@ int MixVolume(float volume) {
   return int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
+#if defined(__linux__) && !defined(__ANDROID__)
+void IgnoreAlsa(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+// On a machine without a sound card (a container, a server) ALSA's library writes a dozen lines
+// of its own to stderr as SDL tries it ("cannot find card '0'", "Unknown PCM default"), though
+// nothing is wrong but the silence, which our own warning already tells. Its complaints go
+// nowhere instead: SDL loads the same library by name, so its error handler is ours. Nothing is
+// linked for it; where the library is missing there is nothing to quieten.
+void QuietenAlsa() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  static const bool quiet = [] {
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa) return false;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+    // The library stays open: the handler it holds must stay with it.
+    return setHandler && setHandler(&IgnoreAlsa) == 0;
+  }();
+  (void)quiet;
+#endif
+}
+
 }  // namespace
 
 void SdlAudioDevice::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
@@ -37,12 +64,13 @@ void SdlAudioDevice::MusicDeleter::operator()(Mix_Music* music) const {
 }
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::string& error) {
+  QuietenAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    error = std::string("no audio: ") + SDL_GetError();
+    error = std::string("no sound driver (") + SDL_GetError() + "); playing silently";
     return nullptr;
   }
   if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
-    error = std::string("no audio output: ") + Mix_GetError();
+    error = std::string("no sound device (") + Mix_GetError() + "); playing silently";
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }

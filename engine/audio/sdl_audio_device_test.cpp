@@ -3,8 +3,13 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "engine/audio/audio_test_files.h"
@@ -105,6 +110,34 @@ TEST_F(SdlAudioDeviceTest, StreamedMusicPlaysOneAtATimeAndHoldsWithTheRest) {
   EXPECT_FALSE(Mix_PausedMusic());
   audio_->Stop(second);
   EXPECT_FALSE(audio_->IsPlaying(second));
+}
+
+// Whether or not the machine has a sound card, opening the sound through ALSA leaves the terminal
+// to the game's own lines: ALSA's library writes nothing there, and a failed open says in its
+// error that the game plays on silently.
+TEST(SdlAudioDeviceOpen, AlsaWritesNothingOfItsOwn) {
+  std::fflush(stderr);
+  const std::string file = ::testing::TempDir() + "alsa_stderr.txt";
+  std::FILE* capture = std::fopen(file.c_str(), "w");
+  ASSERT_TRUE(capture);
+  const int saved = dup(STDERR_FILENO);
+  dup2(fileno(capture), STDERR_FILENO);
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  std::string error;
+  std::unique_ptr<SdlAudioDevice> audio = SdlAudioDevice::Open(error);
+  const bool opened = audio != nullptr;
+  audio.reset();
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  std::fflush(stderr);
+  dup2(saved, STDERR_FILENO);
+  close(saved);
+  std::fclose(capture);
+  std::stringstream written;
+  written << std::ifstream(file).rdbuf();
+  EXPECT_EQ(written.str().find("ALSA lib"), std::string::npos) << written.str();
+  if (!opened) {
+    EXPECT_NE(error.find("playing silently"), std::string::npos) << error;
+  }
 }
 
 }  // namespace
