@@ -309,7 +309,12 @@ void TutorialController::PlaceOnTarget(engine::GameObject& overlay) {
     if (resize) piece->transform().SetSizeDelta({size.x + 2 * margin, size.y + 2 * margin});
   };
   place("Spot", TutorialOverlayLayout::kRingMargin, true);
-  place(StepName(UserData::tutorialStep) + "Button", kButtonMargin, true);
+  // A step that goes on at a tap anywhere keeps its button over the whole screen, though its
+  // balloon points at what it talks about.
+  const std::string button = StepName(UserData::tutorialStep) + "Button";
+  if (engine::GameObject* b = overlay.Find(button);
+      b && b->transform().AnchorMin() == b->transform().AnchorMax())
+    place(button, kButtonMargin, true);
 
   std::vector<OverlayRect> keepClear;
   for (const std::string& name : step->keepClear)

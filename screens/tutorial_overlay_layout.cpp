@@ -145,8 +145,10 @@ void TutorialOverlayLayout::Apply(engine::GameObject& overlay, const OverlayRect
                                   const OverlayRect& target,
                                   const std::vector<OverlayRect>& keepClear,
                                   std::optional<Vec2>& authoredBalloon) {
-  // The cut-out is the target's own rectangle: the ring's line lies on its edges.
-  CutDim(overlay, screen, target);
+  // A ringed target is lit, the cut-out its own rectangle with the ring's line on its edges; a
+  // step that only talks about something leaves the dim whole, as a bare rectangle of light
+  // would not frame the target's shape.
+  if (overlay.Find("Spot")) CutDim(overlay, screen, target);
   const OverlayRect hand = PointHand(overlay, screen, target);
 
   engine::GameObject* balloon = overlay.Find("Balloon");
