@@ -300,21 +300,14 @@ void TutorialController::PlaceOnTarget(engine::GameObject& overlay) {
                        {std::max(a.x, b.x), std::max(a.y, b.y)}};
   };
   const OverlayRect targetRect = rectOf(*target);
-  const engine::Vec2 centre = targetRect.Centre();
-  const engine::Vec2 size = targetRect.Size();
-  auto place = [&](const std::string& name, float margin, bool resize) {
-    engine::GameObject* piece = overlay.Find(name);
-    if (!piece) return;
-    piece->transform().SetLocalPosition({centre.x, centre.y, 0});
-    if (resize) piece->transform().SetSizeDelta({size.x + 2 * margin, size.y + 2 * margin});
-  };
-  place("Spot", TutorialOverlayLayout::kRingMargin, true);
-  // A step that goes on at a tap anywhere keeps its button over the whole screen, though its
-  // balloon points at what it talks about.
-  const std::string button = StepName(UserData::tutorialStep) + "Button";
-  if (engine::GameObject* b = overlay.Find(button);
-      b && b->transform().AnchorMin() == b->transform().AnchorMax())
-    place(button, kButtonMargin, true);
+  // The step's button lies on the target. A step that goes on at a tap anywhere keeps its button
+  // over the whole screen, though its balloon points at what it talks about.
+  if (engine::GameObject* button = overlay.Find(StepName(UserData::tutorialStep) + "Button");
+      button && button->transform().AnchorMin() == button->transform().AnchorMax()) {
+    const engine::Vec2 centre = targetRect.Centre(), size = targetRect.Size();
+    button->transform().SetLocalPosition({centre.x, centre.y, 0});
+    button->transform().SetSizeDelta({size.x + 2 * kButtonMargin, size.y + 2 * kButtonMargin});
+  }
 
   std::vector<OverlayRect> keepClear;
   for (const std::string& name : step->keepClear)

@@ -14,6 +14,10 @@ namespace {
 
 using engine::Vec2;
 
+// The ring's picture is as large as the target and this much more on every side: its line then
+// lies just outside the target's own outline and its glow fades before the captions and hints
+// that sit close around the game's slots and buttons.
+constexpr float kRingMargin = 12;
 // Between the balloon and the spot, and the balloon and the screen's edge.
 constexpr float kBalloonGap = 12;
 // The tail keeps clear of the balloon's rounded corners, and reaches this far into the balloon.
@@ -148,7 +152,13 @@ void TutorialOverlayLayout::Apply(engine::GameObject& overlay, const OverlayRect
   // A ringed target is lit, the cut-out its own rectangle with the ring's line on its edges; a
   // step that only talks about something leaves the dim whole, as a bare rectangle of light
   // would not frame the target's shape.
-  if (overlay.Find("Spot")) CutDim(overlay, screen, target);
+  if (engine::GameObject* ring = overlay.Find("Spot")) {
+    CutDim(overlay, screen, target);
+    // Within the screen, so that the whole line shows around a target at its edge.
+    const OverlayRect around = target.Grown(kRingMargin);
+    Place(*ring, {{std::max(around.min.x, screen.min.x), std::max(around.min.y, screen.min.y)},
+                  {std::min(around.max.x, screen.max.x), std::min(around.max.y, screen.max.y)}});
+  }
   const OverlayRect hand = PointHand(overlay, screen, target);
 
   engine::GameObject* balloon = overlay.Find("Balloon");

@@ -29,11 +29,6 @@ struct OverlayRect {
 // balloon's side that faces the target, at the target.
 class TutorialOverlayLayout {
  public:
-  // The ring's picture is as large as the target and this much more on every side: its line then
-  // lies just outside the target's own outline and its glow fades before the captions and hints
-  // that sit close around the game's slots and buttons.
-  static constexpr float kRingMargin = 12;
-
   // `screen` is the overlay's whole rectangle; `keepClear` the rectangles of what the step talks
   // about besides its target (a popup's title and ×, a time balloon). `authoredBalloon` keeps
   // where the data put the balloon, read the first time, so it is moved from there each frame.
