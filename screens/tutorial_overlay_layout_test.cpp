@@ -2,6 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "core/user_data.h"
+#include "engine/render/graphic.h"
+#include "engine/text/text_layout.h"
+#include "tests/support/test_world.h"
+
 namespace mirumoa {
 namespace {
 
@@ -49,6 +57,64 @@ TEST(TutorialOverlayLayout, TheBalloonCoversNeitherTheSpotNorWhatIsKeptClear) {
         TutorialOverlayLayout::BalloonCentre(c.authored, kBalloon, kScreen, c.spot, c.keepClear);
     EXPECT_FLOAT_EQ(at.x, c.expected.x) << c.what;
     EXPECT_FLOAT_EQ(at.y, c.expected.y) << c.what;
+  }
+}
+
+class TutorialOverlay : public testing::TestWorld {
+ protected:
+  // An object's rectangle in the step overlay's space.
+  OverlayRect RectIn(const engine::GameObject& overlay, const engine::GameObject& o) const {
+    const engine::Transform& t = o.transform();
+    const engine::Affine m = overlay.transform().WorldMatrix().Inverse() * t.WorldMatrix();
+    const engine::Vec2 a = m.Apply(t.RectMin()), b = m.Apply(t.RectMin() + t.Size());
+    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+  }
+  // The rectangle a centred text's lines take, which lies well inside its box.
+  OverlayRect LinesIn(const engine::GameObject& overlay, const engine::GameObject& o) const {
+    const auto& label = *o.GetComponent<engine::Label>();
+    const OverlayRect box = RectIn(overlay, o);
+    const engine::TextLayout lines =
+        engine::LayoutText(label.Text(), engine::StyleForText(label.Text(), label.Style()), 1,
+                           static_cast<int>(box.Size().x));
+    const engine::Vec2 c = box.Centre();
+    const float w = static_cast<float>(lines.width) / 2, h = static_cast<float>(lines.height) / 2;
+    return {{c.x - w, c.y - h}, {c.x + w, c.y + h}};
+  }
+};
+
+// The ring frames its target and the balloon talks beside it, and neither reaches the caption,
+// hint, time or price that sits close around the target.
+TEST_F(TutorialOverlay, RingAndBalloonLeaveTheTextsAroundTheTargetInSight) {
+  struct Case {
+    int step;
+    std::vector<std::string> texts;
+  } const cases[] = {
+      {3, {"SeedCaption", "AnimalCaption"}},   {5, {"Popup_SelectSeed(Clone)/HintText"}},
+      {6, {"SeedCaption", "AnimalCaption"}},   {8, {"Popup_SelectAnimal(Clone)/HintText"}},
+      {9, {"GrowTimeText", "FertilizerHint"}},
+  };
+  StartAtTitle();
+  Tap("ButtonStart");
+  Seconds(1.5);
+  for (const Case& c : cases) {
+    while (UserData::tutorialStep < c.step) {
+      Tap("Step" + std::to_string(UserData::tutorialStep) + "Button");
+      Seconds(0.4);
+    }
+    ASSERT_EQ(UserData::tutorialStep, c.step);
+    const engine::GameObject& overlay = Get("Step" + std::to_string(c.step));
+    const OverlayRect ring = RectIn(overlay, Get(overlay.Name() + "/Spot"));
+    const engine::GameObject& balloon = Get(overlay.Name() + "/Balloon");
+    std::vector<OverlayRect> talk = {RectIn(overlay, balloon)};
+    for (const char* tail : {"TailUp", "TailDown"})
+      if (const engine::GameObject* t = balloon.Find(tail); t && t->ActiveSelf())
+        talk.push_back(RectIn(overlay, *t));
+    for (const std::string& name : c.texts) {
+      SCOPED_TRACE("step " + std::to_string(c.step) + ", " + name);
+      const OverlayRect lines = LinesIn(overlay, Get(name));
+      EXPECT_FALSE(ring.Overlaps(lines)) << "the ring runs over the text";
+      for (const OverlayRect& r : talk) EXPECT_FALSE(r.Overlaps(lines)) << "the balloon hides it";
+    }
   }
 }
 
