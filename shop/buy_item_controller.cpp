@@ -59,8 +59,11 @@ engine::Routine BuyItemController::OnActiveLayout() {
   SetText("PriceText", std::to_string(itemData.price));
   SetText("CoinCountText", std::to_string(UserData::GetInt(key::kCoin)));
   if (itemData.id == 1) {
+    // Paid for with a video, not coins: neither the price nor the coins held have a say, and
+    // the window closes up without them.
     SetShown("ButtonAd", true);
     SetShown("Price", false);
+    SetShown("Held", false);
   } else {
     SetShown("BuyItem", true);
     const bool affordable = UserData::GetInt(key::kCoin) >= itemData.price;

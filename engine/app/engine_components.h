@@ -4,7 +4,7 @@ namespace engine {
 
 // Registers the engine's own component types under the names data files use: "Canvas",
 // "Image", "Text", "Button", "BoxCollider", "FlickGesture", "RectMask", "GridLayout",
-// "ScrollView",
+// "StackLayout", "LayoutElement", "ScrollView",
 // "HouseAdLayer".
 void RegisterEngineComponents();
 

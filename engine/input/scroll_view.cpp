@@ -7,6 +7,7 @@
 #include "engine/render/grid_layout.h"
 #include "engine/render/rect_mask.h"
 #include "engine/render/screen_space.h"
+#include "engine/render/stack_layout.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/loader.h"
 #include "engine/scene/properties.h"
@@ -323,6 +324,8 @@ std::optional<std::string> ScrollView::Validate() {
 void RegisterScrollComponents() {
   ComponentRegistry::Register<RectMask>("RectMask");
   ComponentRegistry::Register<GridLayout>("GridLayout");
+  ComponentRegistry::Register<StackLayout>("StackLayout");
+  ComponentRegistry::Register<LayoutElement>("LayoutElement");
   ComponentRegistry::Register<ScrollView>("ScrollView");
 }
 

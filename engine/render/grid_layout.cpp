@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/render/stack_layout.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/properties.h"
 #include "engine/scene/world.h"
@@ -190,6 +191,8 @@ void GridLayout::Configure(Properties& p) {
 
 void InstallLayoutPass(World& world) {
   world.AddLateSystem([&world](double, double) {
+    // Stacks first: a window that closes up around its parts gives a grid inside it its size.
+    RefreshStackLayouts(world);
     for (GridLayout* grid : std::vector(enabledGrids))
       if (&grid->gameObject().world() == &world) grid->Refresh();
   });

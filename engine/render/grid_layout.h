@@ -88,8 +88,8 @@ class GridLayout : public Component {
   uint64_t signature_ = 0;
 };
 
-// Adds to the world a pass, after its routines and tweens, that lays out the grids whose children
-// changed during the frame. Once per world.
+// Adds to the world a pass, after its routines and tweens, that lays out the grids and stacks
+// (StackLayout) whose children changed during the frame. Once per world.
 void InstallLayoutPass(World& world);
 
 }  // namespace engine

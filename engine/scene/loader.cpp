@@ -159,8 +159,8 @@ class Loader::Builder {
 
   // An instance's "overrides": {"Child/Grandchild/Type": {properties}, "Type": {...}} sets
   // properties of components of the template's objects ("Type" alone: of its root),
-  // "Child/rect" fields of an object's rect and "Child/children" objects added after that
-  // object's own children, as if the template had been written with them. A path
+  // "Child/rect" fields of an object's rect, and "Child/children" objects and "Child/components"
+  // components added after that object's own, as if the template had been written with them. A path
   // that reaches into a template instance inside the template is handed on to that instance's own
   // overrides.
   void ApplyOverrides(const json& overrides, json& root, const std::string& templatePath) const {
@@ -172,7 +172,7 @@ class Loader::Builder {
         steps.push_back(rest.substr(0, slash));
         rest.erase(0, slash + 1);
       }
-      if (rest == "children") {
+      if (rest == "children" || rest == "components") {
         if (!it.value().is_array())
           throw Fault("overrides: " + it.key() + " should be a list of objects");
       } else if (!it.value().is_object()) {
@@ -191,10 +191,10 @@ class Loader::Builder {
   static void Override(json& node, const std::vector<std::string>& steps, size_t step,
                        const std::string& type, const json& properties) {
     if (step == steps.size()) {
-      if (type == "children") {
-        json& children = node["children"];
-        if (!children.is_array()) children = json::array();
-        children.insert(children.end(), properties.begin(), properties.end());
+      if (type == "children" || type == "components") {
+        json& list = node[type];
+        if (!list.is_array()) list = json::array();
+        list.insert(list.end(), properties.begin(), properties.end());
         return;
       }
       if (type == "rect") {

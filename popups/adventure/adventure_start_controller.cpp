@@ -37,11 +37,9 @@ engine::Routine AdventureStartController::OnActiveLayout() {
   if (UserData::optionNumber != 0 && !valid(UserData::optionNumber, "option"))
     UserData::optionNumber = 0;
 
+  // Without the bag there is no food row, and the window closes up around the destination row.
   SetShown("ItemStage", true);
-  if (UserData::GetFlag(key::kOpenItem(21)))
-    SetShown("ItemOption", true);
-  else
-    Object("ItemStage").transform().SetLocalPosition({0, -20, 0});
+  SetShown("ItemOption", UserData::GetFlag(key::kOpenItem(21)));
 
   engine::Label& startLabel = Text("ButtonStartText");
   if (UserData::stageNumber != 0) {

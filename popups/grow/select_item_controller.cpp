@@ -39,6 +39,8 @@ void SelectItemController::SetUp() {
     SetText("TitleText", "行き先を選ぶ");
   else if (UserData::itemType == "option")
     SetText("TitleText", "持っていくアイテムを選ぶ");
+  // A row the tutorial ringed before this set-up has already said what the box shows.
+  if (descriptionTM->Text().empty()) ShowHint(std::nullopt);
 }
 
 void SelectItemController::ChangeDescription(int _id) {
@@ -48,7 +50,24 @@ void SelectItemController::ChangeDescription(int _id) {
     descriptionTM->SetText(Items().GetItemData(_id).description);
   else
     descriptionTM->SetText("");
+  ShowHint(_id);
   SelectButtonColor();
+}
+
+void SelectItemController::ShowHint(std::optional<int> chosen) {
+  // The box under the list is never an empty plate: before a choice it says what will appear
+  // there (or, with no map yet, where maps come from), and for "使用しない" what that means.
+  const bool stage = UserData::itemType == "stage";
+  std::string hint;
+  if (chosen && *chosen == 0 && !stage)
+    hint = "食べ物を持たずに、ぼうけんに出かけます";
+  else if (!chosen && stage && Object("EmptyText").ActiveSelf())
+    hint = "地図はショップで買えます";
+  else if (!chosen)
+    hint = stage ? "選んだ地図の説明がここに出ます" : "選んだ食べ物の説明がここに出ます";
+  if (!descriptionTM->Text().empty()) hint.clear();
+  SetText("DescriptionHint", hint);
+  SetShown("DescriptionHint", !hint.empty());
 }
 
 void SelectItemController::RowChosen(int id) {

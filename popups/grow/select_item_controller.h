@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ class SelectItemController : public PickerPopup {
   void ClearChoice() override;
   // The garden's item table.
   ItemSetting& Items();
+
+ private:
+  // What the description box says while it has no description; `chosen` is the ringed row's id.
+  void ShowHint(std::optional<int> chosen);
 };
 
 class PopupListItemController : public PickerList {

@@ -70,8 +70,9 @@ def frame_off(w, h, r):
 
 # --- coloured pieces ------------------------------------------------------------------------
 
-def popup_frame(w, h):
-    """The popup window: deep violet panel, soft light border, a faint moonlit top."""
+def popup_frame(w, h, header=True):
+    """The popup window: deep violet panel, soft light border, a faint moonlit top (without
+    `header`, the plain panel that windows lay their own header on)."""
     doc = Doc(w, h)
     glow = doc.blur(10)
     r = 44
@@ -80,14 +81,27 @@ def popup_frame(w, h):
                  stroke=PANEL_EDGE, stroke_width=5))
     doc.add(rect(22, 20, w - 44, h - 46, r - 14, fill="none", stroke="#8f7fe0", stroke_width=2,
                  opacity=0.6))
+    if header:
+        moonlit_top(doc, w, h * 0.32, 22)
+    doc.add(night.star_shape(62, h - 64, 9, "#d8ccff", 0.7))
+    return doc
+
+
+def moonlit_top(doc, w, h, top):
+    """The glow and stars at the top of a window that has a title."""
     shine = doc.radial([(0, "#b9a8ff", 0.28), (1, "#b9a8ff", 0)], 0.5, 0, 0.7)
-    doc.add(rect(24, 22, w - 48, h * 0.32, r - 16, fill=shine))
+    doc.add(rect(24, top, w - 48, h, 28, fill=shine))
     rng = night.seeded("PopupFrame")
     for _ in range(10):
-        x, y = 50 + rng.random() * (w - 100), 40 + rng.random() * h * 0.12
-        doc.add(circle(x, y, 1.2 + rng.random() * 1.5, fill="#fff8e8", opacity=0.5))
-    doc.add(night.star_shape(w - 70, 44, 12, "#fff1bf", 0.9), night.star_shape(62, h - 64, 9,
-                                                                                "#d8ccff", 0.7))
+        x, y = 50 + rng.random() * (w - 100), 40 + rng.random() * 760 * 0.12
+        doc.add(circle(x, y - 22 + top, 1.2 + rng.random() * 1.5, fill="#fff8e8", opacity=0.5))
+    doc.add(night.star_shape(w - 70, 44 - 22 + top, 12, "#fff1bf", 0.9))
+
+
+def popup_header(w, h):
+    """A window's moonlit top on its own, laid at the top of the plain panel under the title."""
+    doc = Doc(w, h)
+    moonlit_top(doc, w, h, 0)
     return doc
 
 
@@ -324,6 +338,11 @@ def write(root):
 
     put(KIT, "PopupFrame", popup_frame(640, 760),
         "popup window panel; keep content 40 px inside", (64, 64, 64, 64))
+    put(KIT, "PopupPanel", popup_frame(640, 760, header=False),
+        "the popup window's plain panel (popups: PopupHeader lies on it under a title)",
+        (64, 64, 64, 64))
+    put(KIT, "PopupHeader", popup_header(640, 240),
+        "a titled popup's moonlit top, laid at the panel's top edge, as wide as the panel")
     put(KIT, "ButtonBase", pill(300, 100),
         "*tintable* pill button (buttons #4292a1, disabled #646464)", (48, 48, 48, 48))
     put(KIT, "ButtonSmall", pill(200, 76), "*tintable* small pill button", (36, 36, 36, 36))
