@@ -31,6 +31,7 @@ LARGE_SIZE = 32  # canvas units; the titles and names of the game
 EXEMPT = {
     ("grow_start", "ButtonStartText"): "the disabled look, until a seed and an animal are chosen",
     ("seed_picker", "ButtonOkText"): "the disabled look, until a row is chosen",
+    ("item_picker", "ButtonOkText"): "the disabled look, until a row is chosen",
 }
 # Labels of what a player taps that the driver does not see as buttons (the house ads answer taps
 # on their own).
