@@ -6,16 +6,11 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/render/stack_layout.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/properties.h"
-#include "engine/scene/world.h"
 
 namespace engine {
 namespace {
-
-// Enabled grids, for the layout pass; a handful at a time, so a plain list is enough.
-std::vector<GridLayout*> enabledGrids;
 
 constexpr std::array<const char*, 9> kAlignmentNames = {"upperLeft",  "upperCenter",  "upperRight",
                                                         "middleLeft", "middleCenter", "middleRight",
@@ -34,29 +29,12 @@ std::vector<GameObject*> ShownChildren(const GameObject& o) {
   return shown;
 }
 
-void Mix(uint64_t& hash, uint64_t value) {
-  hash = (hash ^ value) * 1099511628211u;
-}
-
 Vec2 NonNegative(Vec2 v, const char* key) {
   if (v.x < 0 || v.y < 0) throw DataError(std::string("property '") + key + "' cannot be negative");
   return v;
 }
 
 }  // namespace
-
-GridLayout::~GridLayout() {
-  std::erase(enabledGrids, this);
-}
-
-void GridLayout::OnEnable() {
-  enabledGrids.push_back(this);
-  MarkDirty();
-}
-
-void GridLayout::OnDisable() {
-  std::erase(enabledGrids, this);
-}
 
 void GridLayout::SetCellSize(Vec2 size) {
   cellSize_ = size;
@@ -102,20 +80,13 @@ int GridLayout::ColumnCount() const {
 }
 
 uint64_t GridLayout::Signature() const {
-  uint64_t hash = 14695981039346656037u;
+  uint64_t hash = kSignatureSeed;
   for (auto& child : gameObject().Children())
     if (child->ActiveSelf() && !child->IsDestroyed()) Mix(hash, child->Id());
   Vec2 size = transform().Size();
   Mix(hash, std::bit_cast<uint32_t>(size.x));
   Mix(hash, std::bit_cast<uint32_t>(size.y));
   return hash;
-}
-
-void GridLayout::Refresh() {
-  if (!dirty_ && Signature() == signature_) return;
-  LayOut();
-  dirty_ = false;
-  signature_ = Signature();
 }
 
 void GridLayout::LayOut() {
@@ -187,15 +158,6 @@ void GridLayout::Configure(Properties& p) {
     alignment_ = static_cast<Alignment>(it - kAlignmentNames.begin());
   }
   MarkDirty();
-}
-
-void InstallLayoutPass(World& world) {
-  world.AddLateSystem([&world](double, double) {
-    // Stacks first: a window that closes up around its parts gives a grid inside it its size.
-    RefreshStackLayouts(world);
-    for (GridLayout* grid : std::vector(enabledGrids))
-      if (&grid->gameObject().world() == &world) grid->Refresh();
-  });
 }
 
 }  // namespace engine

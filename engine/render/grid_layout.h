@@ -1,24 +1,19 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/math/vec.h"
-#include "engine/scene/component.h"
+#include "engine/render/layout_group.h"
 
 namespace engine {
 
-class World;
-
 // Places its shown children in rows of equal cells, filled from the top-left corner in their
 // stored order: each child gets top-left anchors, the cell's size and the cell's place. It lays
-// them out again whenever its shown children or its own size change (checked every frame, and by
-// the layout pass after the frame's routines and tweens, so rows made in a routine never show
-// unplaced). With `fitHeight` its own height follows its rows, so a scroll view's content is as
-// tall as its list; with `fitWidth` (and a fixed number of columns) its width follows its columns.
-// With `scaleCells` each child keeps the cell size the grid was made with and is scaled to the
-// current one, so a grid zoomed by changing its cell size shows its cells enlarged, texts and all,
-// instead of laying their insides out again.
-class GridLayout : public Component {
+// them out again whenever its shown children or its own size change (see LayoutGroup). With
+// `fitHeight` its own height follows its rows, so a scroll view's content is as tall as its list;
+// with `fitWidth` (and a fixed number of columns) its width follows its columns. With `scaleCells`
+// each child keeps the cell size the grid was made with and is scaled to the current one, so a grid
+// zoomed by changing its cell size shows its cells enlarged, texts and all, instead of laying their
+// insides out again.
+class GridLayout : public LayoutGroup {
  public:
   struct Padding {
     float left = 0, right = 0, top = 0, bottom = 0;
@@ -36,8 +31,6 @@ class GridLayout : public Component {
     kLowerCenter,
     kLowerRight
   };
-
-  ~GridLayout() override;
 
   Vec2 CellSize() const { return cellSize_; }
   void SetCellSize(Vec2 size);
@@ -58,22 +51,14 @@ class GridLayout : public Component {
   // Takes the current cell size as the cells' own size.
   void SetScaleCells(bool scale);
 
-  // Lays the children out now if anything changed since the last time; cheap otherwise.
-  void Refresh();
   // The number of columns the current width and settings give.
   int ColumnCount() const;
 
   void Configure(Properties& properties) override;
 
- protected:
-  void OnEnable() override;
-  void OnDisable() override;
-  void Update() override { Refresh(); }
-
  private:
-  void LayOut();
-  uint64_t Signature() const;
-  void MarkDirty() { dirty_ = true; }
+  void LayOut() override;
+  uint64_t Signature() const override;
 
   Vec2 cellSize_{100, 100};
   Vec2 spacing_{};
@@ -84,12 +69,6 @@ class GridLayout : public Component {
   bool fitWidth_ = false;
   bool scaleCells_ = false;
   Vec2 ownCellSize_{100, 100};  // the cells' size before scaling, with scaleCells
-  bool dirty_ = true;
-  uint64_t signature_ = 0;
 };
-
-// Adds to the world a pass, after its routines and tweens, that lays out the grids and stacks
-// (StackLayout) whose children changed during the frame. Once per world.
-void InstallLayoutPass(World& world);
 
 }  // namespace engine

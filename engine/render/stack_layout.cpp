@@ -1,18 +1,13 @@
 #include "engine/render/stack_layout.h"
 
-#include <algorithm>
 #include <bit>
 #include <vector>
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/properties.h"
-#include "engine/scene/world.h"
 
 namespace engine {
 namespace {
-
-// Enabled stacks, for the layout pass; a handful at a time, so a plain list is enough.
-std::vector<StackLayout*> enabledStacks;
 
 bool Flows(const GameObject& child) {
   if (!child.ActiveSelf() || child.IsDestroyed()) return false;
@@ -20,49 +15,26 @@ bool Flows(const GameObject& child) {
   return !element || !element->IgnoreLayout();
 }
 
-void Mix(uint64_t& hash, uint64_t value) {
-  hash = (hash ^ value) * 1099511628211u;
-}
-
-int Depth(const GameObject& o) {
-  int depth = 0;
-  for (const GameObject* p = o.Parent(); p; p = p->Parent()) ++depth;
-  return depth;
-}
-
 }  // namespace
-
-StackLayout::~StackLayout() {
-  std::erase(enabledStacks, this);
-}
-
-void StackLayout::OnEnable() {
-  enabledStacks.push_back(this);
-  dirty_ = true;
-}
-
-void StackLayout::OnDisable() {
-  std::erase(enabledStacks, this);
-}
 
 void StackLayout::SetSpacing(float spacing) {
   spacing_ = spacing;
-  dirty_ = true;
+  MarkDirty();
 }
 
 void StackLayout::SetPadding(float top, float bottom) {
   top_ = top;
   bottom_ = bottom;
-  dirty_ = true;
+  MarkDirty();
 }
 
 void StackLayout::SetFitHeight(bool fit) {
   fitHeight_ = fit;
-  dirty_ = true;
+  MarkDirty();
 }
 
 uint64_t StackLayout::Signature() const {
-  uint64_t hash = 14695981039346656037u;
+  uint64_t hash = kSignatureSeed;
   for (auto& child : gameObject().Children())
     if (Flows(*child)) {
       Mix(hash, child->Id());
@@ -70,13 +42,6 @@ uint64_t StackLayout::Signature() const {
     }
   Mix(hash, std::bit_cast<uint32_t>(transform().Size().y));
   return hash;
-}
-
-void StackLayout::Refresh() {
-  if (!dirty_ && Signature() == signature_) return;
-  LayOut();
-  dirty_ = false;
-  signature_ = Signature();
 }
 
 void StackLayout::LayOut() {
@@ -120,22 +85,11 @@ void StackLayout::Configure(Properties& p) {
     bottom_ = padding->y;
   }
   fitHeight_ = p.Bool("fitHeight").value_or(fitHeight_);
-  dirty_ = true;
+  MarkDirty();
 }
 
 void LayoutElement::Configure(Properties& p) {
   ignoreLayout_ = p.Bool("ignoreLayout").value_or(ignoreLayout_);
-}
-
-void RefreshStackLayouts(World& world) {
-  // Inner stacks first, so a stack inside another has its height before the outer one reads it.
-  std::vector<StackLayout*> stacks;
-  for (StackLayout* stack : enabledStacks)
-    if (&stack->gameObject().world() == &world) stacks.push_back(stack);
-  std::stable_sort(stacks.begin(), stacks.end(), [](StackLayout* a, StackLayout* b) {
-    return Depth(a->gameObject()) > Depth(b->gameObject());
-  });
-  for (StackLayout* stack : stacks) stack->Refresh();
 }
 
 }  // namespace engine

@@ -1,12 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
-#include "engine/scene/component.h"
+#include "engine/render/layout_group.h"
 
 namespace engine {
-
-class World;
 
 // Stacks its shown children from the top down in their stored order, `spacing` apart, inside its
 // `padding` ([top, bottom]). Each child keeps its own height, width and horizontal place; only
@@ -17,37 +13,24 @@ class World;
 // A child carrying LayoutElement with `ignoreLayout` keeps the place its rect gives it (a window's
 // close button in its corner, a decoration behind the content).
 //
-// Like GridLayout it lays out again whenever its shown children or their heights change: every
-// frame, and in the layout pass after the frame's routines and tweens.
-class StackLayout : public Component {
+// It lays out again whenever its shown children or their heights change (see LayoutGroup).
+class StackLayout : public LayoutGroup {
  public:
-  ~StackLayout() override;
-
   float Spacing() const { return spacing_; }
   void SetSpacing(float spacing);
   void SetPadding(float top, float bottom);
   bool FitHeight() const { return fitHeight_; }
   void SetFitHeight(bool fit);
 
-  // Lays the children out now if anything changed since the last time; cheap otherwise.
-  void Refresh();
-
   void Configure(Properties& properties) override;
 
- protected:
-  void OnEnable() override;
-  void OnDisable() override;
-  void Update() override { Refresh(); }
-
  private:
-  void LayOut();
-  uint64_t Signature() const;
+  void LayOut() override;
+  uint64_t Signature() const override;
 
   float spacing_ = 0;
   float top_ = 0, bottom_ = 0;
   bool fitHeight_ = false;
-  bool dirty_ = true;
-  uint64_t signature_ = 0;
 };
 
 // Marks a child of a StackLayout that the stack leaves where its rect puts it.
@@ -60,8 +43,5 @@ class LayoutElement : public Component {
  private:
   bool ignoreLayout_ = false;
 };
-
-// Lays out the enabled stacks of `world` whose children changed; run by the layout pass.
-void RefreshStackLayouts(World& world);
 
 }  // namespace engine

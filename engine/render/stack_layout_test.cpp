@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/grid_layout.h"
+#include "engine/render/layout_group.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 
