@@ -29,8 +29,10 @@
 // copies of Prefabs/Tutorial/Step, each saying only how it differs.
 //
 // Writing a popup. A template assets/Prefabs/Popup/Popup_<Name>.json whose root carries its
-// controller and whose window is Prefabs/Parts/PopupWindow (one edit restyles every popup), the
-// name added to ui/popup_names.h, and a controller deriving PopupBase
+// controller and whose window is Prefabs/Parts/PopupWindow (one edit restyles every popup; a
+// title is Prefabs/Parts/PopupTitle, which brings the window's moonlit top with it, and a window
+// whose parts come and go stacks them with a StackLayout on its "Frame/components", so a hidden
+// part leaves no hole), the name added to ui/popup_names.h, and a controller deriving PopupBase
 // (ui/popup_base.h, with an example): handlers bound in the constructor with OnClick, the objects
 // its buttons touch looked up in OnActiveLayout, so that a template missing one fails as it
 // opens. Register it in its folder's Register...Components, and open it through the scene's host
