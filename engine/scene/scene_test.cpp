@@ -229,7 +229,8 @@ TEST_F(SceneTest, TemplateInstancesOverrideTheirComponentsPropertiesDownToNested
     {"template": "Prefabs/Row", "name": "Row1",
      "overrides": {"Recorder": {"tag": "first"}, "Label/Recorder": {"tag": "one"},
                    "Icon/Recorder": {"tag": "star"}, "Label/rect": {"size": [40, 20]},
-                   "Label/children": [{"name": "Note"}], "Icon/children": [{"name": "Badge"}]}},
+                   "Label/children": [{"name": "Note"}], "Icon/children": [{"name": "Badge"}],
+                   "Label/components": [{"type": "Button", "onClick": "OnClickPing"}]}},
     {"template": "Prefabs/Row", "name": "Row2", "overrides": {"Label/Recorder": {"tag": "two"}}},
     {"template": "Prefabs/Row", "name": "Row3"}]})");
   world_.LoadScene("List");
@@ -246,7 +247,10 @@ TEST_F(SceneTest, TemplateInstancesOverrideTheirComponentsPropertiesDownToNested
   EXPECT_EQ(world_.Find("Row1")->Find("Label")->transform().SizeDelta(), (Vec2{40, 20}));
   EXPECT_NE(world_.Find("Row1")->Find("Label/Note"), nullptr);
   EXPECT_NE(world_.Find("Row1")->Find("Icon/Badge"), nullptr) << "handed on to the inner template";
+  EXPECT_NE(world_.Find("Row1")->Find("Label")->GetComponent<Button>(), nullptr);
+  EXPECT_EQ(tag("Row1/Label"), "one") << "an added component comes after the template's own";
   EXPECT_EQ(world_.Find("Row2")->Find("Label/Note"), nullptr);
+  EXPECT_EQ(world_.Find("Row2")->Find("Label")->GetComponent<Button>(), nullptr);
   EXPECT_EQ(tag("Row2/Label"), "two");
   EXPECT_EQ(tag("Row2/Icon"), "icon");
   EXPECT_EQ(tag("Row3/Label"), "label") << "the template itself is unchanged";
@@ -262,6 +266,8 @@ TEST_F(SceneTest, TemplateInstancesOverrideTheirComponentsPropertiesDownToNested
        "object Bad: overrides: Lid/children: no object Lid in Prefabs/Row"},
       {R"({"Label/children": {"name": "Note"}})",
        "object Bad: overrides: Label/children should be a list of objects"},
+      {R"({"Label/components": {"type": "Button"}})",
+       "object Bad: overrides: Label/components should be a list of objects"},
       {R"({"Label/children": [{"name": "Note", "colour": 1}]})",
        "object Bad/Label/Note: unknown field 'colour'"},
       {R"({"Recorder": {"type": "Button"}})",
