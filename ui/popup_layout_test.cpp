@@ -93,6 +93,13 @@ TEST_F(PopupLayoutTest, EachPopupLaysItselfOutForWhatItShows) {
        "Popup_SelectItem",
        {"TitleText", "Viewport", "DescriptionPanel", "HintText", "ButtonOk"},
        true},
+      {"an item's detail: its box as tall as its words",
+       "ListItemScene",
+       [] { UserData::SetFlag(key::kOpenItem(1), true); },
+       {"Item1"},
+       "Popup_DetailItem",
+       {"TitleText", "Slot", "NameText", "DescriptionText"},
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,10 +1,17 @@
 #include "engine/render/stack_layout.h"
 
 #include <bit>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/render/graphic.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/properties.h"
+#include "engine/text/text_layout.h"
+#include "engine/text/text_renderer.h"
 
 namespace engine {
 namespace {
@@ -13,6 +20,24 @@ bool Flows(const GameObject& child) {
   if (!child.ActiveSelf() || child.IsDestroyed()) return false;
   const auto* element = child.GetComponent<LayoutElement>();
   return !element || !element->IgnoreLayout();
+}
+
+// The text a child fits its height to, or nothing.
+const Label* FittedText(const GameObject& child) {
+  const auto* element = child.GetComponent<LayoutElement>();
+  return element && element->FitText() ? child.GetComponent<Label>() : nullptr;
+}
+
+// A child's height in the stack: a fitted text's lines at its width (canvas units, so at a pixel
+// scale of 1), anything else its own.
+float FlowHeight(const GameObject& child) {
+  const Transform& t = child.transform();
+  const Label* label = FittedText(child);
+  if (!label) return t.Size().y;
+  if (label->Text().empty()) return 0;
+  const Vec2 size =
+      MeasureText(label->Text(), StyleForText(label->Text(), label->Style()), t.Size().x, 1);
+  return std::ceil(size.y);
 }
 
 }  // namespace
@@ -39,19 +64,26 @@ uint64_t StackLayout::Signature() const {
     if (Flows(*child)) {
       Mix(hash, child->Id());
       Mix(hash, std::bit_cast<uint32_t>(child->transform().Size().y));
+      Mix(hash, std::bit_cast<uint32_t>(child->transform().LocalScale().y));
+      if (const Label* label = FittedText(*child)) {
+        Mix(hash, std::hash<std::string>{}(label->Text()));
+        Mix(hash, std::bit_cast<uint32_t>(child->transform().Size().x));
+      }
     }
   Mix(hash, std::bit_cast<uint32_t>(transform().Size().y));
   return hash;
 }
 
 void StackLayout::LayOut() {
-  std::vector<Transform*> flowing;
+  std::vector<std::pair<Transform*, float>> flowing;
   float content = 0;
   for (auto& child : gameObject().Children())
     if (Flows(*child)) {
       if (!flowing.empty()) content += spacing_;
-      flowing.push_back(&child->transform());
-      content += child->transform().Size().y;
+      const float height = FlowHeight(*child);
+      flowing.emplace_back(&child->transform(), height);
+      // A scaled part takes the room it is seen to take.
+      content += height * std::abs(child->transform().LocalScale().y);
     }
 
   Transform& own = transform();
@@ -62,14 +94,14 @@ void StackLayout::LayOut() {
   }
 
   float top = top_;
-  for (Transform* t : flowing) {
-    const float height = t->Size().y;
+  for (auto [t, height] : flowing) {
+    const float seen = height * std::abs(t->LocalScale().y);
     // Anchored to the top edge, so the place holds however tall the stack becomes; the
     // horizontal anchors and place stay the child's own.
     t->SetAnchors({t->AnchorMin().x, 1}, {t->AnchorMax().x, 1});
     t->SetSizeDelta({t->SizeDelta().x, height});
-    t->SetAnchoredPosition({t->AnchoredPosition().x, -(top + (1 - t->Pivot().y) * height)});
-    top += height + spacing_;
+    t->SetAnchoredPosition({t->AnchoredPosition().x, -(top + (1 - t->Pivot().y) * seen)});
+    top += seen + spacing_;
   }
 }
 
@@ -90,6 +122,7 @@ void StackLayout::Configure(Properties& p) {
 
 void LayoutElement::Configure(Properties& p) {
   ignoreLayout_ = p.Bool("ignoreLayout").value_or(ignoreLayout_);
+  fitText_ = p.Bool("fitText").value_or(fitText_);
 }
 
 }  // namespace engine

@@ -5,13 +5,15 @@
 namespace engine {
 
 // Stacks its shown children from the top down in their stored order, `spacing` apart, inside its
-// `padding` ([top, bottom]). Each child keeps its own height, width and horizontal place; only
-// its vertical place is the stack's. A hidden child takes no space, so a part that a screen shows
-// only sometimes leaves no hole. With `fitHeight` the stack's own height follows what it shows: a
-// window closes up around its shown parts (a centred window shrinks about its centre).
+// `padding` ([top, bottom]). Each child keeps its own height (as its scale shows it), width and
+// horizontal place; only its vertical place is the stack's. A hidden child takes no space, so a
+// part that a screen shows only sometimes leaves no hole. With `fitHeight` the stack's own height
+// follows what it shows: a window closes up around its shown parts (a centred window shrinks about
+// its centre).
 //
 // A child carrying LayoutElement with `ignoreLayout` keeps the place its rect gives it (a window's
-// close button in its corner, a decoration behind the content).
+// close button in its corner, a decoration behind the content); one with `fitText` is a text
+// exactly as tall as its lines at its width, so a short description leaves no empty box under it.
 //
 // It lays out again whenever its shown children or their heights change (see LayoutGroup).
 class StackLayout : public LayoutGroup {
@@ -33,15 +35,18 @@ class StackLayout : public LayoutGroup {
   bool fitHeight_ = false;
 };
 
-// Marks a child of a StackLayout that the stack leaves where its rect puts it.
+// How a child of a StackLayout takes part in it.
 class LayoutElement : public Component {
  public:
   bool IgnoreLayout() const { return ignoreLayout_; }
   void SetIgnoreLayout(bool ignore) { ignoreLayout_ = ignore; }
+  bool FitText() const { return fitText_; }
+  void SetFitText(bool fit) { fitText_ = fit; }
   void Configure(Properties& properties) override;
 
  private:
   bool ignoreLayout_ = false;
+  bool fitText_ = false;
 };
 
 }  // namespace engine

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/graphic.h"
 #include "engine/render/layout_group.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "engine/text/font_library.h"
 
 namespace engine {
 namespace {
@@ -84,6 +86,26 @@ TEST_F(StackLayoutTest, APartShownLateInTheFrameIsPlacedBeforeItIsDrawn) {
   world_.Tick(1 / 60.0);
   EXPECT_FLOAT_EQ(Top(late), 100 + 70 + 10);
   EXPECT_FLOAT_EQ(window_->transform().Size().y, 100 + 70 + 150 + 10 + 40);
+}
+
+TEST_F(StackLayoutTest, AFittedTextIsAsTallAsItsLines) {
+  ASSERT_TRUE(FontLibrary::Default().Ok());
+  GameObject& text = AddPart(300);
+  Label* label = text.AddComponent<Label>();
+  text.AddComponent<LayoutElement>()->SetFitText(true);
+  GameObject& button = AddPart(100);
+  auto heightFor = [&](const char* words) {
+    label->SetText(words);
+    stack_->Refresh();
+    EXPECT_FLOAT_EQ(Top(button), 100 + text.transform().Size().y + 10) << words;
+    return text.transform().Size().y;
+  };
+  const float one = heightFor("ひとこと");
+  const float two = heightFor("ひとことでは言えない長さの説明が二行に分かれてならぶ");
+  EXPECT_GT(one, 0);
+  EXPECT_LT(one, 300) << "shorter than the box it was made with";
+  EXPECT_GT(two, one * 1.5f);
+  EXPECT_FLOAT_EQ(heightFor(""), 0);
 }
 
 }  // namespace
