@@ -1,5 +1,6 @@
 #include "engine/render/stack_layout.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <functional>
@@ -28,16 +29,20 @@ const Label* FittedText(const GameObject& child) {
   return element && element->FitText() ? child.GetComponent<Label>() : nullptr;
 }
 
-// A child's height in the stack: a fitted text's lines at its width (canvas units, so at a pixel
-// scale of 1), anything else its own.
+// A child's height in the stack: a fitted text's lines at its width, anything else its own. The
+// text is drawn at the window's pixel scale, where glyph widths round differently and a line
+// may break one word sooner: the box is as tall as the text needs at any of the usual scales, so
+// a last line is never cut off.
 float FlowHeight(const GameObject& child) {
   const Transform& t = child.transform();
   const Label* label = FittedText(child);
   if (!label) return t.Size().y;
   if (label->Text().empty()) return 0;
-  const Vec2 size =
-      MeasureText(label->Text(), StyleForText(label->Text(), label->Style()), t.Size().x, 1);
-  return std::ceil(size.y);
+  const TextStyle style = StyleForText(label->Text(), label->Style());
+  float height = 0;
+  for (float scale : {1.0f, 1.5f, 2.0f, 3.0f})
+    height = std::max(height, MeasureText(label->Text(), style, t.Size().x, scale).y);
+  return std::ceil(height);
 }
 
 }  // namespace
@@ -75,15 +80,23 @@ uint64_t StackLayout::Signature() const {
 }
 
 void StackLayout::LayOut() {
-  std::vector<std::pair<Transform*, float>> flowing;
+  struct Part {
+    Transform* t;
+    float height, above;  // its own height; the room between it and the part above
+  };
+  std::vector<Part> flowing;
   float content = 0;
   for (auto& child : gameObject().Children())
     if (Flows(*child)) {
-      if (!flowing.empty()) content += spacing_;
+      float above = 0;
+      if (!flowing.empty()) {
+        const auto* element = child->GetComponent<LayoutElement>();
+        above = spacing_ + (element ? element->SpaceBefore() : 0);
+      }
       const float height = FlowHeight(*child);
-      flowing.emplace_back(&child->transform(), height);
+      flowing.push_back({&child->transform(), height, above});
       // A scaled part takes the room it is seen to take.
-      content += height * std::abs(child->transform().LocalScale().y);
+      content += above + height * std::abs(child->transform().LocalScale().y);
     }
 
   Transform& own = transform();
@@ -94,14 +107,15 @@ void StackLayout::LayOut() {
   }
 
   float top = top_;
-  for (auto [t, height] : flowing) {
+  for (auto [t, height, above] : flowing) {
+    top += above;
     const float seen = height * std::abs(t->LocalScale().y);
     // Anchored to the top edge, so the place holds however tall the stack becomes; the
     // horizontal anchors and place stay the child's own.
     t->SetAnchors({t->AnchorMin().x, 1}, {t->AnchorMax().x, 1});
     t->SetSizeDelta({t->SizeDelta().x, height});
     t->SetAnchoredPosition({t->AnchoredPosition().x, -(top + (1 - t->Pivot().y) * seen)});
-    top += seen + spacing_;
+    top += seen;
   }
 }
 
@@ -123,6 +137,10 @@ void StackLayout::Configure(Properties& p) {
 void LayoutElement::Configure(Properties& p) {
   ignoreLayout_ = p.Bool("ignoreLayout").value_or(ignoreLayout_);
   fitText_ = p.Bool("fitText").value_or(fitText_);
+  if (auto space = p.Float("spaceBefore")) {
+    if (*space < 0) throw DataError("property 'spaceBefore' cannot be negative");
+    spaceBefore_ = *space;
+  }
 }
 
 }  // namespace engine

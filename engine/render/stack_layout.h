@@ -13,7 +13,8 @@ namespace engine {
 //
 // A child carrying LayoutElement with `ignoreLayout` keeps the place its rect gives it (a window's
 // close button in its corner, a decoration behind the content); one with `fitText` is a text
-// exactly as tall as its lines at its width, so a short description leaves no empty box under it.
+// exactly as tall as its lines at its width, so a short description leaves no empty box under it;
+// `spaceBefore` sets it further from the part above it (a button below its words).
 //
 // It lays out again whenever its shown children or their heights change (see LayoutGroup).
 class StackLayout : public LayoutGroup {
@@ -42,11 +43,14 @@ class LayoutElement : public Component {
   void SetIgnoreLayout(bool ignore) { ignoreLayout_ = ignore; }
   bool FitText() const { return fitText_; }
   void SetFitText(bool fit) { fitText_ = fit; }
+  float SpaceBefore() const { return spaceBefore_; }
+  void SetSpaceBefore(float space) { spaceBefore_ = space; }
   void Configure(Properties& properties) override;
 
  private:
   bool ignoreLayout_ = false;
   bool fitText_ = false;
+  float spaceBefore_ = 0;
 };
 
 }  // namespace engine

@@ -43,13 +43,15 @@ TEST_F(StackLayoutTest, HiddenPartsTakeNoSpaceAndTheWindowFitsWhatIsShown) {
   GameObject& row = AddPart(150);
   GameObject& food = AddPart(150);
   GameObject& button = AddPart(100, 30);
+  button.AddComponent<LayoutElement>()->SetSpaceBefore(16);
   struct Case {
     bool foodShown, rowShown;
     float height, buttonTop;
   } const cases[] = {
-      {true, true, 100 + 70 + 150 + 150 + 100 + 3 * 10 + 40, 100 + 70 + 150 + 150 + 3 * 10},
-      {false, true, 100 + 70 + 150 + 100 + 2 * 10 + 40, 100 + 70 + 150 + 2 * 10},
-      {false, false, 100 + 70 + 100 + 10 + 40, 100 + 70 + 10},
+      {true, true, 100 + 70 + 150 + 150 + 100 + 3 * 10 + 16 + 40,
+       100 + 70 + 150 + 150 + 3 * 10 + 16},
+      {false, true, 100 + 70 + 150 + 100 + 2 * 10 + 16 + 40, 100 + 70 + 150 + 2 * 10 + 16},
+      {false, false, 100 + 70 + 100 + 10 + 16 + 40, 100 + 70 + 10 + 16},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.height);
