@@ -39,8 +39,8 @@ void SelectItemController::SetUp() {
     SetText("TitleText", "行き先を選ぶ");
   else if (UserData::itemType == "option")
     SetText("TitleText", "持っていくアイテムを選ぶ");
-  // A row the tutorial ringed before this set-up has already said what the box shows.
-  if (descriptionTM->Text().empty()) ShowHint(std::nullopt);
+  // A row the tutorial ringed before this set-up keeps what it put in the box.
+  ShowHint(ringed_);
 }
 
 void SelectItemController::ChangeDescription(int _id) {
@@ -50,6 +50,7 @@ void SelectItemController::ChangeDescription(int _id) {
     descriptionTM->SetText(Items().GetItemData(_id).description);
   else
     descriptionTM->SetText("");
+  ringed_ = _id;
   ShowHint(_id);
   SelectButtonColor();
 }

@@ -33,6 +33,8 @@ class SelectItemController : public PickerPopup {
  private:
   // What the description box says while it has no description; `chosen` is the ringed row's id.
   void ShowHint(std::optional<int> chosen);
+
+  std::optional<int> ringed_;
 };
 
 class PopupListItemController : public PickerList {
