@@ -43,7 +43,13 @@ class Sprite {
   // they are decoded again.
   void ReleasePixels() const;
 
+#ifdef __EMSCRIPTEN__
+  // A page is downloaded before it plays: the browser's pictures are made at their canvas size
+  // (scripts/web/web-assets.py), a quarter of the pixels to fetch.
+  static constexpr float kPixelsPerUnit = 1;
+#else
   static constexpr float kPixelsPerUnit = 2;
+#endif
 
  private:
   std::string name_;

@@ -4,8 +4,9 @@
 #
 #   scripts/web/build-web.sh NATIVE_BUILD WEB_BUILD
 #
-# The pictures, sounds and clip are the ones a native build renders (its assets target), so they
-# are the same bytes on both; the libraries come from scripts/web/build-deps.sh's cache.
+# The data files, sounds and clip are the ones a native build makes (its assets target); the
+# pictures and the music are the browser's own, made from the same sources; the libraries come
+# from scripts/web/build-deps.sh's cache.
 set -euo pipefail
 
 native=${1:-build}
@@ -25,19 +26,30 @@ if [ ! -f "$native/build.ninja" ]; then
 fi
 cmake --build "$native" -j "$jobs" --target assets mirumoa_clips icons >/dev/null
 
-# What the page packs: the native build's assets and the faces, cut to the game's characters.
-# Only the files that build makes now: a build folder keeps what older versions of it made (the
-# pictures of an earlier format), which the page would carry for nothing.
+# What the page packs: the native build's assets, with the browser's own smaller pictures and
+# music in place of the desktop's (scripts/web/web-assets.py), and the faces, cut to the game's
+# characters. Only the files that build makes now: a build folder keeps what older versions of it
+# made (the pictures of an earlier format), which the page would carry for nothing.
 mkdir -p "$web"
 staging=$web/assets
 rm -rf "$staging"
 native_abs=$(cd "$native" && pwd)
-(cd "$native_abs" && ninja -t targets all | cut -d: -f1 | grep '^assets/' | sort -u) |
-  while read -r file; do
-    [ -f "$native_abs/$file" ] || continue
-    mkdir -p "$web/$(dirname "$file")"
-    ln "$native_abs/$file" "$web/$file" 2>/dev/null || cp "$native_abs/$file" "$web/$file"
-  done
+mapfile -t native_files < <(cd "$native_abs" && ninja -t targets all | cut -d: -f1 |
+  grep '^assets/' | sort -u | while read -r file; do [ -f "$file" ] && echo "$file"; done)
+replaced=$(JOBS=$jobs python3 "$root/scripts/web/web-assets.py" "$native_abs" "$web/web-assets" \
+  "${native_files[@]}")
+link() {
+  mkdir -p "$(dirname "$2")"
+  ln "$1" "$2" 2>/dev/null || cp "$1" "$2"
+}
+declare -A is_replaced
+while read -r file; do [ -n "$file" ] && is_replaced[$file]=1; done <<<"$replaced"
+for file in "${native_files[@]}"; do
+  [ -n "${is_replaced[$file]:-}" ] || link "$native_abs/$file" "$web/$file"
+done
+(cd "$web/web-assets" && find assets -type f) | while read -r file; do
+  link "$web/web-assets/$file" "$web/$file"
+done
 python3 "$root/scripts/web/subset-fonts.py" "$staging/WebFonts" "$root"
 # The module is packed again when what it packs changed (the link depends on this list).
 listing=$(cd "$staging" && find . -type f -printf '%P %s %T@\n' | sort)
