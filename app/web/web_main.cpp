@@ -4,6 +4,7 @@
 // index.html) has already mounted the save folder from IndexedDB and taken the save's lock.
 #include <emscripten.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -149,6 +150,9 @@ int main() {
   device.audio = p.audio ? p.audio.get() : &p.silentAudio;
 
   mirumoa::RegisterGameComponents();
+  // The page's canvas is its display. Named, so that the desktop's check for a desktop session
+  // (DISPLAY or WAYLAND_DISPLAY) lets the window open.
+  if (!p.drive) setenv("SDL_VIDEODRIVER", "emscripten", 0);
   engine::Application::Options window{.headless = p.drive, .backButtons = mirumoa::BackButtons()};
   if (!p.drive) {
     // The window opens at the page's size: the canvas fills the page from the first frame.
