@@ -74,6 +74,7 @@ void MenuManager::OnClickButtonPush() {
   Sound::PlaySE("tap", 1);
   UserData::SetFlag(key::kIsPush, !UserData::GetFlag(key::kIsPush));
   PushImageChange();
+  if (!UserData::GetFlag(key::kIsPush)) LocalPushNotificationController::RequestPermission();
 }
 
 void MenuManager::PushImageChange() {

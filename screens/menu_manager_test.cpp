@@ -44,10 +44,12 @@ TEST_F(MenuTest, TheSwitchesShowTheSaveAndEachPressIsSavedAndActsAtOnce) {
   expect({true, false}, "reminders off");
   EXPECT_EQ(devices_.store.GetInt("IsPush"), 1);
   EXPECT_TRUE(devices_.notifications.Scheduled().empty()) << "switching off withdraws them";
+  EXPECT_EQ(devices_.notifications.PermissionRequests(), 0) << "nothing to ask when turned off";
   Menu().OnClickButtonPush();
   expect({true, true}, "reminders on again");
   EXPECT_FALSE(UserData::GetFlag(key::kIsPush));
   EXPECT_TRUE(devices_.notifications.Scheduled().empty()) << "nothing until the next pause";
+  EXPECT_EQ(devices_.notifications.PermissionRequests(), 1) << "turned on: the device asks";
   EXPECT_EQ(Taps(), 4);
 }
 

@@ -52,6 +52,10 @@ void LocalPushNotificationController::AllClear() {
   if (auto* n = engine::Device().notifications) n->CancelAll();
 }
 
+void LocalPushNotificationController::RequestPermission() {
+  if (auto* n = engine::Device().notifications) n->RequestPermission();
+}
+
 int LocalPushNotificationController::GrowSecondsLeft(int place) {
   if (UserData::GetFlag(key::kUseCoinGrow(place))) return 0;
   double length = UserData::GetInt(key::kGrowSeconds(place));

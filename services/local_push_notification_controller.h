@@ -15,6 +15,8 @@ class LocalPushNotificationController {
   static void AddSchedule(const std::string& title, const std::string& message, int badgeCount,
                           int elapsedTime, const std::string& cannelId);
   static void AllClear();
+  // The player turned reminders on (see engine::NotificationService::RequestPermission).
+  static void RequestPermission();
 
   // The app is going to the background: the reminders replace any earlier ones, one for the
   // cat's return (badge 1) and one for each growing place (badges 2 and 3). Nothing is scheduled

@@ -10,6 +10,7 @@ Module.mirumoaPage = (function () {
     // The device's language, for tests that must not depend on the browser's (e.g. "Japanese").
     lang: params.get('lang'),
     saving: false,
+    saveAgain: false,
     saveFailed: false,
     timers: [],
     shown: [],
@@ -30,9 +31,18 @@ Module.mirumoaPage = (function () {
   // The save folder back into IndexedDB. The module starts no frame while this runs, so each
   // frame's transaction is kept before the next one begins.
   page.keepSave = function () {
+    // A change while the last one is on its way (a tab hidden mid-frame) follows it.
+    if (page.saving) {
+      page.saveAgain = true;
+      return;
+    }
     page.saving = true;
     FS.syncfs(false, function (error) {
       page.saving = false;
+      if (page.saveAgain) {
+        page.saveAgain = false;
+        page.keepSave();
+      }
       if (error && !page.saveFailed) {
         page.saveFailed = true;
         page.showProblem('この端末に進み具合を保存できません。ページを閉じると進み具合は失われます。\n' +
@@ -49,6 +59,17 @@ Module.mirumoaPage = (function () {
       page.shown.push(new Notification(title, { body: text, icon: 'icon-192.png', lang: 'ja' }));
     };
     page.timers.push(setTimeout(show, Math.min(delayMs, 0x7fffffff)));
+  };
+  // Browsers ask only from a player's action: this runs in the frame of the tap on the menu's
+  // switch, while the tap still counts as one.
+  page.askPermission = function () {
+    if (!('Notification' in window) || Notification.permission !== 'default') return;
+    try {
+      const asked = Notification.requestPermission();
+      if (asked && asked.catch) asked.catch(function () {});
+    } catch (error) {
+      console.warn('notifications: ' + error);
+    }
   };
   page.cancelReminders = function () {
     page.timers.forEach(clearTimeout);

@@ -2,7 +2,9 @@
 // opened with ?drive, the driver's fakes) into the engine, as app/main.cpp does on a desktop, and
 // hands the frame loop to the browser's animation frames. The page around it (app/web/pre.js,
 // index.html) has already mounted the save folder from IndexedDB and taken the save's lock.
+#include <SDL.h>
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <cstdlib>
 #include <iostream>
@@ -79,6 +81,29 @@ void Frame() {
   if (engine::web::SaveInFlight()) return;
   page->app->Pump();
   engine::web::KeepSave();
+}
+
+int DropVisibilityEvents(void*, SDL_Event* event) {
+  return event->type == SDL_WINDOWEVENT && (event->window.event == SDL_WINDOWEVENT_HIDDEN ||
+                                            event->window.event == SDL_WINDOWEVENT_SHOWN)
+             ? 0
+             : 1;
+}
+
+// A hidden tab gets no animation frames, so its pause cannot wait for the next frame's events:
+// the moment the tab is hidden the reminders are scheduled, the sound paused and the save kept,
+// as a phone's app does when it goes to the background; shown again, it resumes.
+EM_BOOL VisibilityChanged(int, const EmscriptenVisibilityChangeEvent* change, void*) {
+  const bool hidden = change->hidden != 0;
+  engine::AppEvents::SetPaused(hidden);
+  // SDL noted the same change as a window event, read at the next frame, when the tab is back:
+  // it would pause and resume the game once more.
+  SDL_FilterEvents(DropVisibilityEvents, nullptr);
+  if (hidden) {
+    if (engine::PreferenceStore* store = engine::Device().preferences) store->Flush();
+    engine::web::KeepSave();
+  }
+  return EM_FALSE;
 }
 
 void RegisterDriverCommands(Page& p) {
@@ -183,6 +208,7 @@ int main() {
     engine::web::DriverReady();
     return 0;
   }
+  emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, VisibilityChanged);
   engine::web::KeepSave();
   // 0 frames a second: the browser's animation frames, which stop in a hidden tab.
   emscripten_set_main_loop(Frame, 0, false);

@@ -40,6 +40,11 @@ void RecordingNotificationService::CancelAll() {
   Log("notifications cancelled");
 }
 
+void RecordingNotificationService::RequestPermission() {
+  ++permissionRequests_;
+  Log("notifications: permission asked");
+}
+
 DesktopNotificationService::DesktopNotificationService(const Clock& clock,
                                                        std::unique_ptr<NotificationSender> sender,
                                                        Icons icons, ReminderHandOver* handOver)

@@ -37,6 +37,9 @@ class NotificationService {
   virtual void CancelAll() = 0;
   // Everything scheduled and not withdrawn, shown or not, in the order it was scheduled.
   virtual std::vector<ScheduledNotification> Scheduled() const = 0;
+  // The player turned reminders on: a device that shows none until the player allows them (a
+  // browser) asks now, while the tap that turned them on still counts as the player's.
+  virtual void RequestPermission() {}
 };
 
 // Keeps the schedule and shows nothing, writing each call to the log: headless runs and tests.
@@ -49,10 +52,13 @@ class RecordingNotificationService : public NotificationService {
                 int badge, double delaySeconds) override;
   void CancelAll() override;
   std::vector<ScheduledNotification> Scheduled() const override { return scheduled_; }
+  void RequestPermission() override;
+  int PermissionRequests() const { return permissionRequests_; }
 
  private:
   const Clock& clock_;
   std::vector<ScheduledNotification> scheduled_;
+  int permissionRequests_ = 0;
 };
 
 // What a desktop notification shows. Pictures are file paths; empty ones are left out.

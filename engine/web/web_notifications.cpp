@@ -19,4 +19,9 @@ void WebNotificationService::CancelAll() {
   EM_ASM({ Module.mirumoaPage.cancelReminders(); });
 }
 
+void WebNotificationService::RequestPermission() {
+  RecordingNotificationService::RequestPermission();
+  EM_ASM({ Module.mirumoaPage.askPermission(); });
+}
+
 }  // namespace engine
