@@ -84,13 +84,18 @@ package: build
 # Debian's sources into ~/.cache/mirumoa-web, then the game into $(WEB_BUILD).
 WEB_BUILD ?= build-web
 PORT ?= 8080
-.PHONY: web serve-web test-web
+.PHONY: web serve-web test-web bench-web
 
 web: deps
 	@JOBS=$(JOBS) bash scripts/web/build-web.sh $(BUILD) $(WEB_BUILD)
 
 serve-web:
 	python3 scripts/web/serve.py $(WEB_BUILD) $(PORT)
+
+# The browser build's download, start and frame costs beside their yardsticks (benchmarks/README.md).
+bench-web: web build
+	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) --target minimal_sdl_page >/dev/null
+	/usr/bin/python3 benchmarks/web_bench.py --web $(WEB_BUILD) --native $(BUILD)
 
 test-web: web
 	/usr/bin/python3 tests/web/run_driver_scripts.py --web $(WEB_BUILD)

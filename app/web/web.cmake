@@ -101,3 +101,15 @@ set_property(TARGET mirumoa APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/app
 # an old script is never served with a new module.
 configure_file(${CMAKE_SOURCE_DIR}/app/web/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
 configure_file(${CMAKE_SOURCE_DIR}/app/web/manifest.webmanifest ${CMAKE_BINARY_DIR}/manifest.webmanifest COPYONLY)
+
+# The yardstick of the page's start (benchmarks/web_bench.py, `make bench-web`): one frame of
+# SDL, built with the same toolchain, libraries and options.
+add_executable(minimal_sdl_page EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/benchmarks/web/minimal_sdl_page.cpp)
+set_target_properties(minimal_sdl_page PROPERTIES SUFFIX ".js"
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+target_include_directories(minimal_sdl_page SYSTEM PRIVATE ${MIRUMOA_WEB_DEPS}/include/SDL2)
+target_compile_options(minimal_sdl_page PRIVATE ${web_compile_options})
+target_link_options(minimal_sdl_page PRIVATE -fexceptions -mtail-call "SHELL:-s MIN_WEBGL_VERSION=2"
+  "SHELL:--js-library ${CMAKE_SOURCE_DIR}/app/web/library.js")
+target_link_libraries(minimal_sdl_page PRIVATE ${MIRUMOA_WEB_DEPS}/lib/libSDL2.a)
+configure_file(${CMAKE_SOURCE_DIR}/benchmarks/web/minimal.html ${CMAKE_BINARY_DIR}/bench/index.html COPYONLY)

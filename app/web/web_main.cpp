@@ -21,6 +21,7 @@
 #include "engine/app/application.h"
 #include "engine/app/window_state.h"
 #include "engine/audio/audio_commands.h"
+#include "engine/audio/late_audio_device.h"
 #include "engine/audio/null_audio_device.h"
 #include "engine/audio/sdl_audio_device.h"
 #include "engine/device/analytics.h"
@@ -57,7 +58,7 @@ struct Page {
   engine::LogAnalytics analytics;
   std::unique_ptr<engine::NotificationService> notifications;
   engine::NullAudioDevice silentAudio;
-  std::unique_ptr<engine::AudioDevice> audio;
+  std::unique_ptr<engine::LateAudioDevice> audio;
   std::unique_ptr<engine::Application> app;
   std::unique_ptr<engine::Driver> driver;
   std::string reply;  // the driver's last answer, read by the page
@@ -168,11 +169,17 @@ int main() {
   if (device.language == "Unknown" && !lang.empty()) device.language = lang;
 
   if (!p.drive) {
-    std::string audioError;
-    p.audio = engine::SdlAudioDevice::Open(audioError);
-    if (!p.audio) engine::LogWarning("no sound: " + audioError);
+    // Opened once the title is shown, as on the desktop: the mixer's start would hold back the
+    // first frame (see late_audio_device.h).
+    p.audio =
+        std::make_unique<engine::LateAudioDevice>([]() -> std::unique_ptr<engine::AudioDevice> {
+          std::string audioError;
+          std::unique_ptr<engine::AudioDevice> opened = engine::SdlAudioDevice::Open(audioError);
+          if (!opened) engine::LogWarning("no sound: " + audioError);
+          return opened;
+        });
   }
-  device.audio = p.audio ? p.audio.get() : &p.silentAudio;
+  device.audio = p.audio ? static_cast<engine::AudioDevice*>(p.audio.get()) : &p.silentAudio;
 
   mirumoa::RegisterGameComponents();
   // The page's canvas is its display. Named, so that the desktop's check for a desktop session
@@ -185,6 +192,10 @@ int main() {
     const engine::web::PageSize size = engine::web::CanvasSize();
     engine::SaveWindowState(place, {0, 0, size.width, size.height, false});
     window.windowStateFile = place;
+    window.afterFirstPresent = [] {
+      engine::web::FirstFrameShown();
+      page->audio->Open();
+    };
   }
   p.app = std::make_unique<engine::Application>(
       window, engine::GameHooks{.start = mirumoa::StartGame, .forget = [] {

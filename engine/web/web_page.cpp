@@ -83,6 +83,13 @@ PageSize CanvasSize() {
   return {std::max(1, static_cast<int>(width)), std::max(1, static_cast<int>(height))};
 }
 
+void FirstFrameShown() {
+  EM_ASM({
+    Module.mirumoaPage.firstFrameAt = performance.now();
+    window.dispatchEvent(new Event('mirumoa-first-frame'));
+  });
+}
+
 void DriverReady() {
   EM_ASM({ Module.mirumoaPage.driverReady(); });
 }

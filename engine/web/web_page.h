@@ -30,6 +30,11 @@ struct PageSize {
 };
 PageSize CanvasSize();
 
+// Tells the page the first frame with something in it was shown: the page then registers its
+// service worker, whose copy of the files must not compete with the game's own download, and
+// benchmarks read the time (Module.mirumoaPage.firstFrameAt, milliseconds from the navigation).
+void FirstFrameShown();
+
 // Tells the page the driver answers now (window.mirumoa.drive resolves its waiting calls).
 void DriverReady();
 

@@ -24,7 +24,7 @@ say "assets, from the native build in $native"
 if [ ! -f "$native/build.ninja" ]; then
   cmake -S "$root" -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIRUMOA_WERROR=ON >/dev/null
 fi
-cmake --build "$native" -j "$jobs" --target assets mirumoa_clips icons >/dev/null
+cmake --build "$native" -j "$jobs" --target assets mirumoa_clips icons mirumoa_pack_pictures >/dev/null
 
 # What the page packs: the native build's assets, with the browser's own smaller pictures and
 # music in place of the desktop's (scripts/web/web-assets.py), and the faces, cut to the game's

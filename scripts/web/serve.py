@@ -4,7 +4,8 @@
     serve.py WEB_BUILD [PORT]      (PORT 8080 unless given; 0 picks a free one, printed)
 
 Files are sent compressed when the browser accepts it, as a hosting service does, and always
-revalidated, so a rebuilt page is seen at the next reload.
+revalidated, so a rebuilt page is seen at the next reload (and an unchanged one is not sent
+again).
 """
 import functools
 import gzip
@@ -33,6 +34,14 @@ class Handler(http.server.SimpleHTTPRequestHandler):
                 or not os.path.isfile(path)):
             return super().send_head()
         stamp = os.stat(path).st_mtime_ns
+        # Asked again with the date of the copy the browser has (the service worker's install
+        # right after the page's own download): unchanged, nothing is sent twice.
+        modified = self.date_time_string(os.stat(path).st_mtime)
+        if self.headers.get("If-Modified-Since") == modified:
+            self.send_response(304)
+            self.send_header("Last-Modified", modified)
+            self.end_headers()
+            return None
         cached = self._cache.get(path)
         if not cached or cached[0] != stamp:
             with open(path, "rb") as f:
@@ -43,6 +52,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         self.send_header("Content-Type", self.guess_type(path))
         self.send_header("Content-Encoding", "gzip")
         self.send_header("Content-Length", str(len(body)))
+        self.send_header("Last-Modified", modified)
         self.end_headers()
         return io.BytesIO(body)
 

@@ -9,7 +9,9 @@ draws them at one pixel a canvas unit), lossy with their transparency kept, or l
 that is no larger; the music at a lower Ogg Vorbis quality. They are made from the sources, the
 SVG pictures and the synthesized music, so they do not depend on how the desktop's copies are
 encoded or which sizes it keeps; a picture without an SVG (the plants' small copies) is made from
-the native file, its canvas-size copy when there is one. Every other file is left to the caller.
+the native file, its canvas-size copy when there is one. The pictures the native build packs (the
+title's first frame) are packed here too, at the canvas size: they unpack at memory speed, which
+the first frame waits for, and cost the download little. Every other file is left to the caller.
 
 OUT_FOLDER keeps what it made; a file is made again only when its source or its options changed.
 It prints the native files it replaced, one a line, and what it made goes to OUT_FOLDER/assets.
@@ -44,6 +46,14 @@ def run(command):
     done = subprocess.run(command, capture_output=True, text=True)
     if done.returncode != 0:
         raise RuntimeError(f"{' '.join(map(str, command))}: {done.stderr.strip()}")
+
+
+def make_packed(source: pathlib.Path, packer: pathlib.Path, out: pathlib.Path):
+    with tempfile.TemporaryDirectory() as tmp:
+        png = pathlib.Path(tmp) / "picture.png"
+        run(["rsvg-convert", "-z", "1", "-o", png, source])
+        out.parent.mkdir(parents=True, exist_ok=True)
+        run([packer, png, out])
 
 
 def make_picture(source: pathlib.Path, half: bool, out: pathlib.Path):
@@ -104,6 +114,10 @@ def plan(native: pathlib.Path, files):
             jobs[rel] = ("music", native / name, synth, [name])
     for stem, names in by_stem.items():
         svg = SVG / f"{stem}.svg"
+        if svg.is_file() and any(n.endswith(".pixels") for n in names):
+            jobs[f"{stem}.pixels"] = ("packed", svg, native / "tools/pictures/mirumoa_pack_pictures",
+                                      names)
+            continue
         if svg.is_file():
             jobs[f"{stem}.webp"] = ("picture", svg, False, names)
             continue
@@ -133,7 +147,8 @@ def main() -> int:
     jobs = plan(native, files)
     todo = {}
     for rel, (kind, source, extra, _) in jobs.items():
-        options = LOSSY + LOSSLESS + [str(LOSSLESS_MARGIN)] if kind == "picture" else MUSIC
+        options = {"picture": LOSSY + LOSSLESS + [str(LOSSLESS_MARGIN)], "packed": [],
+                   "music": MUSIC}[kind]
         if kind == "music" and extra.is_file():
             source = extra
         stat = source.stat()
@@ -148,6 +163,8 @@ def main() -> int:
             kind, source, extra, _ = jobs[rel]
             if kind == "picture":
                 futures[pool.submit(make_picture, source, extra, made / rel)] = rel
+            elif kind == "packed":
+                futures[pool.submit(make_packed, source, extra, made / rel)] = rel
             else:
                 futures[pool.submit(make_music, source, extra, made / rel)] = rel
         failed = []
