@@ -77,14 +77,21 @@ def make_picture(source: pathlib.Path, half: bool, out: pathlib.Path):
 
 
 def picture_size(file: pathlib.Path):
-    data = file.read_bytes()[:32]
+    """A PNG's or WebP's size in pixels, from its header."""
+    data = file.read_bytes()[:30]
     if data[:8] == b"\x89PNG\r\n\x1a\n":
         return int.from_bytes(data[16:20], "big"), int.from_bytes(data[20:24], "big")
-    done = subprocess.run(["webpinfo", "-quiet", "-summary", file], capture_output=True, text=True)
-    for line in done.stdout.splitlines():
-        if line.strip().startswith("Canvas size"):
-            w, h = line.split(":", 1)[1].split("x")
-            return int(w), int(h)
+    if data[:4] == b"RIFF" and data[8:12] == b"WEBP":
+        chunk = data[12:16]
+        if chunk == b"VP8X":
+            return (int.from_bytes(data[24:27], "little") + 1,
+                    int.from_bytes(data[27:30], "little") + 1)
+        if chunk == b"VP8L":
+            bits = int.from_bytes(data[21:25], "little")
+            return (bits & 0x3FFF) + 1, ((bits >> 14) & 0x3FFF) + 1
+        if chunk == b"VP8 ":
+            return (int.from_bytes(data[26:28], "little") & 0x3FFF,
+                    int.from_bytes(data[28:30], "little") & 0x3FFF)
     raise RuntimeError(f"{file}: neither PNG nor WebP")
 
 
