@@ -33,12 +33,18 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         if (ext not in COMPRESSED or "gzip" not in self.headers.get("Accept-Encoding", "")
                 or not os.path.isfile(path)):
             return super().send_head()
-        stamp = os.stat(path).st_mtime_ns
-        # Asked again with the date of the copy the browser has (the service worker's install
-        # right after the page's own download): unchanged, nothing is sent twice.
-        modified = self.date_time_string(os.stat(path).st_mtime)
-        if self.headers.get("If-Modified-Since") == modified:
+        info = os.stat(path)
+        stamp = info.st_mtime_ns
+        # Asked again by the copy the browser has (the service worker's install right after the
+        # page's own download): unchanged, nothing is sent twice. The tag is exact, where the
+        # date would miss a file rebuilt within the same second; a browser sends one or both.
+        tag = f'"{stamp:x}-{info.st_size:x}"'
+        modified = self.date_time_string(info.st_mtime)
+        asked_tag = self.headers.get("If-None-Match")
+        if (asked_tag == tag if asked_tag is not None
+                else self.headers.get("If-Modified-Since") == modified):
             self.send_response(304)
+            self.send_header("ETag", tag)
             self.send_header("Last-Modified", modified)
             self.end_headers()
             return None
@@ -52,6 +58,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         self.send_header("Content-Type", self.guess_type(path))
         self.send_header("Content-Encoding", "gzip")
         self.send_header("Content-Length", str(len(body)))
+        self.send_header("ETag", tag)
         self.send_header("Last-Modified", modified)
         self.end_headers()
         return io.BytesIO(body)
