@@ -23,11 +23,10 @@ import time
 ROOT = pathlib.Path(__file__).resolve().parents[1]
 sys.path.insert(0, str(ROOT / "tests" / "web"))
 from browser import Browser, Server  # noqa: E402
-import importlib.util  # noqa: E402
+import runpy  # noqa: E402
 
-_spec = importlib.util.spec_from_file_location("stamp_worker", ROOT / "scripts/web/stamp-worker.py")
-stamp_worker = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(stamp_worker)
+# The files a first visit fetches: those the service worker keeps.
+PAGE_FILES = runpy.run_path(str(ROOT / "scripts" / "web" / "stamp-worker.py"))["FILES"]
 
 # The screens measured, reached the same way natively and in the browser.
 SCREENS = {
@@ -41,7 +40,7 @@ DRAWS = 60
 
 def download(web: pathlib.Path):
     rows = []
-    for name in stamp_worker.FILES + ["sw.js"]:
+    for name in PAGE_FILES + ["sw.js"]:
         data = (web / name).read_bytes()
         rows.append((name, len(data), len(gzip.compress(data, 6))))
     return rows
