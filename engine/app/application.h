@@ -118,6 +118,9 @@ class Application {
   InputSystem& input() { return *input_; }
 
  private:
+  void OpenWindowRenderer();
+  // Shows what the last draw changed on the window's surface.
+  void ShowChanged();
   void BuildWorld();
   void HandleEvent(const SDL_Event& event, bool& running);
   SDL_Rect Viewport() const;
@@ -144,8 +147,10 @@ class Application {
   WindowState windowed_;  // the window's last place when neither fullscreen nor maximized
   BackKey backKey_;
   bool mouseDown_ = false;
-  bool pointerEvent_ = false;  // since the last tick
-  bool presented_ = false;     // the window has shown a frame
+  bool pointerEvent_ = false;   // since the last tick
+  bool presented_ = false;      // the window has shown a frame
+  bool windowSurface_ = false;  // drawn in software on the window's own surface
+  bool showWhole_ = false;      // the window must be shown whole at its next present
   bool running_ = true;
   Uint64 due_ = 0;  // the next tick, in SDL's performance counter
   Vec2 mouse_;
