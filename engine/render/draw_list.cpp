@@ -89,8 +89,7 @@ void Replay(SDL_Renderer* renderer, const DrawCommand& c, const SDL_Rect& area,
   SDL_Rect clip = area;
   if (c.clip && !SDL_IntersectRect(&clip, &*c.clip, &clip)) return;
   if (!SDL_HasIntersection(&clip, &c.bounds)) return;
-  if (c.kind == DrawCommand::Kind::kFill && softwareTarget && c.color.a < 255 &&
-      c.blend == SDL_BLENDMODE_BLEND) {
+  if (c.kind == DrawCommand::Kind::kFill && softwareTarget && c.blend == SDL_BLENDMODE_BLEND) {
     SDL_Rect pixels;
     if (FillPixels(c.destination, {softwareTarget->w, softwareTarget->h}, c.clip, pixels) &&
         SDL_IntersectRect(&pixels, &area, &pixels)) {
@@ -134,11 +133,8 @@ void Replay(SDL_Renderer* renderer, const DrawCommand& c, const SDL_Rect& area,
 }
 
 bool Hides(const DrawCommand& c, const SDL_Rect& area) {
-  const bool opaque = c.kind == DrawCommand::Kind::kCopy
-                          ? c.blend == SDL_BLENDMODE_NONE
-                          : c.kind == DrawCommand::Kind::kFill &&
-                                (c.blend == SDL_BLENDMODE_NONE || c.color.a == 255);
-  if (!opaque || area.w <= 0 || area.h <= 0) return false;
+  if (c.kind == DrawCommand::Kind::kGeometry || c.blend != SDL_BLENDMODE_NONE) return false;
+  if (area.w <= 0 || area.h <= 0) return false;
   // Only the pixels a whole pixel inside the rectangle's edges, however a rasteriser rounds them.
   const SDL_FRect& d = c.destination;
   const int left = int(std::ceil(d.x)) + 1, top = int(std::ceil(d.y)) + 1;

@@ -42,8 +42,8 @@ struct DrawCommand {
 void SetBounds(DrawCommand& command);
 
 // Issues the command on `renderer`, within `area` as well as its own clip. With a
-// `softwareTarget` (the surface a software renderer draws on), translucent fills are blended
-// into it directly, as the frame drawn whole blends them.
+// `softwareTarget` (the surface a software renderer draws on), blended fills are blended into
+// it directly (BlendFill), as the frame drawn whole blends them.
 void Replay(SDL_Renderer* renderer, const DrawCommand& command, const SDL_Rect& area,
             SDL_Surface* softwareTarget = nullptr);
 
@@ -52,8 +52,8 @@ void Replay(SDL_Renderer* renderer, const DrawCommand& command, const SDL_Rect& 
 void Redraw(SDL_Renderer* renderer, const std::vector<DrawCommand>& commands,
             const std::vector<SDL_Rect>& areas, SDL_Surface* softwareTarget = nullptr);
 
-// Whether the command sets every pixel of `area` whatever was under it (an opaque copy or fill
-// that covers it, within its clip).
+// Whether the command sets every pixel of `area` whatever was under it: a copy or fill that is
+// not blended and covers it, within its clip.
 bool Hides(const DrawCommand& command, const SDL_Rect& area);
 
 // The whole pixels a translucent fill of `destination` blends on a software target of `size`,

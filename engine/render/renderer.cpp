@@ -305,7 +305,9 @@ void Renderer::DrawQuad(SDL_Texture* texture, SDL_Rect source, const Affine& m, 
         fill.kind = DrawCommand::Kind::kFill;
         fill.destination = dst;
         fill.color = {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
-        fill.blend = SDL_BLENDMODE_BLEND;
+        // Blended as the frame drawn whole blends it: a translucent fill into a software
+        // target directly, an opaque one by the renderer, whose blend at full strength is a copy.
+        fill.blend = color.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
         Record(fill);
         return;
       }
