@@ -50,6 +50,7 @@ def key(name, scene, how_to=False):
 
 
 TO_GARDEN = [tap("ButtonStart", 380, 1180, "GameScene")]
+TO_LIST = TO_GARDEN + [tap("ButtonListPlant", 220, 1180, "ListPlantScene")]
 TO_HOW_TO = TO_GARDEN + [tap("ButtonMenu", 340, 1180, "MenuScene"),
                          tap("ButtonHowTo", 220, 540, "MenuScene", how_to=True)]
 # Every screen once: the garden, the plant list, the menu, the picture book, the how-to page and
@@ -207,6 +208,16 @@ class Running:
                 subprocess.run(["xdotool", "mousemove", "--window", window, "360", "40", "key",
                                 step.action.split()[1]], env=env, check=True)
             time.sleep(SETTLE_SECONDS)
+
+    def drag(self, display, x, y_from, y_to, steps=30):
+        """A finger (the mouse's button) pressed at (x, y_from), drawn to y_to over `steps` frames
+        of 1/60 s, and lifted."""
+        window = self.window(display)
+        command = ["xdotool", "mousemove", "--window", window, str(x), str(y_from), "mousedown", "1"]
+        for i in range(1, steps + 1):
+            y = y_from + (y_to - y_from) * i // steps
+            command += ["sleep", "0.016", "mousemove", "--window", window, str(x), str(y)]
+        subprocess.run(command + ["mouseup", "1"], env=dict(os.environ, DISPLAY=display), check=True)
 
     def peak_memory_mb(self):
         """The most resident memory the program has held so far."""

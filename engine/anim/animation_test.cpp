@@ -322,7 +322,7 @@ TEST_F(SkeletonComponentTest, TurningTheObjectAboutYMirrorsTheWholeSkeleton) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
   {
-    Renderer renderer(sdl);
+    Renderer renderer(sdl, Renderer::Frames::kWhole);
     GameObject& canvas = world_.CreateObject("Canvas");
     canvas.AddComponent<Canvas>();
     GameObject& o = world_.CreateObject("Animal", &canvas);

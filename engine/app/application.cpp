@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -101,18 +102,67 @@ std::optional<std::string> Application::Open() {
     windowed_ = place;
     NoteWindowPlace();
     SetWindowIcon();
-    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    OpenWindowRenderer();
   }
   if (!sdlRenderer_) return std::string("cannot draw: ") + SDL_GetError();
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0 && !options_.headless)
-    Log(std::string("drawing with ") + info.name);
+  SDL_GetRendererInfo(sdlRenderer_, &info);
+  if (!options_.headless) Log(std::string("drawing with ") + (info.name ? info.name : "?"));
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  renderer_ = std::make_unique<Renderer>(sdlRenderer_, surface_);
+  if (options_.headless) {
+    renderer_ = std::make_unique<Renderer>(sdlRenderer_, Renderer::Frames::kWhole, surface_);
+  } else if (info.flags & SDL_RENDERER_SOFTWARE) {
+    windowSurface_ = true;
+    renderer_ = std::make_unique<Renderer>(sdlRenderer_, Renderer::Frames::kKept,
+                                           SDL_GetWindowSurface(window_));
+  } else {
+    renderer_ = std::make_unique<Renderer>(sdlRenderer_, Renderer::Frames::kKeptInTexture);
+  }
   SDL_Rect view = Viewport();
   Screen::SetSize({float(view.w), float(view.h)});
   return std::nullopt;
+}
+
+namespace {
+
+// Whether an accelerated renderer's pixels are in fact drawn by the CPU (Mesa's software
+// rasterisers, on a machine without a usable GPU driver).
+bool RasterisedInSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+  if (std::strncmp(info.name, "opengl", 6) != 0) return false;
+  // The renderer's context is current once it is made.
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+  if (!name) return false;
+  std::string lower(reinterpret_cast<const char*>(name));
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const char* software : {"llvmpipe", "softpipe", "software rasterizer", "swrast"})
+    if (lower.find(software) != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace
+
+void Application::OpenWindowRenderer() {
+  // Drawn in software, the window's own surface keeps its pixels between frames and shows only
+  // the rectangles that changed; through SDL's GL texture (its default under X11) every present
+  // would copy the whole window again.
+  if (!Set("SDL_FRAMEBUFFER_ACCELERATION")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  // A GPU draws a full frame for next to nothing, but a software rasteriser behind the GL pays for
+  // every pixel of the copy to the window: there SDL's own software renderer is the cheaper one.
+  // A renderer asked for by name (SDL_RENDER_DRIVER) is kept.
+  if (sdlRenderer_ && !Set("SDL_RENDER_DRIVER") && RasterisedInSoftware(sdlRenderer_)) {
+    SDL_DestroyRenderer(sdlRenderer_);
+    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdlRenderer_) {
+      LogWarning(std::string("window: cannot draw on the window's surface: ") + SDL_GetError());
+      sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    }
+  }
+  if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
 }
 
 void Application::BuildWorld() {
@@ -173,13 +223,28 @@ void Application::Draw() {
   Screen::SetSize({float(view.w), float(view.h)});
   // A window's first present is a screen: the frames before the first scene has anything in
   // it would show black.
+  if (windowSurface_) renderer_->SetSoftwareTarget(SDL_GetWindowSurface(window_));
   const bool drawn = renderer_->Draw(*world_, view);
   if (window_ && (drawn || presented_)) {
-    SDL_RenderPresent(sdlRenderer_);
+    if (windowSurface_)
+      ShowChanged();
+    else
+      SDL_RenderPresent(sdlRenderer_);
     if (!presented_ && options_.afterFirstPresent) options_.afterFirstPresent();
     presented_ = true;
   }
   pacer_.Presented();
+}
+
+void Application::ShowChanged() {
+  SDL_RenderFlush(sdlRenderer_);
+  const std::vector<SDL_Rect>& changed = renderer_->Changed();
+  if (showWhole_) {
+    SDL_UpdateWindowSurface(window_);
+    showWhole_ = false;
+  } else if (!changed.empty()) {
+    SDL_UpdateWindowSurfaceRects(window_, changed.data(), static_cast<int>(changed.size()));
+  }
 }
 
 std::optional<std::string> Application::SaveScreenshot(const std::filesystem::path& file) {
@@ -226,6 +291,11 @@ void Application::HandleEvent(const SDL_Event& e, bool& running) {
                  e.window.event == SDL_WINDOWEVENT_SHOWN) {
         AppEvents::SetPaused(false);
       }
+      // The desktop may have lost what the window showed (uncovered, resized, shown again).
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+          e.window.event == SDL_WINDOWEVENT_RESTORED ||
+          e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        showWhole_ = true;
       NoteWindowPlace();
       MarkVisualChange();
       break;

@@ -17,7 +17,8 @@
 //   4. objects destroyed during the frame are removed, a LoadScene asked for is applied, and the
 //      end-of-frame systems run (the save is written there).
 // Drawing is apart from ticking: in a window, Renderer draws the world only when the FramePacer
-// (engine/app/frame_pacer.h) finds the frame changed, so a resting screen costs little.
+// (engine/app/frame_pacer.h) finds the frame changed, and then only the rectangles that changed
+// (engine/render/draw_list.h), so a resting screen costs little.
 //
 // How a scene is built from data. A scene is a JSON file "Scenes/<name>.json" of root objects,
 // a template a file such as "Prefabs/BlackOut" with one; engine::Loader (engine/scene/loader.h,
@@ -61,8 +62,16 @@ struct GameHooks {
 
 // The running game: SDL, the world and its frame loop, drawing, input and tweens. In a window
 // it ticks 60 times a second, waits for events between ticks and presents only the frames its
-// FramePacer asks for (changed ones; at most 30 a second while only ambient motion moves);
-// headless it draws onto a software surface and frames are stepped by the driver.
+// FramePacer asks for (changed ones; at most 30 a second while only ambient motion moves, 20
+// once the screen has been left alone for a while); headless it draws onto a software surface
+// and frames are stepped by the driver.
+//
+// How a window draws. With a GPU, through SDL's accelerated renderer, the frame kept in a
+// texture and copied whole to the window at each present, which a GPU does for next to nothing.
+// Where the GL is a software rasteriser that copy is most of an idle screen's cost, so there
+// SDL's software renderer draws on the window's own surface, which keeps its pixels between
+// frames, and only the rectangles that changed are sent to the display: the same pixels the
+// headless driver's screenshots show. SDL_RENDER_DRIVER, when set, chooses the renderer.
 class Application {
  public:
   struct Options {
@@ -118,6 +127,9 @@ class Application {
   InputSystem& input() { return *input_; }
 
  private:
+  void OpenWindowRenderer();
+  // Shows what the last draw changed on the window's surface.
+  void ShowChanged();
   void BuildWorld();
   void HandleEvent(const SDL_Event& event, bool& running);
   SDL_Rect Viewport() const;
@@ -144,8 +156,10 @@ class Application {
   WindowState windowed_;  // the window's last place when neither fullscreen nor maximized
   BackKey backKey_;
   bool mouseDown_ = false;
-  bool pointerEvent_ = false;  // since the last tick
-  bool presented_ = false;     // the window has shown a frame
+  bool pointerEvent_ = false;   // since the last tick
+  bool presented_ = false;      // the window has shown a frame
+  bool windowSurface_ = false;  // drawn in software on the window's own surface
+  bool showWhole_ = false;      // the window must be shown whole at its next present
   bool running_ = true;
   Uint64 due_ = 0;  // the next tick, in SDL's performance counter
   Vec2 mouse_;

@@ -5,10 +5,15 @@
 namespace engine {
 
 bool FramePacer::Due(bool touching) {
-  if (ticksSincePresent_ < kAmbientTicks) ++ticksSincePresent_;
+  if (touching)
+    ticksSinceInput_ = 0;
+  else if (ticksSinceInput_ < kRestingTicks)
+    ++ticksSinceInput_;
+  if (ticksSincePresent_ < kRestingAmbientTicks) ++ticksSincePresent_;
   if (VisualChangeCount() == presentedChanges_) return false;
   if (touching || LivelyChangeCount() != presentedLively_) return true;
-  return ticksSincePresent_ >= kAmbientTicks;
+  return ticksSincePresent_ >=
+         (ticksSinceInput_ >= kRestingTicks ? kRestingAmbientTicks : kAmbientTicks);
 }
 
 void FramePacer::Presented() {

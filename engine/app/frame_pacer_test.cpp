@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/input/input_system.h"
 #include "engine/scene/change_counter.h"
@@ -118,6 +119,58 @@ TEST(FramePacer, ALivelyChangeIsPresentedOnItsOwnTickEvenBetweenAmbientOnes) {
     }
   }
   EXPECT_EQ(firstPresentAfter, 21);
+}
+
+TEST(FramePacer, AScreenLeftAloneShowsItsAmbientMotionLessOftenUntilTheNextTouch) {
+  Scene scene;
+  Sway(scene.world, scene.star).SetAmbient();
+  FramePacer pacer;
+  std::function<void(int)> duringTick;
+  // Presents in each of the next `seconds` seconds.
+  auto presentsPerSecond = [&](int seconds) {
+    std::vector<int> counts;
+    for (int second = 0; second < seconds; ++second) {
+      int presents = 0;
+      for (int tick = 0; tick < 60; ++tick) {
+        scene.world.Tick(kTick);
+        if (duringTick) duringTick(second * 60 + tick);
+        if (pacer.Due(scene.input.Touching())) {
+          pacer.Presented();
+          ++presents;
+        }
+      }
+      counts.push_back(presents);
+    }
+    return counts;
+  };
+  std::vector<int> alone = presentsPerSecond(32);
+  EXPECT_EQ(alone[1], 30);
+  EXPECT_EQ(alone[28], 30) << "still within 30 s";
+  EXPECT_EQ(alone[31], 20) << "left alone";
+
+  // A lively change is shown on its own tick even while resting.
+  std::optional<int> shownAt;
+  for (int tick = 0; tick < 3 && !shownAt; ++tick) {
+    scene.world.Tick(kTick);
+    if (tick == 1) scene.button.transform().SetAnchoredPosition({5, 5});
+    if (pacer.Due(false)) {
+      pacer.Presented();
+      if (tick >= 1) shownAt = tick;
+    }
+  }
+  EXPECT_EQ(shownAt, 1);
+  EXPECT_EQ(presentsPerSecond(1)[0], 20) << "and the screen rests on";
+
+  // A touch brings the full pace back at once, and the rest comes again 30 s after it.
+  duringTick = [&](int tick) {
+    if (tick == 0) scene.input.PointerDown(1, {100, 100});
+    if (tick == 1) scene.input.PointerUp(1, {100, 100});
+  };
+  std::vector<int> touched = presentsPerSecond(32);
+  EXPECT_GE(touched[0], 30);
+  EXPECT_EQ(touched[1], 30);
+  EXPECT_EQ(touched[28], 30);
+  EXPECT_EQ(touched[31], 20);
 }
 
 TEST(AmbientScope, MarksOnlyWhatIsChangedInsideIt) {

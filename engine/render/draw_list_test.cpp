@@ -54,6 +54,18 @@ TEST(DrawListDamage, IsWhatChangedAndNoMore) {
   played[2].textureVersion = 1;
   EXPECT_THAT(Damage(still, played, kSize), ElementsAre(IsRect(99, 199, 32, 32)));
 
+  // A twinkle over the corner of a stretched picture: all of the picture, which a software
+  // renderer samples from where the clip starts.
+  DrawCommand stretched;
+  stretched.kind = DrawCommand::Kind::kCopy;
+  stretched.source = {0, 0, 10, 10};
+  stretched.destination = {40, 100, 50, 50};
+  SetBounds(stretched);
+  const std::vector<DrawCommand> withPicture = {still[0], stretched, Fill(35, 95, 10, 10)};
+  std::vector<DrawCommand> twinkledOver = withPicture;
+  twinkledOver[2] = Fill(35, 95, 10, 10, 128);
+  EXPECT_THAT(Damage(withPicture, twinkledOver, kSize), ElementsAre(IsRect(34, 94, 57, 57)));
+
   // Something came or went, or most of the screen changed: all of it.
   std::vector<DrawCommand> opened = still;
   opened.push_back(Fill(50, 50, 10, 10));

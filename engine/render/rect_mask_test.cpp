@@ -23,7 +23,7 @@ class RectMaskTest : public ::testing::Test {
     ASSERT_NE(surface_, nullptr) << SDL_GetError();
     sdl_ = SDL_CreateSoftwareRenderer(surface_);
     ASSERT_NE(sdl_, nullptr) << SDL_GetError();
-    renderer_.emplace(sdl_);
+    renderer_.emplace(sdl_, Renderer::Frames::kWhole);
     GameObject& canvas = world_.CreateObject("Canvas");
     canvas.AddComponent<Canvas>();
     outer_ = &world_.CreateObject("Outer", &canvas);

@@ -4,10 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
 #include "engine/device/log.h"
 #include "engine/render/canvas.h"
 #include "engine/render/moving_picture.h"
@@ -73,10 +69,12 @@ constexpr uint64_t kKeepUnusedFrames = 600;
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* softwareTarget)
+Renderer::Renderer(SDL_Renderer* renderer, Frames frames, SDL_Surface* softwareTarget)
     : renderer_(renderer),
       softwareTarget_(softwareTarget),
-      keepFrame_(!softwareTarget && renderer && SDL_RenderTargetSupported(renderer)) {}
+      frames_(frames == Frames::kKeptInTexture && !SDL_RenderTargetSupported(renderer)
+                  ? Frames::kWhole
+                  : frames) {}
 
 Renderer::~Renderer() {
   ForgetTextures();
@@ -122,7 +120,7 @@ void Renderer::ForgetUnused() {
 
 bool Renderer::Draw(World& world, SDL_Rect viewport) {
   ++drawCount_;
-  if (keepFrame_) {
+  if (frames_ != Frames::kWhole) {
     DrawKept(world, viewport);
   } else {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -131,11 +129,14 @@ bool Renderer::Draw(World& world, SDL_Rect viewport) {
     SDL_RenderClear(renderer_);
     DrawCanvases(world, viewport);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_Point size{0, 0};
+    SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
+    changed_.assign(1, SDL_Rect{0, 0, size.x, size.y});
   }
   for (const Sprite* sprite : decoded_) sprite->ReleasePixels();
   decoded_.clear();
   ForgetUnused();
-  return !keepFrame_ || !previous_.empty();
+  return frames_ == Frames::kWhole || !previous_.empty();
 }
 
 void Renderer::DrawCanvases(World& world, SDL_Rect viewport) {
@@ -174,20 +175,31 @@ void Renderer::DrawKept(World& world, SDL_Rect viewport) {
 
   SDL_Point size{0, 0};
   SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
-  if (!kept_ || size.x != keptSize_.x || size.y != keptSize_.y) {
-    if (kept_) SDL_DestroyTexture(kept_);
-    kept_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                              std::max(size.x, 1), std::max(size.y, 1));
+  if (size.x != keptSize_.x || size.y != keptSize_.y) {
     keptSize_ = size;
     redrawAll_ = true;
-    // Copied pixel for pixel: the cheapest sampling gives the same pixels.
-    if (kept_) SDL_SetTextureScaleMode(kept_, SDL_ScaleModeNearest);
+    if (kept_) SDL_DestroyTexture(kept_);
+    kept_ = nullptr;
+  }
+  bool kept = frames_ == Frames::kKept;
+  if (frames_ == Frames::kKeptInTexture) {
+    if (!kept_) {
+      kept_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                std::max(size.x, 1), std::max(size.y, 1));
+      redrawAll_ = true;
+      // Copied pixel for pixel: the cheapest sampling gives the same pixels.
+      if (kept_) SDL_SetTextureScaleMode(kept_, SDL_ScaleModeNearest);
+    }
+    kept = kept_ && SDL_SetRenderTarget(renderer_, kept_) == 0;
   }
   const SDL_Rect whole{0, 0, size.x, size.y};
-  const bool kept = kept_ && SDL_SetRenderTarget(renderer_, kept_) == 0;
-  Redraw(renderer_, listed_,
-         redrawAll_ || !kept ? std::vector<SDL_Rect>{whole} : Damage(previous_, listed_, size));
-  if (kept) {
+  changed_ = redrawAll_ || !kept ? std::vector<SDL_Rect>{whole} : Damage(previous_, listed_, size);
+  SDL_Surface* software = frames_ == Frames::kKept && CanBlendFill(softwareTarget_) &&
+                                  softwareTarget_->w == size.x && softwareTarget_->h == size.y
+                              ? softwareTarget_
+                              : nullptr;
+  Redraw(renderer_, listed_, changed_, software);
+  if (frames_ == Frames::kKeptInTexture && kept) {
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
@@ -278,14 +290,13 @@ void Renderer::DrawQuad(SDL_Texture* texture, SDL_Rect source, const Affine& m, 
                   std::fabs(p01.y - p00.y)};
     if (dst.w < 0.01f || dst.h < 0.01f) return;
     int flip = (m.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m.d > 0 ? SDL_FLIP_VERTICAL : 0);
-    if (!texture && softwareTarget_ && color.a < 1) {
-      // Whole pixels as the software renderer takes them from a fractional rectangle.
-      SDL_Rect area{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
-                    static_cast<int>(dst.h)};
-      const SDL_Rect whole{0, 0, softwareTarget_->w, softwareTarget_->h};
-      if (!SDL_IntersectRect(&area, &whole, &area)) return;
-      if (clip_ && !SDL_IntersectRect(&area, &*clip_, &area)) return;
-      BlendFill(area, color);
+    if (!texture && !recording_ && CanBlendFill(softwareTarget_) && color.a < 1) {
+      SDL_Rect area;
+      if (!FillPixels(dst, {softwareTarget_->w, softwareTarget_->h}, clip_, area)) return;
+      // What the renderer has queued must reach the pixels first.
+      SDL_RenderFlush(renderer_);
+      BlendFill(softwareTarget_, area,
+                {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)});
       return;
     }
     if (!texture) {
@@ -294,7 +305,9 @@ void Renderer::DrawQuad(SDL_Texture* texture, SDL_Rect source, const Affine& m, 
         fill.kind = DrawCommand::Kind::kFill;
         fill.destination = dst;
         fill.color = {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
-        fill.blend = SDL_BLENDMODE_BLEND;
+        // Blended as the frame drawn whole blends it: a translucent fill into a software
+        // target directly, an opaque one by the renderer, whose blend at full strength is a copy.
+        fill.blend = color.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
         Record(fill);
         return;
       }
@@ -360,47 +373,6 @@ void Renderer::DrawQuad(SDL_Texture* texture, SDL_Rect source, const Affine& m, 
   // they are.
   const int fan[12] = {0, 1, 4, 1, 3, 4, 3, 2, 4, 2, 0, 4};
   SDL_RenderGeometry(renderer_, texture, vertices, 5, fan, 12);
-}
-
-void Renderer::BlendFill(SDL_Rect area, Color color) {
-  // What the renderer has queued must reach the pixels first.
-  SDL_RenderFlush(renderer_);
-  SDL_Surface* target = softwareTarget_;
-  if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
-  const Uint32 a = Channel(color.a), keep = 256 - a;
-  const Uint32 c =
-      (Uint32{Channel(color.r)} << 16) | (Uint32{Channel(color.g)} << 8) | Channel(color.b);
-  const Uint32 addRB = (c & 0xFF00FF) * a, addG = (c & 0x00FF00) * a;
-  for (int y = area.y; y < area.y + area.h; ++y) {
-    Uint32* row =
-        reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + y * target->pitch) + area.x;
-    int x = 0;
-#ifdef __SSE2__
-    // Four pixels at a time: each channel d * (256 - a) + c * a, over 256.
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i keep16 = _mm_set1_epi16(static_cast<short>(keep));
-    const __m128i add16 = _mm_set_epi16(
-        0, static_cast<short>(Channel(color.r) * a), static_cast<short>(Channel(color.g) * a),
-        static_cast<short>(Channel(color.b) * a), 0, static_cast<short>(Channel(color.r) * a),
-        static_cast<short>(Channel(color.g) * a), static_cast<short>(Channel(color.b) * a));
-    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000));
-    for (; x + 4 <= area.w; x += 4) {
-      __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
-      __m128i lo = _mm_unpacklo_epi8(d, zero), hi = _mm_unpackhi_epi8(d, zero);
-      lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(lo, keep16), add16), 8);
-      hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(hi, keep16), add16), 8);
-      d = _mm_or_si128(_mm_packus_epi16(lo, hi), alpha);
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), d);
-    }
-#endif
-    for (; x < area.w; ++x) {
-      const Uint32 d = row[x];
-      const Uint32 rb = (((d & 0xFF00FF) * keep + addRB) >> 8) & 0xFF00FF;
-      const Uint32 g = (((d & 0x00FF00) * keep + addG) >> 8) & 0x00FF00;
-      row[x] = 0xFF000000 | rb | g;
-    }
-  }
-  if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
 }
 
 void Renderer::DrawImage(const Image& image, const Affine& m, float scale) {

@@ -27,21 +27,37 @@ class MovingPicture;
 // textures drawn once for each text, style and box: a popup opened again finds its texts and
 // frames ready, and each piece costs one blend and no stretching per frame.
 //
-// In a window the frame is kept: each draw is first listed (draw_list.h), only the rectangles
-// where it differs from the frame before are drawn again into the kept picture, and that is
-// copied to the window. Headless (a software target) every frame is drawn in full, as listed.
+// In a window the frame is kept: each draw is first listed (draw_list.h) and only the rectangles
+// where it differs from the frame before are drawn again, on a target that keeps its pixels.
+// Headless every frame is drawn in full, as listed, so screenshots never depend on the frames
+// before them.
 class Renderer {
  public:
+  enum class Frames {
+    kWhole,  // every frame drawn in full (headless)
+    // The target keeps its pixels between frames (a window's own surface, drawn in software):
+    // only what changed is drawn again, and only that needs showing (Changed).
+    kKept,
+    // Kept in a texture, drawn again where changed, and copied whole to the target at every
+    // frame (an accelerated window, whose back buffer keeps nothing).
+    kKeptInTexture,
+  };
+
   // `softwareTarget`: the surface a software renderer draws on, if it is one; translucent fills
   // are then blended into it directly, several times faster than the renderer's own.
-  explicit Renderer(SDL_Renderer* renderer, SDL_Surface* softwareTarget = nullptr);
+  Renderer(SDL_Renderer* renderer, Frames frames, SDL_Surface* softwareTarget = nullptr);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
+  // A window's surface is replaced when the window changes size.
+  void SetSoftwareTarget(SDL_Surface* target) { softwareTarget_ = target; }
+
   // Draws a frame into the area of the target at `viewport` (pixels). False when the world had
   // nothing to draw (in a window, where that is known).
   bool Draw(World& world, SDL_Rect viewport);
+  // The target's pixels the last Draw changed (every frame is drawn whole but when kKept).
+  const std::vector<SDL_Rect>& Changed() const { return changed_; }
 
   // Textures are tied to their SDL renderer; drop them when it changes.
   void ForgetTextures();
@@ -95,9 +111,6 @@ class Renderer {
   // Drops what was not drawn for a while, keeping what a popup closed and opened again needs.
   void ForgetUnused();
 
-  // Blends a colour over the pixels of `area` (already within the target and the clip).
-  void BlendFill(SDL_Rect area, Color color);
-
   void DrawCanvases(World& world, SDL_Rect viewport);
   void DrawKept(World& world, SDL_Rect viewport);
   // Lists a draw instead of making it, with the state of its texture as it is now.
@@ -125,12 +138,13 @@ class Renderer {
   std::optional<SDL_Rect> clip_;     // the masks' pixels, intersected down the tree
 
   // The kept frame (windows only).
-  bool keepFrame_ = false;
+  Frames frames_;
   bool recording_ = false;
   bool redrawAll_ = true;
   std::vector<DrawCommand> listed_, previous_;
   SDL_Texture* kept_ = nullptr;
   SDL_Point keptSize_{0, 0};
+  std::vector<SDL_Rect> changed_;
   std::map<const SDL_Texture*, uint64_t> textureVersions_;  // pixels replaced in place
   // Sprites decoded for this frame's textures: their pixels are freed once it is drawn, so a
   // picture is held once, as its texture.

@@ -47,7 +47,7 @@ int Strip(const std::string& name, const std::filesystem::path& out, int frames)
                                                       kCellH * static_cast<int>(animations.size()),
                                                       32, SDL_PIXELFORMAT_ARGB8888);
   {
-    Renderer renderer(sdl);
+    Renderer renderer(sdl, Renderer::Frames::kWhole);
     World world;
     GameObject& canvas = world.CreateObject("Canvas");
     canvas.AddComponent<Canvas>();
