@@ -142,8 +142,10 @@ void DesktopNotificationService::Work() {
       wake_.wait(lock);
       continue;
     }
-    if (std::chrono::system_clock::now() < next->due) {
-      wake_.wait_until(lock, next->due);
+    // The wait lets go of the lock, and a Schedule meanwhile may move the entries: wait on a copy
+    // of the due time, never on the entry's own.
+    if (const auto due = next->due; std::chrono::system_clock::now() < due) {
+      wake_.wait_until(lock, due);
       continue;
     }
     next->shown = true;
