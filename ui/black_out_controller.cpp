@@ -1,6 +1,7 @@
 #include "ui/black_out_controller.h"
 
 #include "engine/device/log.h"
+#include "engine/render/picture_prefetch.h"
 
 namespace mirumoa {
 namespace {
@@ -91,7 +92,11 @@ engine::Routine BlackOutController::FadeOut(std::function<void()> finishAction) 
 
 engine::Routine BlackOutController::FadeIn() {
   // The held black frames cover the scene load that happens at the end of the first of them.
-  for (int held = 0; held < 3; ++held) co_await engine::NextFrame();
+  for (int held = 0; held < 3; ++held) {
+    co_await engine::NextFrame();
+    // The pictures the new screen's scripts have set so far are decoded while the black holds.
+    engine::PicturePrefetch::StartShown(gameObject().world());
+  }
   for (float k = 1; k <= fadeFrameCount; ++k) {
     SetAlpha(1 - k / fadeFrameCount);
     co_await engine::NextFrame();

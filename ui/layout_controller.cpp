@@ -1,12 +1,18 @@
 #include "ui/layout_controller.h"
 
 #include "engine/device/log.h"
+#include "engine/render/picture_prefetch.h"
 #include "engine/scene/world.h"
+#include "engine/text/font_library.h"
 #include "ui/black_out_controller.h"
 
 namespace mirumoa {
 
 void LayoutController::ChangeScene(const std::string& sceneName) {
+  // Its pictures are decoded while the fade runs, so that its first frame finds them ready; so
+  // is the text library readied, the first time, which nothing else uses off this thread.
+  engine::PicturePrefetch::Ahead([] { engine::FontLibrary::Default(); });
+  engine::PicturePrefetch::StartScene(engine::World::Current(), sceneName);
   BlackOutController::ToBlack([sceneName] {
     // The load happens at the end of this frame, under the fade-in's held black frames.
     engine::World::Current().LoadScene(sceneName);

@@ -22,6 +22,7 @@
 #include "engine/input/input_system.h"
 #include "engine/render/canvas.h"
 #include "engine/render/graphic.h"
+#include "engine/render/picture_prefetch.h"
 #include "engine/render/screen.h"
 #include "engine/render/screen_space.h"
 #include "engine/scene/properties.h"
@@ -69,6 +70,9 @@ void Driver::RunFrames(int count) {
     for (auto& listener : frameListeners_) listener(kFrameSeconds);
     app_.Step(kFrameSeconds);
   }
+  // Stepped frames take less than their real time: the pictures being prepared for a screen to
+  // come are finished as they would have been by then.
+  PicturePrefetch::Settle();
 }
 
 GameObject* Driver::Find(const std::string& name, bool shownOnly) const {

@@ -6,6 +6,7 @@
 #include "engine/device/asset_path.h"
 #include "engine/device/log.h"
 #include "engine/render/picture_file.h"
+#include "engine/render/picture_prefetch.h"
 
 namespace engine {
 namespace {
@@ -19,6 +20,17 @@ int Preference(const std::filesystem::path& file) {
 
 bool IsPicture(const std::filesystem::path& file) {
   return std::ranges::find(kExtensions, file.extension().string()) != std::end(kExtensions);
+}
+
+// The canvas-size copy serves while a canvas unit is at most one pixel.
+bool WantsCanvasSize(float scale) {
+  return scale <= 1.0f + 1e-3f;
+}
+
+std::filesystem::path CanvasSizeFile(const std::filesystem::path& file) {
+  std::filesystem::path small = file;
+  small.replace_filename(file.stem().string() + "@1x" + file.extension().string());
+  return small;
 }
 
 std::map<std::string, SpritePtr>& Cache() {
@@ -65,7 +77,7 @@ SDL_Surface* Sprite::Decode(Decoded& slot, const std::filesystem::path& file) co
   if (slot.surface || slot.failed) return slot.surface;
   bool opaque = false;
   std::string error;
-  slot.surface = DecodePicture(file, opaque, error);
+  slot.surface = PicturePrefetch::Decode(file, opaque, error);
   if (!slot.surface) {
     slot.failed = true;
     LogWarning("cannot decode picture " + file.string() + ": " + error);
@@ -80,9 +92,8 @@ SDL_Surface* Sprite::Pixels() const {
 }
 
 SDL_Surface* Sprite::PixelsFor(float scale) const {
-  if (scale <= 1.0f + 1e-3f && !small_.failed) {
-    std::filesystem::path small = file_;
-    small.replace_filename(file_.stem().string() + "@1x" + file_.extension().string());
+  if (WantsCanvasSize(scale) && !small_.failed) {
+    std::filesystem::path small = CanvasSizeFile(file_);
     std::error_code error;
     if (small_.surface || std::filesystem::is_regular_file(small, error)) {
       if (SDL_Surface* pixels = Decode(small_, small)) return pixels;
@@ -91,6 +102,14 @@ SDL_Surface* Sprite::PixelsFor(float scale) const {
     }
   }
   return Pixels();
+}
+
+std::filesystem::path Sprite::FileFor(float scale) const {
+  std::error_code error;
+  if (WantsCanvasSize(scale) && !small_.failed &&
+      std::filesystem::is_regular_file(CanvasSizeFile(file_), error))
+    return CanvasSizeFile(file_);
+  return file_;
 }
 
 void Sprite::ReleasePixels() const {

@@ -39,6 +39,8 @@ class Sprite {
   // The pixels best for drawing at `scale` screen pixels per canvas unit: the canvas-size copy
   // when that is enough and there is one, else the full ones.
   SDL_Surface* PixelsFor(float scale) const;
+  // The file PixelsFor(scale) decodes.
+  std::filesystem::path FileFor(float scale) const;
   // Frees the decoded pixels once they are in the textures that draw them; asked for again,
   // they are decoded again.
   void ReleasePixels() const;

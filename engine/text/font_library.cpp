@@ -1,5 +1,10 @@
 #include "engine/text/font_library.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "engine/device/log.h"
@@ -66,7 +71,27 @@ FontLibrary::~FontLibrary() {
   for (auto& [key, opened] : opened_) {
     if (opened.font) TTF_CloseFont(opened.font);
   }
+  for (auto& [file, mapped] : mapped_)
+    if (mapped.data) munmap(mapped.data, mapped.size);
   if (ttfStarted_) TTF_Quit();
+}
+
+// Read through a file, every glyph a Japanese text needs costs a seek and a read of the font:
+// tens of thousands of calls into the system the first time a screen's texts are drawn. Mapped,
+// the glyphs are read from memory, and only the pages touched come from the disk.
+const FontLibrary::MappedFile* FontLibrary::Map(const std::string& file) const {
+  if (auto it = mapped_.find(file); it != mapped_.end())
+    return it->second.data ? &it->second : nullptr;
+  MappedFile& mapped = mapped_[file];
+  const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat about {};
+  if (fstat(fd, &about) == 0 && about.st_size > 0) {
+    void* data = mmap(nullptr, size_t(about.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    if (data != MAP_FAILED) mapped = {data, size_t(about.st_size)};
+  }
+  close(fd);
+  return mapped.data ? &mapped : nullptr;
 }
 
 TTF_Font* FontLibrary::Font(std::size_t face, int pixelSize) const {
@@ -74,7 +99,11 @@ TTF_Font* FontLibrary::Font(std::size_t face, int pixelSize) const {
   OpenedFont& opened = opened_[{face, pixelSize}];
   if (!opened.font && !opened.failed) {
     const FontFace& f = faces_[face];
-    opened.font = TTF_OpenFontIndex(f.file.c_str(), pixelSize, f.index);
+    if (const MappedFile* mapped = Map(f.file))
+      opened.font = TTF_OpenFontIndexRW(SDL_RWFromConstMem(mapped->data, int(mapped->size)), 1,
+                                        pixelSize, f.index);
+    else  // the library says why the file cannot be read
+      opened.font = TTF_OpenFontIndex(f.file.c_str(), pixelSize, f.index);
     if (!opened.font) {
       opened.failed = true;
       LogError("font " + f.file + " could not be opened: " + TTF_GetError());

@@ -86,11 +86,19 @@ class FontLibrary {
     bool failed = false;
   };
 
+  // A face's file, mapped into memory once for every size opened from it.
+  struct MappedFile {
+    void* data = nullptr;
+    std::size_t size = 0;
+  };
+  const MappedFile* Map(const std::string& file) const;
+
   bool ttfStarted_ = false;
   std::vector<FontFace> faces_;
   std::optional<std::size_t> latinFace_;
   std::string error_;
   mutable std::map<std::pair<std::size_t, int>, OpenedFont> opened_;
+  mutable std::map<std::string, MappedFile> mapped_;
 };
 
 }  // namespace engine

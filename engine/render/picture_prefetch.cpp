@@ -1,0 +1,263 @@
+#include "engine/render/picture_prefetch.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <thread>
+
+#include "engine/render/canvas.h"
+#include "engine/render/graphic.h"
+#include "engine/render/picture_file.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/loader.h"
+
+namespace engine {
+namespace {
+
+struct Picture {
+  SDL_Surface* surface = nullptr;
+  bool opaque = false;
+  std::string error;
+};
+
+Picture DecodeNow(const std::filesystem::path& file) {
+  Picture picture;
+  picture.surface = DecodePicture(file, picture.opaque, picture.error);
+  return picture;
+}
+
+class Worker {
+ public:
+  ~Worker() {
+    {
+      std::unique_lock lock(mutex_);
+      stop_ = true;
+      pending_.clear();
+    }
+    wake_.notify_all();
+    if (thread_.joinable()) thread_.join();
+    DropReady({});
+  }
+
+  // `unlessDecoded`: leaves out the files decoded before, whose textures are made.
+  void Start(std::vector<std::filesystem::path> files, bool unlessDecoded = false) {
+    {
+      std::unique_lock lock(mutex_);
+      if (unlessDecoded)
+        std::erase_if(files, [&](const std::filesystem::path& f) { return handedOut_.count(f); });
+      const std::set<std::filesystem::path> wanted(files.begin(), files.end());
+      DropReady(wanted);
+      pending_.clear();
+      currentWanted_ = current_ && wanted.count(*current_);
+      std::set<std::filesystem::path> queued;
+      for (std::filesystem::path& file : files) {
+        if (ready_.count(file) || file == current_ || !queued.insert(file).second) continue;
+        pending_.push_back(std::move(file));
+      }
+      if (pending_.empty()) return;
+      StartThread();
+    }
+    wake_.notify_all();
+  }
+
+  void Ahead(std::function<void()> job) {
+    {
+      std::unique_lock lock(mutex_);
+      jobs_.push_back(std::move(job));
+      StartThread();
+    }
+    wake_.notify_all();
+  }
+
+  SDL_Surface* Decode(const std::filesystem::path& file, bool& opaque, std::string& error) {
+    std::optional<Picture> taken;
+    {
+      std::unique_lock lock(mutex_);
+      if (file == current_) {
+        currentWanted_ = true;
+        done_.wait(lock, [&] { return file != current_; });
+      }
+      if (auto it = ready_.find(file); it != ready_.end()) {
+        taken = std::move(it->second);
+        ready_.erase(it);
+        ++takenReady_;
+      } else {
+        // Not started yet: waiting behind the worker's other pictures would be slower than
+        // decoding it here.
+        std::erase(pending_, file);
+      }
+    }
+    Picture picture = taken ? std::move(*taken) : DecodeNow(file);
+    {
+      std::unique_lock lock(mutex_);
+      handedOut_.insert(file);
+    }
+    opaque = picture.opaque;
+    error = std::move(picture.error);
+    return picture.surface;
+  }
+
+  void Settle() {
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [&] { return Idle(); });
+  }
+
+  void Forget() {
+    std::unique_lock lock(mutex_);
+    pending_.clear();
+    currentWanted_ = false;
+    done_.wait(lock, [&] { return Idle(); });
+    DropReady({});
+    handedOut_.clear();
+  }
+
+  int TakenReady() {
+    std::unique_lock lock(mutex_);
+    return takenReady_;
+  }
+
+ private:
+  bool Idle() const { return pending_.empty() && jobs_.empty() && !current_ && !working_; }
+
+  void StartThread() {
+    if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+  }
+
+  void Run() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+      wake_.wait(lock, [&] { return stop_ || !pending_.empty() || !jobs_.empty(); });
+      if (stop_) return;
+      if (!jobs_.empty()) {
+        std::function<void()> job = std::move(jobs_.front());
+        jobs_.pop_front();
+        working_ = true;
+        lock.unlock();
+        job();
+        lock.lock();
+        working_ = false;
+        done_.notify_all();
+        continue;
+      }
+      current_ = std::move(pending_.front());
+      pending_.pop_front();
+      currentWanted_ = true;
+      lock.unlock();
+      Picture picture = DecodeNow(*current_);
+      lock.lock();
+      if (currentWanted_)
+        ready_[*current_] = std::move(picture);
+      else if (picture.surface)
+        SDL_FreeSurface(picture.surface);
+      current_.reset();
+      done_.notify_all();
+    }
+  }
+
+  // Frees the pictures decoded and not taken, except those still wanted. The lock is held.
+  void DropReady(const std::set<std::filesystem::path>& keep) {
+    std::erase_if(ready_, [&](auto& entry) {
+      if (keep.count(entry.first)) return false;
+      if (entry.second.surface) SDL_FreeSurface(entry.second.surface);
+      return true;
+    });
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_, done_;
+  std::deque<std::function<void()>> jobs_;
+  bool working_ = false;  // on a job
+  std::deque<std::filesystem::path> pending_;
+  std::optional<std::filesystem::path> current_;
+  bool currentWanted_ = false;  // kept once decoded; dropped when a new batch does not want it
+  std::map<std::filesystem::path, Picture> ready_;
+  std::set<std::filesystem::path> handedOut_;
+  int takenReady_ = 0;
+  bool stop_ = false;
+  std::thread thread_;
+};
+
+Worker& TheWorker() {
+  static Worker worker;
+  return worker;
+}
+
+// The sprites of active images under `object`, in drawing order.
+void CollectSprites(const GameObject& object, std::vector<const Sprite*>& sprites) {
+  if (!object.ActiveSelf()) return;
+  for (const auto& component : object.Components()) {
+    const auto* image = dynamic_cast<const Image*>(component.get());
+    if (image && image->Enabled() && image->GetSprite())
+      sprites.push_back(image->GetSprite().get());
+  }
+  for (const auto& child : object.Children()) CollectSprites(*child, sprites);
+}
+
+// Pixels per canvas unit of the canvases drawn now; 1 without any.
+float DrawingScale(const World& world) {
+  float scale = 0;
+  for (const Canvas* canvas : Canvas::InDrawingOrder(world))
+    scale = std::max(scale, canvas->ScaleFactor());
+  return scale > 0 ? scale : 1;
+}
+
+}  // namespace
+
+void PicturePrefetch::StartShown(World& world) {
+  const float scale = DrawingScale(world);
+  std::vector<const Sprite*> sprites;
+  for (const Canvas* canvas : Canvas::InDrawingOrder(world))
+    CollectSprites(canvas->gameObject(), sprites);
+  std::vector<std::filesystem::path> files;
+  for (const Sprite* sprite : sprites) files.push_back(sprite->FileFor(scale));
+  TheWorker().Start(std::move(files), /*unlessDecoded=*/true);
+}
+
+void PicturePrefetch::Start(std::vector<std::filesystem::path> files) {
+  TheWorker().Start(std::move(files));
+}
+
+void PicturePrefetch::Ahead(std::function<void()> job) {
+  TheWorker().Ahead(std::move(job));
+}
+
+void PicturePrefetch::StartScene(World& world, const std::string& sceneName) {
+  // The canvases of the scene to come fit the same screen as those of the one shown now.
+  const float scale = DrawingScale(world);
+  std::vector<std::filesystem::path> files;
+  // The scene is built as its load will build it, and looked at before it is thrown away; the
+  // parsed files and the pictures' headers stay for the load itself.
+  Loader::CheckScene(
+      world, sceneName,
+      [&](const std::vector<std::unique_ptr<GameObject>>& roots) -> std::optional<std::string> {
+        std::vector<const Sprite*> sprites;
+        for (const auto& root : roots) CollectSprites(*root, sprites);
+        for (const Sprite* sprite : sprites) files.push_back(sprite->FileFor(scale));
+        return std::nullopt;
+      });
+  Start(std::move(files));
+}
+
+SDL_Surface* PicturePrefetch::Decode(const std::filesystem::path& file, bool& opaque,
+                                     std::string& error) {
+  return TheWorker().Decode(file, opaque, error);
+}
+
+void PicturePrefetch::Settle() {
+  TheWorker().Settle();
+}
+
+void PicturePrefetch::Forget() {
+  TheWorker().Forget();
+}
+
+int PicturePrefetch::TakenReady() {
+  return TheWorker().TakenReady();
+}
+
+}  // namespace engine
