@@ -92,14 +92,16 @@ engine::Routine BlackOutController::FadeOut(std::function<void()> finishAction) 
 
 engine::Routine BlackOutController::FadeIn() {
   // The held black frames cover the scene load that happens at the end of the first of them.
+  // The pictures the new screen's scripts set as it comes up (some a few frames in, as an ad's
+  // banner) are decoded in the background from the frame they are set.
   for (int held = 0; held < 3; ++held) {
     co_await engine::NextFrame();
-    // The pictures the new screen's scripts have set so far are decoded while the black holds.
     engine::PicturePrefetch::StartShown(gameObject().world());
   }
   for (float k = 1; k <= fadeFrameCount; ++k) {
     SetAlpha(1 - k / fadeFrameCount);
     co_await engine::NextFrame();
+    engine::PicturePrefetch::StartShown(gameObject().world());
   }
   isBlackOuting = false;
   GO->SetActive(false);

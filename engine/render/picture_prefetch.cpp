@@ -116,6 +116,14 @@ class Worker {
     handedOut_.clear();
   }
 
+  // Decoded before for someone, itself or its canvas-size copy: its textures are made.
+  bool HandedOut(const std::filesystem::path& file) {
+    std::filesystem::path small = file;
+    small.replace_filename(file.stem().string() + "@1x" + file.extension().string());
+    std::unique_lock lock(mutex_);
+    return handedOut_.count(file) || handedOut_.count(small);
+  }
+
   int TakenReady() {
     std::unique_lock lock(mutex_);
     return takenReady_;
@@ -214,7 +222,9 @@ void PicturePrefetch::StartShown(World& world) {
   for (const Canvas* canvas : Canvas::InDrawingOrder(world))
     CollectSprites(canvas->gameObject(), sprites);
   std::vector<std::filesystem::path> files;
-  for (const Sprite* sprite : sprites) files.push_back(sprite->FileFor(scale));
+  // Asking the disk whether a canvas-size copy exists is left to the pictures not drawn yet.
+  for (const Sprite* sprite : sprites)
+    if (!TheWorker().HandedOut(sprite->File())) files.push_back(sprite->FileFor(scale));
   TheWorker().Start(std::move(files), /*unlessDecoded=*/true);
 }
 
