@@ -42,6 +42,7 @@ class Worker {
     wake_.notify_all();
     if (thread_.joinable()) thread_.join();
     DropReady({});
+    for (SDL_Surface* pixels : frees_) SDL_FreeSurface(pixels);
   }
 
   // `unlessDecoded`: leaves out the files decoded before, whose textures are made.
@@ -72,6 +73,21 @@ class Worker {
       StartThread();
     }
     wake_.notify_all();
+  }
+
+  void Free(SDL_Surface* pixels) {
+    bool handed = false;
+    {
+      std::unique_lock lock(mutex_);
+      // Not worth a thread of its own: before the first screen change (the title's first
+      // frame, at the start) the pixels are freed here.
+      handed = thread_.joinable();
+      if (handed) frees_.push_back(pixels);
+    }
+    if (handed)
+      wake_.notify_all();
+    else
+      SDL_FreeSurface(pixels);
   }
 
   SDL_Surface* Decode(const std::filesystem::path& file, bool& opaque, std::string& error) {
@@ -130,7 +146,9 @@ class Worker {
   }
 
  private:
-  bool Idle() const { return pending_.empty() && jobs_.empty() && !current_ && !working_; }
+  bool Idle() const {
+    return pending_.empty() && jobs_.empty() && frees_.empty() && !current_ && !working_;
+  }
 
   void StartThread() {
     if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
@@ -139,8 +157,20 @@ class Worker {
   void Run() {
     std::unique_lock lock(mutex_);
     while (true) {
-      wake_.wait(lock, [&] { return stop_ || !pending_.empty() || !jobs_.empty(); });
+      wake_.wait(lock,
+                 [&] { return stop_ || !pending_.empty() || !jobs_.empty() || !frees_.empty(); });
       if (stop_) return;
+      if (!frees_.empty()) {
+        std::vector<SDL_Surface*> frees;
+        frees.swap(frees_);
+        working_ = true;
+        lock.unlock();
+        for (SDL_Surface* pixels : frees) SDL_FreeSurface(pixels);
+        lock.lock();
+        working_ = false;
+        done_.notify_all();
+        continue;
+      }
       if (!jobs_.empty()) {
         std::function<void()> job = std::move(jobs_.front());
         jobs_.pop_front();
@@ -178,6 +208,7 @@ class Worker {
 
   std::mutex mutex_;
   std::condition_variable wake_, done_;
+  std::vector<SDL_Surface*> frees_;
   std::deque<std::function<void()>> jobs_;
   bool working_ = false;  // on a job
   std::deque<std::filesystem::path> pending_;
@@ -256,6 +287,10 @@ void PicturePrefetch::StartScene(World& world, const std::string& sceneName) {
 SDL_Surface* PicturePrefetch::Decode(const std::filesystem::path& file, bool& opaque,
                                      std::string& error) {
   return TheWorker().Decode(file, opaque, error);
+}
+
+void PicturePrefetch::Free(SDL_Surface* pixels) {
+  if (pixels) TheWorker().Free(pixels);
 }
 
 void PicturePrefetch::Settle() {

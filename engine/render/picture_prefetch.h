@@ -48,6 +48,10 @@ class PicturePrefetch {
   // The pixels of `file` as DecodePicture gives them (ARGB8888, owned by the caller).
   static SDL_Surface* Decode(const std::filesystem::path& file, bool& opaque, std::string& error);
 
+  // Frees decoded pixels on the worker: giving a full-screen picture's memory back to the system
+  // takes a good part of a millisecond, on the frame that made its texture.
+  static void Free(SDL_Surface* pixels);
+
   // Waits until the worker has decoded everything asked of it.
   static void Settle();
 

@@ -114,7 +114,7 @@ std::filesystem::path Sprite::FileFor(float scale) const {
 
 void Sprite::ReleasePixels() const {
   for (Decoded* slot : {&full_, &small_}) {
-    if (slot->surface) SDL_FreeSurface(slot->surface);
+    PicturePrefetch::Free(slot->surface);
     slot->surface = nullptr;
   }
 }
