@@ -8,6 +8,9 @@
 // "first-lit-present NS INDEX" for the first whose picture is lit nearly everywhere (a black or
 // half-drawn frame is not the screen a player waits for). The frames before a lit one are read
 // back to be judged after the time is taken, which delays the frames that follow them only.
+//
+// With COUNT_PRESENTS_TIMES set, every present is told as "present NS" as well, for a harness
+// that looks for frames lost while a screen opens.
 #include <SDL.h>
 #include <dlfcn.h>
 
@@ -15,6 +18,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <vector>
 
@@ -86,6 +90,11 @@ std::vector<Uint32> Pixels(SDL_Window* window) {
 template <typename Shown>
 void Count(Shown shown) {
   counted = ++presents;
+  static const bool times = std::getenv("COUNT_PRESENTS_TIMES") != nullptr;
+  if (times) {
+    std::fprintf(stderr, "present %lld\n", Now());
+    std::fflush(stderr);
+  }
   if (lit) return;
   const long long at = Now();
   if (presents == 1) std::fprintf(stderr, "first-present %lld\n", at);

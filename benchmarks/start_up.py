@@ -19,7 +19,9 @@ and which present that was.
 
 Scenes opening, headless: the driver walks through every screen (the garden, the plant list, the
 menu, the picture book, the how-to page, the shop) and times the first `draw` of each new screen
-and the one after it, medians over the rounds.
+and the one after it, medians over the rounds. In a window, the same walk tapped as a player taps
+(xdotool), with every present's time told by libcount_presents.so: the frames lost from each tap
+to the end of the fade into the screen it opens.
 
 Sizes: the game's component installed into a scratch folder (assets only), and the Debian package
 built by cpack (skipped with --no-package).
@@ -180,6 +182,48 @@ def first_draws(game, env, rounds):
             for name, runs in screens.items()}
 
 
+# From a tap to the end of the fade into the screen it opens: 14 frames to black, the load, 3 held
+# black frames and 14 back, with a little for the tap to arrive.
+CHANGE_SECONDS = 0.6
+FRAME_NS = 1e9 / 60
+
+
+def frames_lost_opening(build, game, rounds):
+    """For each scene as it first opens in a window, tapped through as a player would: the
+    frames lost from the tap to the end of the fade into it (a present later than the next
+    frame's time loses the frames between) and the longest time between two presents there, in
+    ms; medians over the rounds."""
+    ws.check_walk(game, "played", ws.TOUR)
+    counter = os.path.join(build, "benchmarks", "libcount_presents.so")
+    screens = {}
+    with ws.XServer() as x, tempfile.TemporaryDirectory() as folder:
+        env = dict(ws.environment(x.display, folder, counter), COUNT_PRESENTS_TIMES="1")
+        save = os.path.join(folder, "save.db")
+        for _ in range(rounds):
+            ws.make_save(game, "played", save)
+            running = ws.Running([game, "--save", save], env)
+            running.wait_for("first-lit-present")
+            time.sleep(1)  # what opens after the title is shown
+            opened = set()
+            for step in ws.TOUR:
+                name = step.expected[0].split()[1]
+                tapped = time.monotonic_ns()
+                running.walk(x.display, [step])
+                # The how-to page opens without a fade, and then presents at its clip's rate.
+                if name in opened or step.expected[2] == "ok true":
+                    continue
+                opened.add(name)
+                presents = [int(line.split()[1]) for line in list(running.lines)
+                            if line and line.startswith("present ")]
+                shown = [p for p in presents if tapped <= p <= tapped + CHANGE_SECONDS * 1e9]
+                gaps = [b - a for a, b in zip(shown, shown[1:])]
+                lost = sum(max(0, round(g / FRAME_NS) - 1) for g in gaps)
+                screens.setdefault(name, []).append((lost, max(gaps, default=0) / 1e6))
+            running.stop()
+    return {name: (statistics.median(r[0] for r in runs), statistics.median(r[1] for r in runs))
+            for name, runs in screens.items()}
+
+
 def installed_size(build):
     """MB of the assets the game's install puts in place."""
     with tempfile.TemporaryDirectory() as folder:
@@ -238,6 +282,12 @@ def main():
     print("first draw of each screen as it opens, headless (later draw):")
     for name, (opening, later) in first_draws(game, env, options.rounds).items():
         print(f"  {name:28} {opening:6.1f} ms ({later:.1f} ms)")
+
+    print("frames lost opening each screen in a window, from the tap to the end of its fade "
+          "(longest time between presents):")
+    for name, (lost, longest) in frames_lost_opening(os.path.abspath(options.build), game,
+                                                     options.rounds).items():
+        print(f"  {name:28} {lost:4.0f} lost ({longest:.0f} ms)")
 
     if not options.game:
         print(f"assets installed: {installed_size(options.build):.1f} MB")

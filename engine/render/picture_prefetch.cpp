@@ -13,6 +13,9 @@
 #include "engine/render/canvas.h"
 #include "engine/render/graphic.h"
 #include "engine/render/picture_file.h"
+#include "engine/render/rect_mask.h"
+#include "engine/render/screen.h"
+#include "engine/render/screen_space.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/loader.h"
 
@@ -45,12 +48,13 @@ class Worker {
     for (SDL_Surface* pixels : frees_) SDL_FreeSurface(pixels);
   }
 
-  // `unlessDecoded`: leaves out the files decoded before, whose textures are made.
-  void Start(std::vector<std::filesystem::path> files, bool unlessDecoded = false) {
+  // `guessed`: files a scene's data names, which its scripts may hide; those an earlier guess
+  // decoded for nothing are left out.
+  void Start(std::vector<std::filesystem::path> files, bool guessed = false) {
     {
       std::unique_lock lock(mutex_);
-      if (unlessDecoded)
-        std::erase_if(files, [&](const std::filesystem::path& f) { return handedOut_.count(f); });
+      if (guessed)
+        std::erase_if(files, [&](const std::filesystem::path& f) { return missed_.count(f); });
       const std::set<std::filesystem::path> wanted(files.begin(), files.end());
       DropReady(wanted);
       pending_.clear();
@@ -130,6 +134,7 @@ class Worker {
     done_.wait(lock, [&] { return Idle(); });
     DropReady({});
     handedOut_.clear();
+    missed_.clear();
   }
 
   // Decoded before for someone, itself or its canvas-size copy: its textures are made.
@@ -192,6 +197,7 @@ class Worker {
         ready_[*current_] = std::move(picture);
       else if (picture.surface)
         SDL_FreeSurface(picture.surface);
+      if (!currentWanted_) missed_.insert(*current_);
       current_.reset();
       done_.notify_all();
     }
@@ -201,6 +207,7 @@ class Worker {
   void DropReady(const std::set<std::filesystem::path>& keep) {
     std::erase_if(ready_, [&](auto& entry) {
       if (keep.count(entry.first)) return false;
+      missed_.insert(entry.first);
       if (entry.second.surface) SDL_FreeSurface(entry.second.surface);
       return true;
     });
@@ -216,6 +223,7 @@ class Worker {
   bool currentWanted_ = false;  // kept once decoded; dropped when a new batch does not want it
   std::map<std::filesystem::path, Picture> ready_;
   std::set<std::filesystem::path> handedOut_;
+  std::set<std::filesystem::path> missed_;  // decoded, then dropped untaken
   int takenReady_ = 0;
   bool stop_ = false;
   std::thread thread_;
@@ -226,15 +234,26 @@ Worker& TheWorker() {
   return worker;
 }
 
-// The sprites of active images under `object`, in drawing order.
-void CollectSprites(const GameObject& object, std::vector<const Sprite*>& sprites) {
-  if (!object.ActiveSelf()) return;
-  for (const auto& component : object.Components()) {
-    const auto* image = dynamic_cast<const Image*>(component.get());
-    if (image && image->Enabled() && image->GetSprite())
-      sprites.push_back(image->GetSprite().get());
+// The sprites of active images under `object`, in drawing order. Only those the renderer would
+// draw: what a mask hides entirely (the rows of a long list out of view) is left out, as there.
+void CollectSprites(const GameObject& object, const Affine& parentToPixels,
+                    std::optional<SDL_Rect> clip, std::vector<const Sprite*>& sprites) {
+  if (!object.ActiveSelf() || object.IsDestroyed()) return;
+  const Affine m = parentToPixels * object.transform().LocalMatrix();
+  const SDL_Rect bounds = MaskPixels(object, m);
+  if (!clip || SDL_HasIntersection(&bounds, &*clip))
+    for (const auto& component : object.Components()) {
+      const auto* image = dynamic_cast<const Image*>(component.get());
+      if (image && image->Enabled() && image->GetSprite())
+        sprites.push_back(image->GetSprite().get());
+    }
+  if (MasksChildren(object)) {
+    SDL_Rect inner = bounds;
+    if (clip && !SDL_IntersectRect(&*clip, &bounds, &inner)) return;
+    if (inner.w <= 0 || inner.h <= 0) return;
+    clip = inner;
   }
-  for (const auto& child : object.Children()) CollectSprites(*child, sprites);
+  for (const auto& child : object.Children()) CollectSprites(*child, m, clip, sprites);
 }
 
 // Pixels per canvas unit of the canvases drawn now; 1 without any.
@@ -250,13 +269,17 @@ float DrawingScale(const World& world) {
 void PicturePrefetch::StartShown(World& world) {
   const float scale = DrawingScale(world);
   std::vector<const Sprite*> sprites;
-  for (const Canvas* canvas : Canvas::InDrawingOrder(world))
-    CollectSprites(canvas->gameObject(), sprites);
+  const Vec2 screen = Screen::Size();
+  const SDL_Rect whole{0, 0, int(screen.x), int(screen.y)};
+  for (Canvas* canvas : Canvas::InDrawingOrder(world)) {
+    canvas->Fit();  // as the renderer does first: a canvas not drawn yet may not fit the screen
+    CollectSprites(canvas->gameObject(), CanvasToScreen(*canvas), whole, sprites);
+  }
   std::vector<std::filesystem::path> files;
   // Asking the disk whether a canvas-size copy exists is left to the pictures not drawn yet.
   for (const Sprite* sprite : sprites)
     if (!TheWorker().HandedOut(sprite->File())) files.push_back(sprite->FileFor(scale));
-  TheWorker().Start(std::move(files), /*unlessDecoded=*/true);
+  TheWorker().Start(std::move(files));
 }
 
 void PicturePrefetch::Start(std::vector<std::filesystem::path> files) {
@@ -271,17 +294,12 @@ void PicturePrefetch::StartScene(World& world, const std::string& sceneName) {
   // The canvases of the scene to come fit the same screen as those of the one shown now.
   const float scale = DrawingScale(world);
   std::vector<std::filesystem::path> files;
-  // The scene is built as its load will build it, and looked at before it is thrown away; the
-  // parsed files and the pictures' headers stay for the load itself.
-  Loader::CheckScene(
-      world, sceneName,
-      [&](const std::vector<std::unique_ptr<GameObject>>& roots) -> std::optional<std::string> {
-        std::vector<const Sprite*> sprites;
-        for (const auto& root : roots) CollectSprites(*root, sprites);
-        for (const Sprite* sprite : sprites) files.push_back(sprite->FileFor(scale));
-        return std::nullopt;
-      });
-  Start(std::move(files));
+  // Pictures drawn before have their textures still.
+  for (const std::string& path : Loader::PicturesNamed(world, sceneName))
+    if (SpritePtr sprite = SpriteLibrary::Load(path);
+        sprite && !TheWorker().HandedOut(sprite->File()))
+      files.push_back(sprite->FileFor(scale));
+  TheWorker().Start(std::move(files), /*guessed=*/true);
 }
 
 SDL_Surface* PicturePrefetch::Decode(const std::filesystem::path& file, bool& opaque,

@@ -249,6 +249,37 @@ class Loader::Builder {
     return child.value("name", "GameObject");
   }
 
+ public:
+  // The sprites the Images of `data` name, if it is active, and of its active children, in file
+  // order; templates are read with their overrides applied as Build applies them.
+  void Pictures(const json& data, std::vector<std::string>& sprites, int depth = 0) const {
+    if (depth > 64 || !data.is_object()) return;
+    if (auto active = data.find("active");
+        active != data.end() && active->is_boolean() && !active->get<bool>())
+      return;
+    if (auto path = data.find("template"); path != data.end() && path->is_string()) {
+      std::shared_ptr<const json> file = ReadFile(path->get<std::string>());
+      if (auto root = file->find("object"); root != file->end()) {
+        if (auto overrides = data.find("overrides"); overrides != data.end()) {
+          json overridden = *root;
+          ApplyOverrides(*overrides, overridden, path->get<std::string>());
+          Pictures(overridden, sprites, depth + 1);
+        } else {
+          Pictures(*root, sprites, depth + 1);
+        }
+      }
+    }
+    if (auto list = data.find("components"); list != data.end() && list->is_array())
+      for (const json& component : *list)
+        if (component.is_object() && component.value("type", "") == "Image")
+          if (auto sprite = component.find("sprite");
+              sprite != component.end() && sprite->is_string())
+            sprites.push_back(sprite->get<std::string>());
+    if (auto children = data.find("children"); children != data.end() && children->is_array())
+      for (const json& child : *children) Pictures(child, sprites, depth + 1);
+  }
+
+ private:
   void ApplyRect(const json& rect, Transform& t) {
     if (!rect.is_object()) throw Fault("'rect' should be an object");
     Properties p(rect);
@@ -347,6 +378,21 @@ std::optional<std::string> Loader::CheckScene(World& world, const std::string& s
   std::vector<std::unique_ptr<GameObject>> roots;
   if (std::optional<std::string> error = BuildRoots(world, sceneName, roots)) return error;
   return inspect ? inspect(roots) : std::nullopt;
+}
+
+std::vector<std::string> Loader::PicturesNamed(World& world, const std::string& sceneName) {
+  std::vector<std::string> sprites;
+  try {
+    std::shared_ptr<const json> file = ReadFile("Scenes/" + sceneName);
+    if (auto objects = file->find("objects"); objects != file->end() && objects->is_array()) {
+      Builder reader(world);
+      for (const json& data : *objects) reader.Pictures(data, sprites);
+    }
+  } catch (const DataError&) {
+    // Loading the scene will say what is wrong with it.
+  } catch (const nlohmann::json::exception&) {
+  }
+  return sprites;
 }
 
 Loader::Instance Loader::Instantiate(World& world, const std::string& resourcePath,

@@ -52,6 +52,11 @@ class Loader {
   static std::optional<std::string> CheckScene(World& world, const std::string& sceneName,
                                                const Inspect& inspect = {});
 
+  // The sprites (resource paths) the Images of the scene's objects name, of the objects active
+  // in its data, templates and their overrides included, without building anything; none when
+  // the scene cannot be read. What a scene shows as it opens, before its scripts change it.
+  static std::vector<std::string> PicturesNamed(World& world, const std::string& sceneName);
+
   // Instantiates the template at `resourcePath` under `parent`, named after its root plus
   // "(Clone)". Returns the object, or the error.
   struct Instance {

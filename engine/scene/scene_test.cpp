@@ -287,6 +287,30 @@ TEST_F(SceneTest, TemplateInstancesOverrideTheirComponentsPropertiesDownToNested
   }
 }
 
+TEST_F(SceneTest, TheSpritesOfAScenesActiveImagesAreListedWithoutBuildingIt) {
+  Write("Prefabs/Card.json", R"({"object": {"name": "Card",
+    "components": [{"type": "Image", "sprite": "Images/Card"}],
+    "children": [{"name": "Face", "components": [{"type": "Image", "sprite": "Images/Face"}]},
+                 {"name": "Back", "active": false,
+                  "components": [{"type": "Image", "sprite": "Images/Back"}]}]}})");
+  Write("Scenes/Table.json", R"({"objects": [
+    {"name": "Backdrop", "components": [{"type": "Image", "sprite": "Images/Backdrop"},
+                                        {"type": "Recorder"}]},
+    {"name": "Hidden", "active": false,
+     "components": [{"type": "Image", "sprite": "Images/Hidden"}],
+     "children": [{"name": "Inside", "components": [{"type": "Image", "sprite": "Images/In"}]}]},
+    {"template": "Prefabs/Card", "name": "Ace", "overrides": {"Face/Image": {"sprite": "Images/AceFace"}}},
+    {"template": "Prefabs/Card", "name": "Plain",
+     "children": [{"name": "Mark", "components": [{"type": "Image", "sprite": "Images/Mark"}]}]},
+    {"template": "Prefabs/Card", "name": "Away", "active": false}]})");
+  EXPECT_EQ(Loader::PicturesNamed(world_, "Table"),
+            (std::vector<std::string>{"Images/Backdrop", "Images/Card", "Images/AceFace",
+                                      "Images/Card", "Images/Face", "Images/Mark"}));
+  EXPECT_TRUE(events.empty()) << "nothing was built";
+  EXPECT_TRUE(world_.Roots().empty());
+  EXPECT_TRUE(Loader::PicturesNamed(world_, "NoSuchScene").empty());
+}
+
 class Tint : public Component {
  public:
   std::optional<Color> color;
