@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <system_error>
 #include <thread>
 
 #include "engine/render/canvas.h"
@@ -65,7 +66,10 @@ class Worker {
         pending_.push_back(std::move(file));
       }
       if (pending_.empty()) return;
-      StartThread();
+      if (!StartThread()) {
+        pending_.clear();  // decoded at their first draw, as without a worker
+        return;
+      }
     }
     wake_.notify_all();
   }
@@ -73,10 +77,15 @@ class Worker {
   void Ahead(std::function<void()> job) {
     {
       std::unique_lock lock(mutex_);
-      jobs_.push_back(std::move(job));
-      StartThread();
+      if (StartThread()) {
+        jobs_.push_back(std::move(job));
+        job = nullptr;
+      }
     }
-    wake_.notify_all();
+    if (job)
+      job();
+    else
+      wake_.notify_all();
   }
 
   void Free(SDL_Surface* pixels) {
@@ -155,8 +164,17 @@ class Worker {
     return pending_.empty() && jobs_.empty() && frees_.empty() && !current_ && !working_;
   }
 
-  void StartThread() {
-    if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+  // False where no thread can be had (a browser build without threads): everything is then
+  // done where it is asked for. The lock is held.
+  bool StartThread() {
+    if (thread_.joinable()) return true;
+    if (noThread_) return false;
+    try {
+      thread_ = std::thread([this] { Run(); });
+    } catch (const std::system_error&) {
+      noThread_ = true;
+    }
+    return thread_.joinable();
   }
 
   void Run() {
@@ -226,6 +244,7 @@ class Worker {
   std::set<std::filesystem::path> missed_;  // decoded, then dropped untaken
   int takenReady_ = 0;
   bool stop_ = false;
+  bool noThread_ = false;
   std::thread thread_;
 };
 
