@@ -128,7 +128,7 @@ TEST_F(PicturePrefetchTest, APicturePrefetchedDrawsAsOneDecodedAtItsFirstDraw) {
         SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
     {
-      Renderer renderer(sdl, target);
+      Renderer renderer(sdl, Renderer::Frames::kWhole, target);
       renderer.Draw(world, {0, 0, 720, 1280});
     }
     SDL_DestroyRenderer(sdl);
