@@ -25,6 +25,10 @@ constexpr float kTailInset = 56;
 constexpr float kTailOverlap = 12;
 // How far the tail reaches out of the balloon (its picture is 40 high).
 constexpr float kTailReach = 40 - kTailOverlap;
+// A hand slid along its target keeps its finger this far inside the target's ends, and is tried
+// at steps this far apart.
+constexpr float kHandInset = 24;
+constexpr float kHandSlide = 4;
 
 constexpr std::array<const char*, 4> kCutNames = {"DimBelow", "DimAbove", "DimLeft", "DimRight"};
 
@@ -82,21 +86,50 @@ OverlayRect Around(Vec2 centre, Vec2 size) {
 }
 
 // The hand points up at the target from below it, its finger tip on the target's lower edge;
-// where the screen ends too soon below, it points down from above instead.
+// where the screen ends too soon below, or the hand would hide something the step keeps in sight,
+// it points down from above instead; where both sides would hide something, the finger slides
+// along the target's edge to a place where the hand hides nothing.
 // Answers the rectangle the hand covers, or the target's when there is no hand.
 OverlayRect PointHand(engine::GameObject& overlay, const OverlayRect& screen,
-                      const OverlayRect& target) {
+                      const OverlayRect& target, const std::vector<OverlayRect>& keepClear) {
   engine::GameObject* hand = overlay.Find("HandPoint");
   if (!hand) return target;
   engine::Transform& t = hand->transform();
-  const float below = t.Size().y * t.Pivot().y;  // from the finger tip to the wrist
-  const bool fromAbove = target.min.y - below < screen.min.y + kBalloonGap;
-  const float x = target.Centre().x;
+  const Vec2 size = t.Size(), pivot = t.Pivot();
+  const float below = size.y * pivot.y;  // from the finger tip to the wrist
+  // Turned over to point down, the hand's picture flips about its finger tip.
+  auto covers = [&](float x, bool fromAbove) -> OverlayRect {
+    const float left = size.x * (fromAbove ? 1 - pivot.x : pivot.x);
+    return fromAbove
+               ? OverlayRect{{x - left, target.max.y}, {x - left + size.x, target.max.y + below}}
+               : OverlayRect{{x - left, target.min.y - below}, {x - left + size.x, target.min.y}};
+  };
+  const OverlayRect inner = screen.Grown(-kBalloonGap);
+  auto fits = [&](float x, bool fromAbove) {
+    // Clear of the screen's edges, as a balloon is; a hand may reach to the very side.
+    const OverlayRect r = covers(x, fromAbove);
+    if (r.min.y < inner.min.y || r.max.y > inner.max.y || r.min.x < screen.min.x ||
+        r.max.x > screen.max.x)
+      return false;
+    for (const OverlayRect& k : keepClear)
+      if (r.Overlaps(k)) return false;
+    return true;
+  };
+  const float centre = target.Centre().x;
+  const bool aboveFirst = target.min.y - below < inner.min.y;
+  std::optional<std::pair<float, bool>> place;
+  for (bool fromAbove : {aboveFirst, !aboveFirst})
+    if (!place && fits(centre, fromAbove)) place = {{centre, fromAbove}};
+  // The finger stays well on the target, nearest its middle first.
+  const float reach = std::max(0.f, target.Size().x / 2 - kHandInset);
+  for (float off = kHandSlide; !place && off <= reach; off += kHandSlide)
+    for (bool fromAbove : {aboveFirst, !aboveFirst})
+      for (float x : {centre + off, centre - off})
+        if (!place && fits(x, fromAbove)) place = {{x, fromAbove}};
+  const auto [x, fromAbove] = place.value_or(std::pair{centre, aboveFirst});
   t.SetLocalPosition({x, fromAbove ? target.max.y : target.min.y, 0});
   t.SetLocalEulerAngles({0, 0, fromAbove ? 180.f : 0.f});
-  const float half = t.Size().x / 2;
-  return fromAbove ? OverlayRect{{x - half, target.max.y}, {x + half, target.max.y + below}}
-                   : OverlayRect{{x - half, target.min.y - below}, {x + half, target.min.y}};
+  return covers(x, fromAbove);
 }
 
 OverlayRect Union(const OverlayRect& a, const OverlayRect& b) {
@@ -159,7 +192,7 @@ void TutorialOverlayLayout::Apply(engine::GameObject& overlay, const OverlayRect
     Place(*ring, {{std::max(around.min.x, screen.min.x), std::max(around.min.y, screen.min.y)},
                   {std::min(around.max.x, screen.max.x), std::min(around.max.y, screen.max.y)}});
   }
-  const OverlayRect hand = PointHand(overlay, screen, target);
+  const OverlayRect hand = PointHand(overlay, screen, target, keepClear);
 
   engine::GameObject* balloon = overlay.Find("Balloon");
   if (!balloon) return;
