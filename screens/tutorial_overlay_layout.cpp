@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -85,10 +86,16 @@ OverlayRect Around(Vec2 centre, Vec2 size) {
           {centre.x + size.x / 2, centre.y + size.y / 2}};
 }
 
+// How the hand points: where its finger tip lies and how far it is turned (0 points up).
+struct HandPose {
+  Vec2 tip;
+  float degrees;
+};
+
 // The hand points up at the target from below it, its finger tip on the target's lower edge;
 // where the screen ends too soon below, or the hand would hide something the step keeps in sight,
-// it points down from above instead; where both sides would hide something, the finger slides
-// along the target's edge to a place where the hand hides nothing.
+// it points down from above instead; where both would hide something, the finger slides along the
+// target's edge to a place where the hand hides nothing, and last it points in from either side.
 // Answers the rectangle the hand covers, or the target's when there is no hand.
 OverlayRect PointHand(engine::GameObject& overlay, const OverlayRect& screen,
                       const OverlayRect& target, const std::vector<OverlayRect>& keepClear) {
@@ -97,17 +104,23 @@ OverlayRect PointHand(engine::GameObject& overlay, const OverlayRect& screen,
   engine::Transform& t = hand->transform();
   const Vec2 size = t.Size(), pivot = t.Pivot();
   const float below = size.y * pivot.y;  // from the finger tip to the wrist
-  // Turned over to point down, the hand's picture flips about its finger tip.
-  auto covers = [&](float x, bool fromAbove) -> OverlayRect {
-    const float left = size.x * (fromAbove ? 1 - pivot.x : pivot.x);
-    return fromAbove
-               ? OverlayRect{{x - left, target.max.y}, {x - left + size.x, target.max.y + below}}
-               : OverlayRect{{x - left, target.min.y - below}, {x - left + size.x, target.min.y}};
+  // The picture from its finger tip back to the wrist, turned about the tip.
+  auto covers = [&](const HandPose& pose) -> OverlayRect {
+    const float a = pose.degrees * 3.14159265f / 180;
+    const float c = std::round(std::cos(a)), s = std::round(std::sin(a));
+    OverlayRect r{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+    for (float x : {-pivot.x * size.x, (1 - pivot.x) * size.x})
+      for (float y : {-below, 0.f}) {
+        const Vec2 p{pose.tip.x + x * c - y * s, pose.tip.y + x * s + y * c};
+        r = {{std::min(r.min.x, p.x), std::min(r.min.y, p.y)},
+             {std::max(r.max.x, p.x), std::max(r.max.y, p.y)}};
+      }
+    return r;
   };
   const OverlayRect inner = screen.Grown(-kBalloonGap);
-  auto fits = [&](float x, bool fromAbove) {
+  auto fits = [&](const HandPose& pose) {
     // Clear of the screen's edges, as a balloon is; a hand may reach to the very side.
-    const OverlayRect r = covers(x, fromAbove);
+    const OverlayRect r = covers(pose);
     if (r.min.y < inner.min.y || r.max.y > inner.max.y || r.min.x < screen.min.x ||
         r.max.x > screen.max.x)
       return false;
@@ -115,21 +128,29 @@ OverlayRect PointHand(engine::GameObject& overlay, const OverlayRect& screen,
       if (r.Overlaps(k)) return false;
     return true;
   };
-  const float centre = target.Centre().x;
+  const Vec2 centre = target.Centre();
   const bool aboveFirst = target.min.y - below < inner.min.y;
-  std::optional<std::pair<float, bool>> place;
-  for (bool fromAbove : {aboveFirst, !aboveFirst})
-    if (!place && fits(centre, fromAbove)) place = {{centre, fromAbove}};
+  auto vertical = [&](float x, bool fromAbove) {
+    return fromAbove ? HandPose{{x, target.max.y}, 180} : HandPose{{x, target.min.y}, 0};
+  };
+  std::vector<HandPose> tries;
+  for (bool fromAbove : {aboveFirst, !aboveFirst}) tries.push_back(vertical(centre.x, fromAbove));
   // The finger stays well on the target, nearest its middle first.
   const float reach = std::max(0.f, target.Size().x / 2 - kHandInset);
-  for (float off = kHandSlide; !place && off <= reach; off += kHandSlide)
+  for (float off = kHandSlide; off <= reach; off += kHandSlide)
     for (bool fromAbove : {aboveFirst, !aboveFirst})
-      for (float x : {centre + off, centre - off})
-        if (!place && fits(x, fromAbove)) place = {{x, fromAbove}};
-  const auto [x, fromAbove] = place.value_or(std::pair{centre, aboveFirst});
-  t.SetLocalPosition({x, fromAbove ? target.max.y : target.min.y, 0});
-  t.SetLocalEulerAngles({0, 0, fromAbove ? 180.f : 0.f});
-  return covers(x, fromAbove);
+      for (float x : {centre.x + off, centre.x - off}) tries.push_back(vertical(x, fromAbove));
+  tries.push_back({{target.max.x, centre.y}, 90});   // from the right, pointing left
+  tries.push_back({{target.min.x, centre.y}, -90});  // from the left, pointing right
+  HandPose pose = tries.front();
+  for (const HandPose& p : tries)
+    if (fits(p)) {
+      pose = p;
+      break;
+    }
+  t.SetLocalPosition({pose.tip.x, pose.tip.y, 0});
+  t.SetLocalEulerAngles({0, 0, pose.degrees});
+  return covers(pose);
 }
 
 OverlayRect Union(const OverlayRect& a, const OverlayRect& b) {

@@ -140,9 +140,9 @@ TEST_F(TutorialOverlay, RingAndBalloonLeaveTheTextsAroundTheTargetInSight) {
   }
 }
 
-// The adventure's preparation: the trip's time under the destination row, the chosen map's
-// description in the picker's box.
-TEST_F(TutorialOverlay, TheAdventureStepsLeaveTheTripTimeAndTheMapsDescriptionInSight) {
+// The adventure's preparation and the cat's early return: the trip's time under the destination
+// row, the chosen map's description in the picker's box, the words around the coin button.
+TEST_F(TutorialOverlay, TheAdventureStepsLeaveTheWordsAroundTheTargetInSight) {
   const InSightCase cases[] = {
       {17,
        {"Popup_AdventureStart(Clone)/DurationCaption",
@@ -151,6 +151,10 @@ TEST_F(TutorialOverlay, TheAdventureStepsLeaveTheTripTimeAndTheMapsDescriptionIn
       {21,
        {"Popup_AdventureStart(Clone)/DurationCaption",
         "Popup_AdventureStart(Clone)/ShortTimeText"}},
+      // Above and below the coin button lie words, so the hand points in from the side.
+      {25,
+       {"Popup_AdventureReturn(Clone)/UseCoinText",
+        "Popup_AdventureReturn(Clone)/ButtonUseAdText"}},
   };
   StartAtTitle();
   // Back from the shop with the map bought, as steps 12 to 15 leave the game.
