@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -25,6 +26,10 @@ constexpr float kTailInset = 56;
 constexpr float kTailOverlap = 12;
 // How far the tail reaches out of the balloon (its picture is 40 high).
 constexpr float kTailReach = 40 - kTailOverlap;
+// A hand slid along its target keeps its finger this far inside the target's ends, and is tried
+// at steps this far apart.
+constexpr float kHandInset = 24;
+constexpr float kHandSlide = 4;
 
 constexpr std::array<const char*, 4> kCutNames = {"DimBelow", "DimAbove", "DimLeft", "DimRight"};
 
@@ -81,22 +86,71 @@ OverlayRect Around(Vec2 centre, Vec2 size) {
           {centre.x + size.x / 2, centre.y + size.y / 2}};
 }
 
+// How the hand points: where its finger tip lies and how far it is turned (0 points up).
+struct HandPose {
+  Vec2 tip;
+  float degrees;
+};
+
 // The hand points up at the target from below it, its finger tip on the target's lower edge;
-// where the screen ends too soon below, it points down from above instead.
+// where the screen ends too soon below, or the hand would hide something the step keeps in sight,
+// it points down from above instead; where both would hide something, the finger slides along the
+// target's edge to a place where the hand hides nothing, and last it points in from either side.
 // Answers the rectangle the hand covers, or the target's when there is no hand.
 OverlayRect PointHand(engine::GameObject& overlay, const OverlayRect& screen,
-                      const OverlayRect& target) {
+                      const OverlayRect& target, const std::vector<OverlayRect>& keepClear) {
   engine::GameObject* hand = overlay.Find("HandPoint");
   if (!hand) return target;
   engine::Transform& t = hand->transform();
-  const float below = t.Size().y * t.Pivot().y;  // from the finger tip to the wrist
-  const bool fromAbove = target.min.y - below < screen.min.y + kBalloonGap;
-  const float x = target.Centre().x;
-  t.SetLocalPosition({x, fromAbove ? target.max.y : target.min.y, 0});
-  t.SetLocalEulerAngles({0, 0, fromAbove ? 180.f : 0.f});
-  const float half = t.Size().x / 2;
-  return fromAbove ? OverlayRect{{x - half, target.max.y}, {x + half, target.max.y + below}}
-                   : OverlayRect{{x - half, target.min.y - below}, {x + half, target.min.y}};
+  const Vec2 size = t.Size(), pivot = t.Pivot();
+  const float below = size.y * pivot.y;  // from the finger tip to the wrist
+  // The picture from its finger tip back to the wrist, turned about the tip.
+  auto covers = [&](const HandPose& pose) -> OverlayRect {
+    const float a = pose.degrees * 3.14159265f / 180;
+    const float c = std::round(std::cos(a)), s = std::round(std::sin(a));
+    OverlayRect r{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+    for (float x : {-pivot.x * size.x, (1 - pivot.x) * size.x})
+      for (float y : {-below, 0.f}) {
+        const Vec2 p{pose.tip.x + x * c - y * s, pose.tip.y + x * s + y * c};
+        r = {{std::min(r.min.x, p.x), std::min(r.min.y, p.y)},
+             {std::max(r.max.x, p.x), std::max(r.max.y, p.y)}};
+      }
+    return r;
+  };
+  const OverlayRect inner = screen.Grown(-kBalloonGap);
+  auto fits = [&](const HandPose& pose) {
+    // Clear of the screen's edges, as a balloon is; a hand may reach to the very side.
+    const OverlayRect r = covers(pose);
+    if (r.min.y < inner.min.y || r.max.y > inner.max.y || r.min.x < screen.min.x ||
+        r.max.x > screen.max.x)
+      return false;
+    for (const OverlayRect& k : keepClear)
+      if (r.Overlaps(k)) return false;
+    return true;
+  };
+  const Vec2 centre = target.Centre();
+  const bool aboveFirst = target.min.y - below < inner.min.y;
+  auto vertical = [&](float x, bool fromAbove) {
+    return fromAbove ? HandPose{{x, target.max.y}, 180} : HandPose{{x, target.min.y}, 0};
+  };
+  std::vector<HandPose> tries;
+  for (bool fromAbove : {aboveFirst, !aboveFirst}) tries.push_back(vertical(centre.x, fromAbove));
+  // The finger stays well on the target, nearest its middle first.
+  const float reach = std::max(0.f, target.Size().x / 2 - kHandInset);
+  for (float off = kHandSlide; off <= reach; off += kHandSlide)
+    for (bool fromAbove : {aboveFirst, !aboveFirst})
+      for (float x : {centre.x + off, centre.x - off}) tries.push_back(vertical(x, fromAbove));
+  tries.push_back({{target.max.x, centre.y}, 90});   // from the right, pointing left
+  tries.push_back({{target.min.x, centre.y}, -90});  // from the left, pointing right
+  HandPose pose = tries.front();
+  for (const HandPose& p : tries)
+    if (fits(p)) {
+      pose = p;
+      break;
+    }
+  t.SetLocalPosition({pose.tip.x, pose.tip.y, 0});
+  t.SetLocalEulerAngles({0, 0, pose.degrees});
+  return covers(pose);
 }
 
 OverlayRect Union(const OverlayRect& a, const OverlayRect& b) {
@@ -159,7 +213,7 @@ void TutorialOverlayLayout::Apply(engine::GameObject& overlay, const OverlayRect
     Place(*ring, {{std::max(around.min.x, screen.min.x), std::max(around.min.y, screen.min.y)},
                   {std::min(around.max.x, screen.max.x), std::min(around.max.y, screen.max.y)}});
   }
-  const OverlayRect hand = PointHand(overlay, screen, target);
+  const OverlayRect hand = PointHand(overlay, screen, target, keepClear);
 
   engine::GameObject* balloon = overlay.Find("Balloon");
   if (!balloon) return;

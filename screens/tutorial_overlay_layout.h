@@ -25,8 +25,8 @@ struct OverlayRect {
 
 // The tutorial overlay laid out around the rectangle of its target: the dim layer with a ringed
 // target cut out of it, so what the step asks for is as bright as outside the tutorial; the
-// balloon where it covers neither the target nor what the step keeps clear; its tail on the
-// balloon's side that faces the target, at the target.
+// pointing hand and the balloon where they cover neither the target nor what the step keeps
+// clear; the balloon's tail on its side that faces the target, at the target.
 class TutorialOverlayLayout {
  public:
   // `screen` is the overlay's whole rectangle; `keepClear` the rectangles of what the step talks

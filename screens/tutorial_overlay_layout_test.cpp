@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/user_data.h"
@@ -80,41 +81,91 @@ class TutorialOverlay : public testing::TestWorld {
     const float w = static_cast<float>(lines.width) / 2, h = static_cast<float>(lines.height) / 2;
     return {{c.x - w, c.y - h}, {c.x + w, c.y + h}};
   }
+
+  // Plays the shown steps up to `step` through their own buttons, the garden's timed hand-overs
+  // given time to run.
+  void PlayTo(int step) {
+    for (int taps = 0; UserData::tutorialStep < step && taps < 40; ++taps) {
+      Tap("Step" + std::to_string(UserData::tutorialStep) + "Button");
+      Seconds(0.4);
+    }
+    ASSERT_EQ(UserData::tutorialStep, step);
+  }
+
+  // Neither the ring nor the balloon, its tail or the pointing hand runs over a text the step
+  // keeps in sight.
+  void ExpectInSight(int step, const std::vector<std::string>& texts) {
+    const engine::GameObject& overlay = Get("Step" + std::to_string(step));
+    const OverlayRect ring = RectIn(overlay, Get(overlay.Name() + "/Spot"));
+    const engine::GameObject& balloon = Get(overlay.Name() + "/Balloon");
+    std::vector<std::pair<const char*, OverlayRect>> over = {{"balloon", RectIn(overlay, balloon)}};
+    for (const char* tail : {"TailUp", "TailDown"})
+      if (const engine::GameObject* t = balloon.Find(tail); t && t->ActiveSelf())
+        over.emplace_back("tail", RectIn(overlay, *t));
+    if (const engine::GameObject* hand = overlay.Find("HandPoint"))
+      over.emplace_back("hand", RectIn(overlay, *hand));
+    for (const std::string& name : texts) {
+      SCOPED_TRACE("step " + std::to_string(step) + ", " + name);
+      const engine::GameObject& shown = Get(name);
+      const OverlayRect lines =
+          shown.GetComponent<engine::Label>() ? LinesIn(overlay, shown) : RectIn(overlay, shown);
+      EXPECT_FALSE(ring.Overlaps(lines)) << "the ring runs over it";
+      for (const auto& [what, r] : over)
+        EXPECT_FALSE(r.Overlaps(lines)) << "the " << what << " hides it";
+    }
+  }
+};
+
+struct InSightCase {
+  int step;
+  std::vector<std::string> texts;
 };
 
 // The ring frames its target and the balloon talks beside it, and neither reaches the caption,
 // hint, time or price that sits close around the target.
 TEST_F(TutorialOverlay, RingAndBalloonLeaveTheTextsAroundTheTargetInSight) {
-  struct Case {
-    int step;
-    std::vector<std::string> texts;
-  } const cases[] = {
-      {3, {"SeedCaption", "AnimalCaption"}},   {5, {"Popup_SelectSeed(Clone)/HintText"}},
-      {6, {"SeedCaption", "AnimalCaption"}},   {8, {"Popup_SelectAnimal(Clone)/HintText"}},
-      {9, {"GrowTimeText", "FertilizerHint"}},
+  const InSightCase cases[] = {
+      {3, {"SeedCaption", "AnimalCaption"}},
+      {5, {"Popup_SelectSeed(Clone)/HintText"}},
+      {6, {"SeedCaption", "AnimalCaption"}},
+      {8, {"Popup_SelectAnimal(Clone)/HintText"}},
+      {9, {"GrowTimeText", "Popup_GrowStart(Clone)/FertilizerHint"}},
   };
   StartAtTitle();
   Tap("ButtonStart");
   Seconds(1.5);
-  for (const Case& c : cases) {
-    while (UserData::tutorialStep < c.step) {
-      Tap("Step" + std::to_string(UserData::tutorialStep) + "Button");
-      Seconds(0.4);
-    }
-    ASSERT_EQ(UserData::tutorialStep, c.step);
-    const engine::GameObject& overlay = Get("Step" + std::to_string(c.step));
-    const OverlayRect ring = RectIn(overlay, Get(overlay.Name() + "/Spot"));
-    const engine::GameObject& balloon = Get(overlay.Name() + "/Balloon");
-    std::vector<OverlayRect> talk = {RectIn(overlay, balloon)};
-    for (const char* tail : {"TailUp", "TailDown"})
-      if (const engine::GameObject* t = balloon.Find(tail); t && t->ActiveSelf())
-        talk.push_back(RectIn(overlay, *t));
-    for (const std::string& name : c.texts) {
-      SCOPED_TRACE("step " + std::to_string(c.step) + ", " + name);
-      const OverlayRect lines = LinesIn(overlay, Get(name));
-      EXPECT_FALSE(ring.Overlaps(lines)) << "the ring runs over the text";
-      for (const OverlayRect& r : talk) EXPECT_FALSE(r.Overlaps(lines)) << "the balloon hides it";
-    }
+  for (const InSightCase& c : cases) {
+    PlayTo(c.step);
+    ExpectInSight(c.step, c.texts);
+  }
+}
+
+// The adventure's preparation and the cat's early return: the trip's time under the destination
+// row, the chosen map's description in the picker's box, the words around the coin button.
+TEST_F(TutorialOverlay, TheAdventureStepsLeaveTheWordsAroundTheTargetInSight) {
+  const InSightCase cases[] = {
+      {17,
+       {"Popup_AdventureStart(Clone)/DurationCaption",
+        "Popup_AdventureStart(Clone)/ShortTimeText"}},
+      {20, {"Popup_SelectItem(Clone)/DescriptionPanel", "Popup_SelectItem(Clone)/HintText"}},
+      {21,
+       {"Popup_AdventureStart(Clone)/DurationCaption",
+        "Popup_AdventureStart(Clone)/ShortTimeText"}},
+      // Above and below the coin button lie words, so the hand points in from the side.
+      {25,
+       {"Popup_AdventureReturn(Clone)/UseCoinText",
+        "Popup_AdventureReturn(Clone)/ButtonUseAdText"}},
+  };
+  StartAtTitle();
+  // Back from the shop with the map bought, as steps 12 to 15 leave the game.
+  UserData::SetFlag(key::kOpenItem(2), true);
+  UserData::tutorialStep = 15;
+  UserData::screenNumber = 1;  // the cat's screen, where step 11 moved the garden
+  Open("GameScene");
+  Seconds(1.5);
+  for (const InSightCase& c : cases) {
+    PlayTo(c.step);
+    ExpectInSight(c.step, c.texts);
   }
 }
 
