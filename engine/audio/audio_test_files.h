@@ -5,16 +5,21 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "engine/device/asset_path.h"
 
 namespace engine::testing {
 
-// A throw-away asset folder holding small WAV files, made the asset root while it lives.
+// A throw-away asset folder holding small WAV files, made the asset root while it lives. Tests run
+// side by side in separate processes whose objects may sit at the same address (the sanitizers
+// lay memory out alike), so the folder is named after the process too.
 class TempSoundFolder {
  public:
   TempSoundFolder()
       : root_(std::filesystem::temp_directory_path() /
-              ("mirumoa_audio_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)))),
+              ("mirumoa_audio_" + std::to_string(getpid()) + "_" +
+               std::to_string(reinterpret_cast<std::uintptr_t>(this)))),
         previous_(AssetRoot()) {
     std::filesystem::create_directories(root_);
     SetAssetRoot(root_);
