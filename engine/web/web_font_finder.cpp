@@ -17,10 +17,11 @@ struct ShippedFace {
 };
 
 // Keep in step with scripts/web/subset-fonts.py, which writes these files.
-constexpr std::array<ShippedFace, 3> kShipped = {{
+constexpr std::array<ShippedFace, 4> kShipped = {{
     {"MotoyaLMaru", "MotoyaLMaru.ttf"},
     {"Noto Sans CJK JP", "NotoSansCJKjp.otf"},
     {"DejaVu Sans", "DejaVuSans.ttf"},
+    {"Quicksand Medium", "QuicksandMedium.ttf"},
 }};
 
 }  // namespace

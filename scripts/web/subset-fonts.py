@@ -17,6 +17,9 @@ FACES = {
     "MotoyaLMaru": ("/usr/share/fonts/truetype/motoya-l-maruberi/MTLmr3m.ttf", 0, "MotoyaLMaru.ttf"),
     "Noto Sans CJK JP": ("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 0, "NotoSansCJKjp.otf"),
     "DejaVu Sans": ("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 0, "DejaVuSans.ttf"),
+    # The Latin letters' face, in front of the rounded one (engine/text/font_library.cpp).
+    "Quicksand Medium": ("/usr/share/fonts/truetype/quicksand/Quicksand-Medium.ttf", 0,
+                         "QuicksandMedium.ttf"),
 }
 
 # Where the game's texts live: its data and the code that holds its tables and messages.
