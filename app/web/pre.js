@@ -129,10 +129,10 @@ Module.postRun.push(function () {
   window.dispatchEvent(new Event('resize'));
 });
 
-Module.preRun = Module.preRun || [];
-Module.preRun.push(function () {
-  // Screenshots and other files of a driven page.
-  FS.mkdirTree('/tmp/work');
+// The kept save is read from IndexedDB while the module and its files are still on their way,
+// rather than after them: main waits for all three.
+Module.preInit = Module.preInit || [];
+Module.preInit.push(function () {
   if (Module.mirumoaPage.drive) return;
   FS.mkdir('/save');
   FS.mount(IDBFS, {}, '/save');
@@ -142,4 +142,10 @@ Module.preRun.push(function () {
       Module.mirumoaPage.showProblem('保存された進み具合を読めません。\nThe saved progress cannot be read: ' + error);
     removeRunDependency('mirumoa-save');
   });
+});
+
+Module.preRun = Module.preRun || [];
+Module.preRun.push(function () {
+  // Screenshots and other files of a driven page.
+  FS.mkdirTree('/tmp/work');
 });

@@ -220,8 +220,12 @@ int main() {
     return 0;
   }
   emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, VisibilityChanged);
-  engine::web::KeepSave();
+  // What opening the save changed (a new save made, a damaged one moved aside) reaches IndexedDB
+  // with the first frame's own changes, in one transaction: the title need not wait for it, and
+  // a reload before then finds the save as it was and does the same again.
   // 0 frames a second: the browser's animation frames, which stop in a hidden tab.
   emscripten_set_main_loop(Frame, 0, false);
+  // The title is drawn now rather than at the next animation frame, up to a frame later.
+  Frame();
   return 0;
 }

@@ -262,9 +262,16 @@ SDL_Texture* Renderer::SpriteTexture(const Sprite& sprite, float scale) {
     Vec2 native = sprite.NativeSize();
     int w = std::max(1, static_cast<int>(std::lround(native.x * scale)));
     int h = std::max(1, static_cast<int>(std::lround(native.y * scale)));
-    if (w == pixels->w && h == pixels->h) {
+    // A browser draws through the graphics card, which scales each picture as it draws it: a
+    // copy resampled beforehand would only hold back the first frame.
+#ifdef __EMSCRIPTEN__
+    const bool scaledWhenDrawn = softwareTarget_ == nullptr;
+#else
+    const bool scaledWhenDrawn = false;
+#endif
+    if ((w == pixels->w && h == pixels->h) || scaledWhenDrawn) {
       texture = SDL_CreateTextureFromSurface(renderer_, pixels);
-      if (texture && Opaque(pixels, {0, 0, w, h})) opaqueTextures_.insert(texture);
+      if (texture && Opaque(pixels, {0, 0, pixels->w, pixels->h})) opaqueTextures_.insert(texture);
     } else if (SDL_Surface* resized =
                    SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
       // Resampled once here so each frame only blends, which keeps software drawing fast.

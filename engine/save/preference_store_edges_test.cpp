@@ -94,6 +94,23 @@ TEST(SaveEdges, ARefusedFileIsKeptAsFoundWithItsLogAndIndex) {
   }
 }
 
+// An empty file is opened as a new save without a look inside (what a first run killed before
+// its first commit leaves): it must still become a save that keeps what is written.
+TEST(SaveEdges, AnEmptyFileBecomesANewSaveThatKeepsWhatIsWritten) {
+  TestFolder folder;
+  const auto path = folder / "save.db";
+  WriteBytes(path, "");
+  {
+    PreferenceStore store;
+    ASSERT_EQ(store.Open(path).status, OpenStatus::kCreated);
+    store.SetInt("Coin", 7);
+  }
+  PreferenceStore store;
+  const OpenResult opened = store.Open(path);
+  ASSERT_EQ(opened.status, OpenStatus::kOpened) << opened.message;
+  EXPECT_EQ(store.GetInt("Coin"), 7);
+}
+
 TEST(SaveEdges, ASaveThatCanBeReadButNotWrittenIsPlayedAndThePlayerIsTold) {
   ExpectLoggedError("nothing will be saved this session");
   const struct {

@@ -272,7 +272,15 @@ SaveFileOpen SaveFile::Open(const std::filesystem::path& path) {
   }
 
   SaveFileOpen result;
-  {
+  // An empty file is a new save, whatever left it (this open, or a first run killed before its
+  // first commit): there is nothing in it to check or read, and the check alone is a good part of
+  // a first start in a browser. One with a log beside it is left to SQLite, as any other.
+  std::error_code sizeError;
+  const bool empty =
+      std::filesystem::file_size(path, sizeError) == 0 && !sizeError &&
+      !std::filesystem::exists(std::filesystem::symlink_status(path.string() + "-wal", ec));
+  result.created = empty;
+  if (!empty) {
     int rc = SQLITE_OK;
     ReadOnlyLook look(path, rc);
     sqlite3* db = look.db();
