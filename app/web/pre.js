@@ -137,11 +137,26 @@ Module.preInit.push(function () {
   FS.mkdir('/save');
   FS.mount(IDBFS, {}, '/save');
   addRunDependency('mirumoa-save');
-  FS.syncfs(true, function (error) {
-    if (error)
-      Module.mirumoaPage.showProblem('保存された進み具合を読めません。\nThe saved progress cannot be read: ' + error);
-    removeRunDependency('mirumoa-save');
-  });
+  const read = function () {
+    FS.syncfs(true, function (error) {
+      if (error)
+        Module.mirumoaPage.showProblem('保存された進み具合を読めません。\nThe saved progress cannot be read: ' + error);
+      removeRunDependency('mirumoa-save');
+    });
+  };
+  // The page opened the database already (index.html); where that failed, the folder opens it
+  // again itself and tells what went wrong.
+  const opening = Module.saveDatabase;
+  const adopt = function () {
+    if (opening.result && !IDBFS.dbs['/save']) IDBFS.dbs['/save'] = opening.result;
+    read();
+  };
+  if (!opening) read();
+  else if (opening.readyState === 'done') opening.error ? read() : adopt();
+  else {
+    opening.addEventListener('success', adopt);
+    opening.addEventListener('error', read);
+  }
 });
 
 Module.preRun = Module.preRun || [];
