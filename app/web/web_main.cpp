@@ -61,7 +61,9 @@ struct Page {
   std::unique_ptr<engine::LateAudioDevice> audio;
   std::unique_ptr<engine::Application> app;
   std::unique_ptr<engine::Driver> driver;
-  std::string reply;  // the driver's last answer, read by the page
+  std::string reply;   // the driver's last answer, read by the page
+  bool shown = false;  // the title's first frame has been presented
+  int startingTries = 0;
 };
 
 Page* page = nullptr;
@@ -82,6 +84,18 @@ void Frame() {
   if (engine::web::SaveInFlight()) return;
   page->app->Pump();
   engine::web::KeepSave();
+}
+
+// Until the title is first shown, a frame runs as soon as its tick may be due rather than at the
+// browser's next animation frame, which can come most of a frame later: the title shows that much
+// sooner. A hidden tab draws nothing; its animation frames take over once it is shown.
+void UntilShown(void*) {
+  EmscriptenVisibilityChangeEvent visibility{};
+  if (page->shown || (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS &&
+                      visibility.hidden))
+    return;
+  Frame();
+  if (!page->shown && ++page->startingTries < 60) emscripten_async_call(UntilShown, nullptr, 1);
 }
 
 int DropVisibilityEvents(void*, SDL_Event* event) {
@@ -193,6 +207,7 @@ int main() {
     engine::SaveWindowState(place, {0, 0, size.width, size.height, false});
     window.windowStateFile = place;
     window.afterFirstPresent = [] {
+      page->shown = true;
       engine::web::FirstFrameShown();
       page->audio->Open();
     };
@@ -225,7 +240,6 @@ int main() {
   // a reload before then finds the save as it was and does the same again.
   // 0 frames a second: the browser's animation frames, which stop in a hidden tab.
   emscripten_set_main_loop(Frame, 0, false);
-  // The title is drawn now rather than at the next animation frame, up to a frame later.
-  Frame();
+  UntilShown(nullptr);
   return 0;
 }
