@@ -129,10 +129,12 @@ Module.postRun.push(function () {
   window.dispatchEvent(new Event('resize'));
 });
 
-// The kept save is read from IndexedDB while the module and its files are still on their way,
-// rather than after them: main waits for all three.
-Module.preInit = Module.preInit || [];
-Module.preInit.push(function () {
+// The kept save, read from IndexedDB before main runs. Not sooner: the folder's files can be
+// written only once the module's memory exists.
+Module.preRun = Module.preRun || [];
+Module.preRun.push(function () {
+  // Screenshots and other files of a driven page.
+  FS.mkdirTree('/tmp/work');
   if (Module.mirumoaPage.drive) return;
   FS.mkdir('/save');
   FS.mount(IDBFS, {}, '/save');
@@ -144,8 +146,8 @@ Module.preInit.push(function () {
       removeRunDependency('mirumoa-save');
     });
   };
-  // The page opened the database already (index.html); where that failed, the folder opens it
-  // again itself and tells what went wrong.
+  // The page opened the database while the game downloaded (index.html); where that failed, the
+  // folder opens it again itself and tells what went wrong.
   const opening = Module.saveDatabase;
   const adopt = function () {
     if (opening.result && !IDBFS.dbs['/save']) IDBFS.dbs['/save'] = opening.result;
@@ -157,10 +159,4 @@ Module.preInit.push(function () {
     opening.addEventListener('success', adopt);
     opening.addEventListener('error', read);
   }
-});
-
-Module.preRun = Module.preRun || [];
-Module.preRun.push(function () {
-  // Screenshots and other files of a driven page.
-  FS.mkdirTree('/tmp/work');
 });
