@@ -26,11 +26,14 @@ lint:
 	@python3 scripts/check_include_loops.py --self-test >/dev/null
 	@python3 scripts/check_include_loops.py
 
-# The lint comes first, before the builds: a loop is cheaper to hear about than a build.
+# The lint comes first, before the builds: a loop is cheaper to hear about than a build. The
+# browser build's tests come last (test-web, below): they need the native build's assets and
+# game, and the browser build's libraries are built only once per machine.
 test: lint
 	@$(MAKE) --no-print-directory build asan
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -LE no-sanitizer
+	@$(MAKE) --no-print-directory test-web
 
 # Every interruption round: the game killed at every command boundary of the scripts that play
 # it, and growths and trips ended under their popups and videos; prints the rounds and the faults.
@@ -80,8 +83,8 @@ uninstall:
 package: build
 	cd $(BUILD) && cpack
 
-# The game in a browser (work in progress, see the README): the libraries are built once from
-# Debian's sources into ~/.cache/mirumoa-web, then the game into $(WEB_BUILD).
+# The game in a browser (see the README): the libraries are built once from Debian's sources
+# into ~/.cache/mirumoa-web (MIRUMOA_WEB_CACHE elsewhere), then the game into $(WEB_BUILD).
 WEB_BUILD ?= build-web
 PORT ?= 8080
 .PHONY: web serve-web test-web bench-web
@@ -97,5 +100,9 @@ bench-web: web build
 	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) --target minimal_sdl_page >/dev/null
 	/usr/bin/python3 benchmarks/web_bench.py --web $(WEB_BUILD) --native $(BUILD)
 
+# In headless Chromium, with Debian's Python and its modules: every driver script of
+# tests/driver/ in a ?drive page, then the player's page touched as on a phone, reloaded, opened
+# twice and compared with the native build's pictures.
 test-web: web
 	/usr/bin/python3 tests/web/run_driver_scripts.py --web $(WEB_BUILD)
+	/usr/bin/python3 tests/web/player_page.py --web $(WEB_BUILD) --native $(BUILD)/mirumoa --work $(WEB_BUILD)/test-work

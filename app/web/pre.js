@@ -104,18 +104,27 @@ Module.mirumoaPage = (function () {
       binary += String.fromCharCode.apply(null, png.subarray(i, i + 0x8000));
     return 'ok data:image/png;base64,' + btoa(binary);
   }
+  const whenReady = function (answer) {
+    return new Promise(function (resolve, reject) {
+      const go = function () {
+        try {
+          resolve(answer());
+        } catch (error) {
+          reject(error);
+        }
+      };
+      if (page.driverIsReady) go(); else page.driverWaiting.push(go);
+    });
+  };
   window.mirumoa = {
     drive: function (command) {
       if (!page.drive) return Promise.reject(new Error('the page was not opened with ?drive'));
-      return new Promise(function (resolve, reject) {
-        const go = function () {
-          try {
-            resolve(runCommand(command));
-          } catch (error) {
-            reject(error);
-          }
-        };
-        if (page.driverIsReady) go(); else page.driverWaiting.push(go);
+      return whenReady(function () { return runCommand(command); });
+    },
+    // The driver's questions (scene, shown, get, centre, …) in any page, the player's too.
+    look: function (question) {
+      return whenReady(function () {
+        return Module.ccall('mirumoa_look', 'string', ['string'], [question]);
       });
     },
   };

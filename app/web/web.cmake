@@ -84,7 +84,7 @@ set(web_link_options
   "SHELL:-s TOTAL_STACK=1048576"
   "SHELL:-s FORCE_FILESYSTEM=1"
   "SHELL:-s EXPORTED_RUNTIME_METHODS=['ccall','FS','UTF8ToString']"
-  "SHELL:-s EXPORTED_FUNCTIONS=['_main','_mirumoa_drive','_malloc','_free']"
+  "SHELL:-s EXPORTED_FUNCTIONS=['_main','_mirumoa_drive','_mirumoa_look','_malloc','_free']"
   "SHELL:-s EXIT_RUNTIME=0"
   "SHELL:-s MIN_WEBGL_VERSION=2"
   -lidbfs.js

@@ -11,7 +11,9 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 
 #include "app/game.h"
 #include "content/content_rules.h"
@@ -143,7 +145,25 @@ void RegisterDriverCommands(Page& p) {
 // The driver's command for a page opened with ?drive: one line in, its answer line out (the
 // page's window.mirumoa.drive wraps it in a promise).
 extern "C" EMSCRIPTEN_KEEPALIVE const char* mirumoa_drive(const char* line) {
-  if (!page || !page->driver) return "error the page is not in drive mode";
+  if (!page || !page->drive || !page->driver) return "error the page is not in drive mode";
+  page->reply = page->driver->Commands().Run(line).Line();
+  return page->reply.c_str();
+}
+
+// The driver's questions, in any page (window.mirumoa.look): what is shown, the save's values,
+// where an object is. Never a command that acts: the player's page runs on the real clock and
+// its own input, so a browser test touches its canvas as a finger does and reads the effect here.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* mirumoa_look(const char* line) {
+  if (!page || !page->driver) return "error the game has not started";
+  static const std::set<std::string, std::less<>> questions = {
+      "scene", "popup", "popups", "shown", "exists", "text",  "texts",
+      "color", "image", "anim",   "state", "get",    "centre"};
+  const std::string_view text = line;
+  const std::string_view name = text.substr(0, text.find(' '));
+  if (!questions.contains(name)) {
+    page->reply = "error look answers questions only, not \"" + std::string(name) + "\"";
+    return page->reply.c_str();
+  }
   page->reply = page->driver->Commands().Run(line).Line();
   return page->reply.c_str();
 }
@@ -228,12 +248,11 @@ int main() {
   if (std::optional<std::string> problem = mirumoa::StartProblem(p.app->world()))
     return CannotStart(*problem);
 
-  if (p.drive) {
-    p.driver = std::make_unique<engine::Driver>(*p.app, p.fakeClock);
-    RegisterDriverCommands(p);
-    engine::web::DriverReady();
-    return 0;
-  }
+  // In the player's page the driver only answers questions (mirumoa_look): its clock is idle.
+  p.driver = std::make_unique<engine::Driver>(*p.app, p.fakeClock);
+  RegisterDriverCommands(p);
+  engine::web::DriverReady();
+  if (p.drive) return 0;
   emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, VisibilityChanged);
   // What opening the save changed (a new save made, a damaged one moved aside) reaches IndexedDB
   // with the first frame's own changes, in one transaction: the title need not wait for it, and

@@ -307,6 +307,14 @@ void Driver::AddEngineCommands() {
   });
   commands_.Add("tap", [this](const Arguments& a) { return Tap(a); });
   commands_.Add("texts", [this](const Arguments& a) { return Texts(a); });
+  // Where `tap NAME` would touch, for a finger that is not the driver's (a browser's touches).
+  commands_.Add("centre", [this](const Arguments& a) {
+    if (Reply r = NeedsArguments(1, a, "centre NAME"); !r.ok) return r;
+    auto centre = CentreOf(a[0]);
+    if (auto* error = std::get_if<Reply>(&centre)) return *error;
+    const Vec2 p = std::get<Vec2>(centre);
+    return Reply::Ok(std::to_string(std::lround(p.x)) + " " + std::to_string(std::lround(p.y)));
+  });
   commands_.Add("tap-at", [this](const Arguments& a) { return TapAt(a); });
   commands_.Add("color", [this](const Arguments& a) {
     if (Reply r = NeedsArguments(1, a, "color NAME"); !r.ok) return r;

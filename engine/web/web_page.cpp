@@ -15,15 +15,19 @@ namespace {
 constexpr const char* kSaveFolder = "/save";
 
 // What the save folder's files looked like when they were last handed to IndexedDB. SQLite
-// writes the store and, while a transaction runs, its journal beside it.
+// writes the store and the files beside it: the store keeps its log (-wal), where a transaction
+// lands long before it reaches the store itself, so a stamp of the store alone misses it.
+constexpr std::array<const char*, 4> kStoreFiles = {"", "-journal", "-wal", "-shm"};
+
 struct Stamp {
-  std::array<int64_t, 4> values{};
+  std::array<int64_t, 2 * kStoreFiles.size()> values{};
   bool operator==(const Stamp&) const = default;
 };
 
 Stamp StampOf(const std::filesystem::path& file) {
   Stamp stamp;
-  const std::array<std::string, 2> files = {file.string(), file.string() + "-journal"};
+  std::array<std::string, kStoreFiles.size()> files;
+  for (std::size_t i = 0; i < files.size(); ++i) files[i] = file.string() + kStoreFiles[i];
   for (std::size_t i = 0; i < files.size(); ++i) {
     struct stat info {};
     if (stat(files[i].c_str(), &info) != 0) continue;

@@ -4,4 +4,5 @@
 # compiler, the tools that unpack and generate sources, the faces' subsetter, the headless browser.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-exec bash "$here/../install-deps.sh" emscripten dpkg-dev tcl fonttools chromium python3-websocket
+exec bash "$here/../install-deps.sh" emscripten dpkg-dev tcl fonttools chromium python3-websocket \
+  python3-pil

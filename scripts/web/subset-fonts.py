@@ -38,6 +38,8 @@ def characters(source: pathlib.Path) -> str:
     return "".join(sorted(c for c in chars if c.isprintable() or c == "\u3000"))
 
 
+# The faces keep their hinting: without it the same text is drawn a pixel off in places (the
+# coin count in Quicksand), and the browser's screens are checked against the desktop's pixels.
 def main() -> int:
     out, source = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
     out.mkdir(parents=True, exist_ok=True)
@@ -48,7 +50,7 @@ def main() -> int:
         target = out / shipped
         print(f"web: {family}: keeping {len(text)} characters", file=sys.stderr)
         subprocess.run(["pyftsubset", file, f"--font-number={index}", f"--text-file={text_file}",
-                        f"--output-file={target}", "--layout-features=*", "--no-hinting",
+                        f"--output-file={target}", "--layout-features=*",
                         "--desubroutinize", "--name-IDs=*", "--name-languages=*",
                         "--notdef-outline"], check=True)
     text_file.unlink()

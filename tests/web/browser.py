@@ -80,6 +80,30 @@ class Page:
     def navigate(self, url: str):
         self.send("Page.navigate", url=url)
 
+    def frames(self, count: int = 1):
+        """Returns once the page has drawn COUNT more animation frames (the game's frames)."""
+        self.evaluate(f"new Promise((done) => {{ let n = {count}; const next = () => "
+                      "--n <= 0 ? done(true) : requestAnimationFrame(next); "
+                      "requestAnimationFrame(next); })")
+
+    def look(self, question: str) -> str:
+        """The game's answer to one of the driver's questions (window.mirumoa.look)."""
+        return self.evaluate(f"window.mirumoa.look({json.dumps(question)})")
+
+    def touch(self, kind: str, points):
+        """touchStart, touchMove or touchEnd with the fingers on the page after it, as
+        [(id, x, y)] in CSS pixels: the browser's own touch events, as a phone sends them."""
+        self.send("Input.dispatchTouchEvent", type=kind,
+                  touchPoints=[{"id": i, "x": x, "y": y, "radiusX": 5, "radiusY": 5, "force": 1}
+                               for i, x, y in points])
+
+    def as_phone(self, width: int, height: int, scale: float):
+        """The page laid out as on a phone: its size in CSS pixels, SCALE device pixels to one,
+        touch events with several fingers."""
+        self.send("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                  deviceScaleFactor=scale, mobile=True)
+        self.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+
     def screenshot(self) -> bytes:
         return base64.b64decode(self.send("Page.captureScreenshot", format="png")["data"])
 
