@@ -63,6 +63,12 @@ def native_screenshots(commands) -> list:
         return [Image.open(f).convert("RGB") for f in files]
 
 
+def answered(question: str, answer: str) -> str:
+    """JavaScript for: the game answers QUESTION with ANSWER."""
+    return (f"window.mirumoa.look({json.dumps(question)})"
+            f".then((a) => a === {json.dumps(answer)})")
+
+
 class PlayerPage:
     """One tab of the player's page, phone-sized, touched through the browser's touch events."""
 
@@ -112,10 +118,8 @@ class PlayerPage:
 
     def until(self, question: str, answer: str):
         """Waits until the game answers QUESTION with ANSWER."""
-        expression = (f"window.mirumoa.look({json.dumps(question)})"
-                      f".then((a) => a === {json.dumps(answer)})")
         try:
-            self.page.wait_for(expression, timeout=PATIENCE)
+            self.page.wait_for(answered(question, answer), timeout=PATIENCE)
         except BrowserError as error:
             raise AssertionError(f"{question!r} never answered {answer!r} (last "
                                  f"{self.page.look(question)!r}): {error}") from None
@@ -158,9 +162,19 @@ class PlayerPage:
         self.page.frames(1)
 
     def tap(self, name: str, question: str, answer: str):
-        """A finger's tap on NAME, until QUESTION answers ANSWER."""
+        """A finger's tap on NAME, until QUESTION answers ANSWER (an answer the tap's own frame
+        gives: a popup opened, a value saved)."""
         x, y = self.centre(name)
-        self.touch_until([[(x, y)]], question, answer, name)
+        self.touch_until([[(x, y)]], answered(question, answer), f"tapping {name}: {question}")
+
+    def tap_to(self, name: str, scene: str):
+        """A finger's tap on NAME that fades to SCENE: the fade starts on the tap's own frame."""
+        x, y = self.centre(name)
+        self.touch_until([[(x, y)]], f"Promise.all([{answered('scene', f'ok {scene}')}, "
+                         f"{answered('state isBlackOuting', 'ok true')}]).then((a) => a[0] || a[1])",
+                         f"tapping {name} for {scene}")
+        self.until("scene", f"ok {scene}")
+        self.until("state isBlackOuting", "ok false")
 
     def flick(self, direction: str, screen: int):
         """A thumb's flick through the middle of the screen, 300 units in 6 frames, until the
@@ -168,24 +182,26 @@ class PlayerPage:
         sign = -1 if direction == "left" else 1
         start = 510 if direction == "left" else 210
         self.touch_until([[(start + sign * 50 * i, 640)] for i in range(7)],
-                         "state screenNumber", f"ok {screen}", f"a flick {direction}")
+                         answered("state screenNumber", f"ok {screen}"), f"a flick {direction}")
 
-    def touch_until(self, points, question: str, answer: str, what: str):
-        """The stroke of POINTS, until QUESTION answers ANSWER. A touch the game refuses (a
+    def touch_until(self, points, done: str, what: str):
+        """The stroke of POINTS, until the JavaScript DONE is true. A touch the game refuses (a
         popup that has just opened or closed ignores taps for a moment of real time, a screen
-        fading in ignores them all) is made again once the game has had a second and a few
-        frames to answer the first one."""
+        fading ignores them all) is made again, but only once the game has run two seconds and
+        sixty frames since the last one without answering: DONE holds from the touch's own frame,
+        so a touch that was taken is never made twice."""
         for _ in range(5):
             self.stroke(points)
-            deadline = time.monotonic() + 1
-            for _ in range(PATIENCE * 10):
-                if self.look(question) == answer:
+            since = time.monotonic()
+            frames = 0
+            while frames < 60 or time.monotonic() - since < 2:
+                if self.page.evaluate(done):
                     return
                 self.page.frames(6)
-                if time.monotonic() > deadline:
+                frames += 6
+                if time.monotonic() - since > PATIENCE:
                     break
-        raise AssertionError(f"{what}: {question!r} answers {self.look(question)!r}, "
-                             f"not {answer!r}")
+        raise AssertionError(f"{what}: never taken")
 
     def kept(self):
         """Waits until the save of the frames drawn so far is in IndexedDB."""
@@ -218,12 +234,12 @@ class PlayerPageTests(unittest.TestCase):
         return page
 
     def into_garden(self, page: PlayerPage):
-        page.tap("ButtonStart", "scene", "ok GameScene")
+        page.tap_to("ButtonStart", "GameScene")
 
     def test_the_title_button_opens_the_garden_and_the_tutorial(self):
         # A new player, in a page wider than the game: the letterboxed frame takes the touch.
         page = self.player(width=900, height=700, scale=1)
-        page.tap("ButtonStart", "scene", "ok GameScene")
+        page.tap_to("ButtonStart", "GameScene")
         page.until("state tutorialStep", "ok 1")
 
     def test_a_flick_moves_between_the_garden_screens(self):
@@ -237,8 +253,8 @@ class PlayerPageTests(unittest.TestCase):
     def test_two_fingers_pinch_the_picture_book(self):
         page = self.player(["set-int TutorialEnd 1"])
         self.into_garden(page)
-        page.tap("ButtonMenu", "scene", "ok MenuScene")
-        page.tap("ButtonDictionary", "scene", "ok DictionaryScene")
+        page.tap_to("ButtonMenu", "MenuScene")
+        page.tap_to("ButtonDictionary", "DictionaryScene")
 
         def apart():
             (x1, y1), (x2, y2) = page.centre("BookPlant2"), page.centre("BookPlant3")
@@ -282,7 +298,7 @@ class PlayerPageTests(unittest.TestCase):
         page = self.player(["set-int TutorialEnd 1", "set-int DefaultValue 1",
                             "set-int Coin 640"])
         self.into_garden(page)
-        page.tap("ShopBack", "scene", "ok ShopScene")
+        page.tap_to("ShopBack", "ShopScene")
         page.tap("ShopList2", "popup", "ok Popup_BuyItem")
         # Reloaded under the purchase's notice, before the player has closed it.
         page.tap("BuyItem", "popup", "ok Popup_BuyItemAfter")
