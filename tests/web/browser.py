@@ -24,6 +24,11 @@ class BrowserError(Exception):
     pass
 
 
+# What Chromium answers a question asked of a document that is going away.
+LEAVING = ("Inspected target navigated or closed", "Cannot find context",
+           "Execution context was destroyed")
+
+
 class Page:
     """One tab: commands in, their results out; the page's console is kept for failures."""
 
@@ -71,14 +76,30 @@ class Page:
     def wait_for(self, expression: str, timeout: float = 120, what: str = ""):
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
-            if self.evaluate(expression):
-                return
+            try:
+                if self.evaluate(expression):
+                    return
+            except BrowserError as error:
+                # A page that is being replaced (a navigation, a reload) has no document to ask.
+                if not any(m in str(error) for m in LEAVING):
+                    raise
             time.sleep(0.05)
         raise BrowserError(f"timed out waiting for {what or expression}; console:\n" +
                            "\n".join(self.console[-30:]))
 
     def navigate(self, url: str):
-        self.send("Page.navigate", url=url)
+        """Opens URL in this tab and returns once its document has loaded."""
+        self.replace(lambda: self.send("Page.navigate", url=url))
+
+    def reload(self):
+        self.replace(lambda: self.send("Page.reload", ignoreCache=False))
+
+    def replace(self, go):
+        # The document that was there answers until the new one has replaced it.
+        self.evaluate("window.mirumoaLeft = true")
+        go()
+        self.wait_for("!window.mirumoaLeft && document.readyState === 'complete'",
+                      what="the new document")
 
     def frames(self, count: int = 1):
         """Returns once the page has drawn COUNT more animation frames (the game's frames)."""

@@ -84,7 +84,6 @@ class PlayerPage:
         """Puts STORE in IndexedDB as the page keeps its save there (emscripten's IDBFS: one
         database named after the folder, one record a file), before the game has started."""
         self.page.navigate(self.url + "manifest.webmanifest")
-        self.page.wait_for("document.readyState === 'complete'", what="a page of the site")
         data = base64.b64encode(store).decode()
         self.page.evaluate("""new Promise((done, fail) => {
           const open = indexedDB.open('/save', 21);
@@ -102,18 +101,16 @@ class PlayerPage:
         })""" % data)
 
     def open(self):
-        self.started(lambda: self.page.navigate(self.url + "index.html?lang=Japanese"))
+        self.page.navigate(self.url + "index.html?lang=Japanese")
+        self.started()
 
     def reload(self):
-        self.started(lambda: self.page.send("Page.reload", ignoreCache=False))
+        self.page.reload()
+        self.started()
 
-    def started(self, go):
-        # The document that was there answers until the new one replaces it.
-        self.page.evaluate("window.mirumoaLeft = true")
-        go()
-        self.page.wait_for("!window.mirumoaLeft && window.Module && Module.mirumoaPage && "
-                           "Module.mirumoaPage.driverIsReady", timeout=PATIENCE,
-                           what="the game to start")
+    def started(self):
+        self.page.wait_for("window.Module && Module.mirumoaPage && Module.mirumoaPage.driverIsReady",
+                           timeout=PATIENCE, what="the game to start")
         self.until("scene", "ok TitleScene")
 
     def until(self, question: str, answer: str):
@@ -177,11 +174,12 @@ class PlayerPage:
         self.until("state isBlackOuting", "ok false")
 
     def flick(self, direction: str, screen: int):
-        """A thumb's flick through the middle of the screen, 300 units in 6 frames, until the
-        garden shows SCREEN."""
+        """A thumb's flick through the middle of the screen, 300 units over two frames (a flick
+        is quick: the game takes none that lasts half a second, and a slow machine's frames
+        each count up to a tenth), until the garden shows SCREEN."""
         sign = -1 if direction == "left" else 1
         start = 510 if direction == "left" else 210
-        self.touch_until([[(start + sign * 50 * i, 640)] for i in range(7)],
+        self.touch_until([[(start + sign * 150 * i, 640)] for i in range(3)],
                          answered("state screenNumber", f"ok {screen}"), f"a flick {direction}")
 
     def touch_until(self, points, done: str, what: str):
