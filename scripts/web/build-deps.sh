@@ -24,6 +24,8 @@ jobs=${JOBS:-4}
 export NODE_PATH=/usr/share/nodejs
 
 say() { echo "web deps: $*" >&2; }
+# A command that fails where nothing else says so still says where the build stopped.
+trap 'say "stopped: line $LINENO: $BASH_COMMAND"' ERR
 
 # Raised by hand whenever a recipe below changes what it builds.
 recipes=2
@@ -62,7 +64,9 @@ for p in "${packages[@]}"; do
   [ -n "${version[$p]}" ] || { say "no source package $p in the lists"; exit 1; }
 done
 
-emcc_version=$(emcc --version 2>/dev/null | head -n 1)
+# sed, not head: head stops reading after the first line, and emcc, writing the rest into a
+# closed pipe, fails the whole pipeline now and then (pipefail), which ended this script silently.
+emcc_version=$(emcc --version 2>/dev/null | sed -n 1p)
 key=$( {
   echo "$emcc_version"
   for p in "${packages[@]}"; do echo "$p=${version[$p]}"; done
