@@ -334,25 +334,29 @@ class PlayerPageTests(unittest.TestCase):
             if answer.startswith("ok data:image/png;base64,"):
                 png = base64.b64decode(answer.split(",", 1)[1])
                 web.append(Image.open(io.BytesIO(png)).convert("RGB"))
-        # The same pixels, within 8 levels of 255 a channel: measured here, the title differs by
-        # at most 2 in 5 % of its pixels and the garden by at most 4 in 2 % (the pictures'
-        # decoding and blending, rounded apart by the two compilers). A missing or substituted
-        # face, a picture not drawn or a layout a pixel off is far beyond that.
+        # The same picture, told apart from what the browser's own encodings do to it: each 4 by
+        # 4 block of pixels averaged, every channel within 24 levels of 255. Measured here, the
+        # title differs by at most 2 levels pixel by pixel, the garden by 13 in its blocks (its
+        # pictures travel at their size on the canvas, as lossy WebP; the desktop's are twice
+        # that); the same garden a pixel to the side differs by 58, and a text drawn in another
+        # face, larger, or not at all by 188 and more.
         for name, want, got in zip(["title", "garden"], native, web):
             with self.subTest(name):
                 self.assertEqual(want.size, got.size)
-                difference = ImageChops.difference(want, got)
-                worst = max(high for _, high in difference.getextrema())
-                histogram = difference.convert("L").histogram()
-                share = sum(histogram[1:]) / (want.size[0] * want.size[1])
+                pixels = ImageChops.difference(want, got)
+                share = sum(pixels.convert("L").histogram()[1:]) / (want.size[0] * want.size[1])
+                blocks = (want.size[0] // 4, want.size[1] // 4)
+                worst = max(high for _, high in ImageChops.difference(
+                    want.resize(blocks, Image.BOX), got.resize(blocks, Image.BOX)).getextrema())
                 if ARGS.work:
                     folder = pathlib.Path(ARGS.work)
                     folder.mkdir(parents=True, exist_ok=True)
                     want.save(folder / f"{name}-native.png")
                     got.save(folder / f"{name}-web.png")
-                print(f"\n  {name}: {share:.2%} of the pixels differ, by at most {worst} of 255",
-                      file=sys.stderr)
-                self.assertLessEqual(worst, 8)
+                print(f"\n  {name}: {share:.2%} of the pixels differ, by at most "
+                      f"{max(high for _, high in pixels.getextrema())}; its 4 x 4 blocks by at "
+                      f"most {worst} of 255", file=sys.stderr)
+                self.assertLessEqual(worst, 24)
 
 
 def main() -> int:
