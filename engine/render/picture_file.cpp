@@ -4,6 +4,7 @@
 #include <lz4.h>
 #include <lz4hc.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <fstream>
@@ -188,6 +189,41 @@ SDL_Surface* DecodePicture(const std::filesystem::path& file, bool& opaque, std:
   SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0);
   if (!converted) error = SDL_GetError();
   return converted;
+}
+
+SDL_Surface* HalvePicture(SDL_Surface* pixels) {
+  if (!pixels || pixels->format->BytesPerPixel != 4) return nullptr;
+  const SDL_PixelFormat& f = *pixels->format;
+  const int w = (pixels->w + 1) / 2, h = (pixels->h + 1) / 2;
+  OwnedSurface half(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!half) return nullptr;
+  auto row = [](SDL_Surface* s, int y) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+  };
+  for (int y = 0; y < h; ++y) {
+    const Uint32* top = row(pixels, 2 * y);
+    const Uint32* bottom = row(pixels, std::min(2 * y + 1, pixels->h - 1));
+    Uint32* out = row(half.get(), y);
+    for (int x = 0; x < w; ++x) {
+      const int left = 2 * x, right = std::min(2 * x + 1, pixels->w - 1);
+      uint32_t alpha = 0, r = 0, g = 0, b = 0;
+      for (Uint32 p : {top[left], top[right], bottom[left], bottom[right]}) {
+        const uint32_t a = f.Amask ? (p & f.Amask) >> f.Ashift : 255;
+        alpha += a;
+        r += ((p & f.Rmask) >> f.Rshift) * a;
+        g += ((p & f.Gmask) >> f.Gshift) * a;
+        b += ((p & f.Bmask) >> f.Bshift) * a;
+      }
+      if (alpha == 0) {
+        out[x] = 0;
+        continue;
+      }
+      const uint32_t round = alpha / 2;
+      out[x] = (alpha + 2) / 4 << 24 | (r + round) / alpha << 16 | (g + round) / alpha << 8 |
+               (b + round) / alpha;
+    }
+  }
+  return half.release();
 }
 
 std::optional<std::string> WritePackedPicture(SDL_Surface* pixels,

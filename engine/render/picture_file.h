@@ -36,6 +36,13 @@ std::optional<PictureHeader> ReadPictureHeader(const std::filesystem::path& file
 // read or is damaged. `opaque` tells whether every pixel is known to be opaque.
 SDL_Surface* DecodePicture(const std::filesystem::path& file, bool& opaque, std::string& error);
 
+// The picture at half its size each way (an odd side rounds up), for screens that draw no more
+// than the canvas size while the build ships twice that. Each pixel is the average of the 2 x 2 it
+// covers weighted by their opacity, so the colour hidden under transparent pixels (black, as the
+// renderer leaves it) cannot darken the edges. Any 32-bit format in, ARGB8888 out, owned by the
+// caller; nullptr when there is no memory for it.
+SDL_Surface* HalvePicture(SDL_Surface* pixels);
+
 // Writes `pixels` (any format SDL converts from) as packed pixels; the error on failure.
 std::optional<std::string> WritePackedPicture(SDL_Surface* pixels,
                                               const std::filesystem::path& file);

@@ -160,6 +160,29 @@ TEST(PictureFile, EveryBuiltWebpHeaderTellsItsSizeAndTransparency) {
   EXPECT_THAT(kinds, testing::IsSupersetOf({"VP8 ", "VP8L"}));
 }
 
+TEST(PictureFile, HalvingWeighsByOpacitySoHiddenColoursDoNotDarkenEdges) {
+  // Three columns (the odd one averages with itself) and two rows: an opaque red beside a
+  // transparent black, a half-opaque white column, and a block of one colour.
+  Surface picture(SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_ARGB8888));
+  const Uint32 pixels[2][3] = {{0xFFFF0000, 0x00000000, 0x80FFFFFF},
+                               {0xFFFF0000, 0x00000000, 0x80FFFFFF}};
+  for (int y = 0; y < 2; ++y)
+    SDL_memcpy(static_cast<Uint8*>(picture->pixels) + y * picture->pitch, pixels[y], 12);
+  Surface half(HalvePicture(picture.get()));
+  ASSERT_TRUE(half);
+  ASSERT_EQ(half->w, 2);
+  ASSERT_EQ(half->h, 1);
+  const auto* row = static_cast<const Uint32*>(half->pixels);
+  EXPECT_EQ(row[0], 0x80FF0000u);  // still red, half as opaque: not a dark red
+  EXPECT_EQ(row[1], 0x80FFFFFFu);
+
+  Surface gradient = Gradient(37, 23, true);
+  Surface halfGradient(HalvePicture(gradient.get()));
+  ASSERT_TRUE(halfGradient);
+  EXPECT_EQ(halfGradient->w, 19);
+  EXPECT_EQ(halfGradient->h, 12);
+}
+
 TEST(SpriteLibrary, APictureInBothKindsIsOneSpriteTakenFromThePackedFile) {
   TestFolder folder;
   const auto atlas = folder.path() / "Images" / "Atlas";
@@ -179,6 +202,17 @@ TEST(SpriteLibrary, APictureInBothKindsIsOneSpriteTakenFromThePackedFile) {
   EXPECT_EQ(SpriteLibrary::Load("Images/Atlas/Both"), sprites["Both"]);
   ASSERT_TRUE(sprites.contains("OnlyPng"));
   EXPECT_EQ(sprites["OnlyPng"]->File().extension(), ".png");
+  // A screen at the canvas size gets the copy of the same kind beside the file where there is one
+  // (here of another size, to tell it apart), else the full pixels halved; a larger screen the
+  // full ones.
+  ASSERT_EQ(WritePackedPicture(small.get(), atlas / "Both@1x.pixels"), std::nullopt);
+  SDL_Surface* copy = sprites["Both"]->PixelsFor(1);
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(std::pair(copy->w, copy->h), std::pair(4, 2));
+  SDL_Surface* halved = sprites["OnlyPng"]->PixelsFor(1);
+  ASSERT_TRUE(halved);
+  EXPECT_EQ(std::pair(halved->w, halved->h), std::pair(2, 1));
+  EXPECT_EQ(sprites["Both"]->PixelsFor(1.5f)->w, 6);
   SpriteLibrary::Forget();
 }
 

@@ -95,6 +95,7 @@ void Renderer::ForgetTextures() {
   textureVersions_.clear();
   for (auto& [key, texture] : spriteTextures_) SDL_DestroyTexture(texture);
   spriteTextures_.clear();
+  textureBudget_.Clear();
   opaqueTextures_.clear();
   for (auto& [key, text] : textTextures_)
     if (text.texture) SDL_DestroyTexture(text.texture);
@@ -110,6 +111,7 @@ void Renderer::ForgetTextures() {
 void Renderer::ForgetUnused() {
   auto unused = [this](auto& entry) {
     if (drawCount_ - entry.second.lastDrawn < kKeepUnusedFrames) return false;
+    textureBudget_.Forget(entry.second.texture);
     if (entry.second.texture) DestroyTexture(entry.second.texture);
     return true;
   };
@@ -133,9 +135,8 @@ bool Renderer::Draw(World& world, SDL_Rect viewport) {
     SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
     changed_.assign(1, SDL_Rect{0, 0, size.x, size.y});
   }
-  for (const Sprite* sprite : decoded_) sprite->ReleasePixels();
-  decoded_.clear();
   ForgetUnused();
+  if (textureBudget_.MemoryToReturn(drawCount_)) ReturnFreedMemory();
   return frames_ == Frames::kWhole || !previous_.empty();
 }
 
@@ -255,10 +256,12 @@ void Renderer::DrawChildren(GameObject& object, const Affine& toPixels, float sc
 SDL_Texture* Renderer::SpriteTexture(const Sprite& sprite, float scale) {
   const int bucket = static_cast<int>(std::lround(scale * 1000));
   auto key = std::pair{&sprite, bucket};
-  if (auto it = spriteTextures_.find(key); it != spriteTextures_.end()) return it->second;
+  if (auto it = spriteTextures_.find(key); it != spriteTextures_.end()) {
+    textureBudget_.Touch(it->second, drawCount_);
+    return it->second;
+  }
   SDL_Texture* texture = nullptr;
   if (SDL_Surface* pixels = sprite.PixelsFor(scale)) {
-    decoded_.insert(&sprite);
     Vec2 native = sprite.NativeSize();
     int w = std::max(1, static_cast<int>(std::lround(native.x * scale)));
     int h = std::max(1, static_cast<int>(std::lround(native.y * scale)));
@@ -282,9 +285,25 @@ SDL_Texture* Renderer::SpriteTexture(const Sprite& sprite, float scale) {
     }
     if (!texture)
       LogWarning("cannot make a texture of " + sprite.File().string() + ": " + SDL_GetError());
+    else
+      ForgetBudgeted(textureBudget_.Add(texture, size_t(w) * size_t(h) * 4, drawCount_));
+    // Freed as soon as they are in the texture: a screen opening decodes many pictures in one
+    // frame, and keeping each until the frame ends would hold them all at once.
+    sprite.ReleasePixels();
   }
   spriteTextures_[key] = texture;
   return texture;
+}
+
+void Renderer::ForgetBudgeted(const std::vector<SDL_Texture*>& textures) {
+  for (SDL_Texture* texture : textures) {
+    std::erase_if(spriteTextures_,
+                  [texture](const auto& entry) { return entry.second == texture; });
+    std::erase_if(sliceTextures_,
+                  [texture](const auto& entry) { return entry.second.texture == texture; });
+    opaqueTextures_.erase(texture);
+    DestroyTexture(texture);
+  }
 }
 
 void Renderer::DrawQuad(SDL_Texture* texture, SDL_Rect source, const Affine& m, Vec2 min, Vec2 max,
@@ -452,12 +471,17 @@ const Renderer::SliceTexture* Renderer::SlicedTexture(const Sprite& sprite, cons
   SliceTexture& cached = sliceTextures_[key];
   const bool made = cached.lastDrawn != 0;
   cached.lastDrawn = drawCount_;
-  if (made) return &cached;
+  if (made) {
+    textureBudget_.Touch(cached.texture, drawCount_);
+    return &cached;
+  }
   SDL_Surface* pixels = sprite.PixelsFor(pixelsPerUnit);
   if (!pixels) return nullptr;
-  decoded_.insert(&sprite);
   SDL_Surface* composed = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!composed) return nullptr;
+  if (!composed) {
+    sprite.ReleasePixels();
+    return nullptr;
+  }
   // Nine slices: the corners keep their size, edges stretch one way, the middle both. Surface
   // rows run downwards, so the top slice comes first.
   const Vec2 native = sprite.NativeSize();
@@ -482,15 +506,18 @@ const Renderer::SliceTexture* Renderer::SlicedTexture(const Sprite& sprite, cons
       SDL_SoftStretchLinear(source, &from, composed, &to);
     }
   if (source && source != pixels) SDL_FreeSurface(source);
+  sprite.ReleasePixels();
   if (rgb != 0xFFFFFFFF) Tint(composed, tint);
   const SDL_Rect middle{xs[1], ys[1], xs[2] - xs[1], ys[2] - ys[1]};
   if (Opaque(composed, middle)) cached.opaqueMiddle = middle;
   cached.texture = SDL_CreateTextureFromSurface(renderer_, composed);
   SDL_FreeSurface(composed);
-  if (cached.texture)
+  if (cached.texture) {
     SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
-  else
+    ForgetBudgeted(textureBudget_.Add(cached.texture, size_t(w) * size_t(h) * 4, drawCount_));
+  } else {
     LogWarning("cannot make a texture of " + sprite.File().string() + ": " + SDL_GetError());
+  }
   return &cached;
 }
 

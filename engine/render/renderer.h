@@ -13,6 +13,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/graphic.h"
 #include "engine/render/quad_source.h"
+#include "engine/render/texture_budget.h"
 #include "engine/scene/affine.h"
 
 namespace engine {
@@ -104,6 +105,7 @@ class Renderer {
   void DrawMoving(const MovingPicture& picture, const Affine& m);
   void DrawQuads(QuadSource& source, const Affine& m, float scale);
   SDL_Texture* SpriteTexture(const Sprite& sprite, float scale);
+  void ForgetBudgeted(const std::vector<SDL_Texture*>& textures);
   void DrawQuad(SDL_Texture* texture, SDL_Rect source, const Affine& m, Vec2 min, Vec2 max,
                 Color color);
   const SliceTexture* SlicedTexture(const Sprite& sprite, const Image::Border& border, float scale,
@@ -121,6 +123,10 @@ class Renderer {
   SDL_Surface* softwareTarget_;
   std::map<std::pair<const Sprite*, int>, SDL_Texture*> spriteTextures_;
   std::set<const SDL_Texture*> opaqueTextures_;
+  // The pictures' and nine-slice frames' textures: a screen draws 5 to 12 MB of them at the canvas
+  // size, so the garden and the screens next to it stay while the picture book's pages come and go
+  // (see texture_budget.h).
+  TextureBudget textureBudget_{32u << 20};
   struct TextKeyLess {
     bool operator()(const TextKey& a, const TextKey& b) const { return a.Tie() < b.Tie(); }
   };
@@ -146,9 +152,6 @@ class Renderer {
   SDL_Point keptSize_{0, 0};
   std::vector<SDL_Rect> changed_;
   std::map<const SDL_Texture*, uint64_t> textureVersions_;  // pixels replaced in place
-  // Sprites decoded for this frame's textures: their pixels are freed once it is drawn, so a
-  // picture is held once, as its texture.
-  std::set<const Sprite*> decoded_;
 };
 
 }  // namespace engine

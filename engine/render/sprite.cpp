@@ -22,9 +22,10 @@ bool IsPicture(const std::filesystem::path& file) {
   return std::ranges::find(kExtensions, file.extension().string()) != std::end(kExtensions);
 }
 
-// The canvas-size copy serves while a canvas unit is at most one pixel.
+// Half the file's pixels are enough up to half its pixels a canvas unit: the canvas size on the
+// desktop, whose files hold twice that.
 bool WantsCanvasSize(float scale) {
-  return scale <= 1.0f + 1e-3f;
+  return scale <= Sprite::kPixelsPerUnit / 2 + 1e-3f;
 }
 
 std::filesystem::path CanvasSizeFile(const std::filesystem::path& file) {
@@ -92,13 +93,23 @@ SDL_Surface* Sprite::Pixels() const {
 }
 
 SDL_Surface* Sprite::PixelsFor(float scale) const {
-  if (WantsCanvasSize(scale) && !small_.failed) {
+  if (!WantsCanvasSize(scale)) return Pixels();
+  if (small_.surface) return small_.surface;
+  if (!small_.failed) {
+    // Most pictures come with a copy of half the size; the others are halved once decoded, and
+    // the full pixels not kept.
     std::filesystem::path small = CanvasSizeFile(file_);
     std::error_code error;
-    if (small_.surface || std::filesystem::is_regular_file(small, error)) {
+    if (std::filesystem::is_regular_file(small, error)) {
       if (SDL_Surface* pixels = Decode(small_, small)) return pixels;
-    } else {
-      small_.failed = true;  // there is no copy; look no more
+    } else if (SDL_Surface* full = Pixels()) {
+      small_.surface = HalvePicture(full);
+      if (small_.surface) {
+        PicturePrefetch::Free(full_.surface);
+        full_.surface = nullptr;
+        return small_.surface;
+      }
+      small_.failed = true;
     }
   }
   return Pixels();

@@ -13,9 +13,11 @@ namespace engine {
 
 // A picture among the assets (WebP, packed pixels or PNG, see picture_file.h). Pictures are drawn
 // at twice their size on the canvas, so the native size (canvas units) is half the file's pixel
-// size; most have a copy at the canvas size beside them ("<name>@1x.webp") for screens that
-// need no more. The pixels are decoded only when the sprite is first drawn: listing a folder of
-// sprites reads just their headers.
+// size. A screen that draws no more than the canvas size gets the copy at the canvas size beside
+// the file ("<name>@1x.webp", "<name>@1x.pixels"), or where there is none (the garden's plant
+// paintings, see assets/CMakeLists.txt) the pixels halved once decoded, only the half kept.
+// The pixels are decoded only when the sprite is first drawn: listing a folder of sprites reads
+// just their headers.
 class Sprite {
  public:
   Sprite(std::string name, std::filesystem::path file, int pixelWidth, int pixelHeight,
@@ -36,8 +38,8 @@ class Sprite {
   // The decoded pixels (ARGB8888) at twice the native size, or nullptr when the file cannot be
   // decoded (logged once).
   SDL_Surface* Pixels() const;
-  // The pixels best for drawing at `scale` screen pixels per canvas unit: the canvas-size copy
-  // when that is enough and there is one, else the full ones.
+  // The pixels best for drawing at `scale` screen pixels per canvas unit: at half the file's size
+  // when that is enough (the copy beside the file, or the full pixels halved), else the full ones.
   SDL_Surface* PixelsFor(float scale) const;
   // The file PixelsFor(scale) decodes.
   std::filesystem::path FileFor(float scale) const;
