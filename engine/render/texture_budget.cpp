@@ -14,7 +14,7 @@ std::vector<SDL_Texture*> TextureBudget::Add(SDL_Texture* texture, size_t bytes,
     std::vector<std::pair<uint64_t, SDL_Texture*>> oldest;
     for (const auto& [kept, entry] : kept_)
       if (entry.lastDrawn < frame) oldest.emplace_back(entry.lastDrawn, kept);
-    std::ranges::sort(oldest);
+    std::sort(oldest.begin(), oldest.end());
     for (const auto& [lastDrawn, kept] : oldest) {
       if (bytes_ + bytes <= budget_) break;
       bytes_ -= kept_[kept].bytes;
