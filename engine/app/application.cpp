@@ -24,6 +24,11 @@ constexpr double kFrameSeconds = 1.0 / 60;
 // 0.1 s: beyond that, time lost to a stall is dropped rather than played at once.
 constexpr int kMaxCatchUpTicks = 6;
 constexpr float kPhoneAspect = 9.f / 16.f;
+// A new screen is held black for 3 frames and fades in over 14: its textures are made in parts
+// over those frames, each part small enough that no frame is lost, and what its scripts set a few
+// frames in is made too.
+constexpr int kPrepareFrames = 18;
+constexpr double kPrepareSecondsAFrame = 0.004;
 
 void FlushSave() {
   if (PreferenceStore* store = Device().preferences) store->Flush();
@@ -169,6 +174,7 @@ void Application::BuildWorld() {
   input_.reset();
   world_.reset();
   world_ = std::make_unique<World>();
+  scene_.clear();
   InstallLayoutPass(*world_);
   input_ = std::make_unique<InputSystem>(*world_);
   world_->AddEndOfFrameSystem(FlushSave);
@@ -192,7 +198,22 @@ void Application::Restart() {
 }
 
 void Application::Step(double seconds) {
+  Tick(seconds);
+  PrepareAhead();
+}
+
+void Application::Tick(double seconds) {
   world_->Tick(seconds);
+  if (world_->ActiveScene() != scene_) {
+    scene_ = world_->ActiveScene();
+    prepareFrames_ = kPrepareFrames;
+  }
+}
+
+void Application::PrepareAhead() {
+  if (prepareFrames_ <= 0 || !renderer_) return;
+  --prepareFrames_;
+  renderer_->Prepare(*world_, Viewport(), kPrepareSecondsAFrame);
 }
 
 SDL_Rect Application::Viewport() const {
@@ -408,14 +429,17 @@ bool Application::Pump() {
   // present, but a long stall (a dragged window, a debugger, a hidden tab) is not made up.
   const Uint64 now = SDL_GetPerformanceCounter();
   if (due_ == 0) due_ = now;
-  bool present = false;
+  bool present = false, ticked = false;
   for (int ticks = 0; now >= due_ && ticks < kMaxCatchUpTicks; ++ticks) {
-    Step(kFrameSeconds);
+    Tick(kFrameSeconds);
+    ticked = true;
     due_ += tick;
     present = pacer_.Due(pointerEvent_ || input_->Touching());
     pointerEvent_ = false;
   }
   if (now >= due_) due_ = now + tick;
+  // Once a pass, however many ticks it caught up.
+  if (ticked) PrepareAhead();
   if (present) Draw();
   return running_;
 }

@@ -128,6 +128,10 @@ class Application {
 
  private:
   void OpenWindowRenderer();
+  // The world's tick, noting a scene that has just been built.
+  void Tick(double seconds);
+  // Part of the textures of a screen that has just come up, made while the fade still covers it.
+  void PrepareAhead();
   // Shows what the last draw changed on the window's surface.
   void ShowChanged();
   void BuildWorld();
@@ -161,7 +165,9 @@ class Application {
   bool windowSurface_ = false;  // drawn in software on the window's own surface
   bool showWhole_ = false;      // the window must be shown whole at its next present
   bool running_ = true;
-  Uint64 due_ = 0;  // the next tick, in SDL's performance counter
+  Uint64 due_ = 0;         // the next tick, in SDL's performance counter
+  std::string scene_;      // the world's scene at the last tick
+  int prepareFrames_ = 0;  // frames left in which a new screen's textures are made ahead
   Vec2 mouse_;
   // Fingers on a touchpad (normalised to the pad): not touches of the screen, but two of them
   // pinching zoom about the pointer.

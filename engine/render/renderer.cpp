@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/device/log.h"
@@ -140,6 +141,55 @@ bool Renderer::Draw(World& world, SDL_Rect viewport) {
   return frames_ == Frames::kWhole || !previous_.empty();
 }
 
+bool Renderer::Prepare(World& world, SDL_Rect viewport, double budgetSeconds) {
+  SDL_Rect clip{0, 0, 0, 0};
+  const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+  if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
+  const std::optional<SDL_Rect> outerClip = clip_;
+  preparing_ = true;
+  outOfTime_ = false;
+  deadline_ = SDL_GetPerformanceCounter() +
+              static_cast<Uint64>(budgetSeconds * double(SDL_GetPerformanceFrequency()));
+  DrawCanvases(world, viewport);
+  preparing_ = false;
+  clip_ = outerClip;
+  SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+  for (const Sprite* sprite : decoded_) sprite->ReleasePixels();
+  decoded_.clear();
+  unprepared_ = outOfTime_;
+  return !outOfTime_;
+}
+
+bool Renderer::Defer() {
+  if (!deferring_) return false;
+  deferred_ = true;
+  deferredAt_ = listed_.size();
+  return true;
+}
+
+namespace {
+
+// Whether a command listed at `from` or later hides the whole viewport.
+bool CoveredFrom(const std::vector<DrawCommand>& commands, size_t from, SDL_Rect viewport) {
+  for (size_t i = from; i < commands.size(); ++i) {
+    const DrawCommand& c = commands[i];
+    if (c.kind == DrawCommand::Kind::kGeometry || c.blend != SDL_BLENDMODE_NONE) continue;
+    if (c.kind == DrawCommand::Kind::kCopy && c.color.a != 255) continue;
+    const SDL_FRect& d = c.destination;
+    if (d.x > viewport.x || d.y > viewport.y || d.x + d.w < viewport.x + viewport.w ||
+        d.y + d.h < viewport.y + viewport.h)
+      continue;
+    if (c.clip && (c.clip->x > viewport.x || c.clip->y > viewport.y ||
+                   c.clip->x + c.clip->w < viewport.x + viewport.w ||
+                   c.clip->y + c.clip->h < viewport.y + viewport.h))
+      continue;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void Renderer::DrawCanvases(World& world, SDL_Rect viewport) {
   // Nothing of the game is drawn beyond the phone's screen: the bars of a window of another
   // shape stay black, as a finger could not reach what they would show.
@@ -170,7 +220,19 @@ void Renderer::DrawKept(World& world, SDL_Rect viewport) {
   listed_.clear();
   clip_.reset();
   recording_ = true;
+  deferring_ = std::exchange(unprepared_, false);
+  deferred_ = false;
   DrawCanvases(world, viewport);
+  deferring_ = false;
+  if (deferred_) {
+    if (CoveredFrom(listed_, deferredAt_, viewport)) {
+      unprepared_ = true;
+    } else {
+      listed_.clear();
+      clip_.reset();
+      DrawCanvases(world, viewport);
+    }
+  }
   recording_ = false;
   clip_.reset();
 
@@ -212,6 +274,10 @@ void Renderer::DrawKept(World& world, SDL_Rect viewport) {
 
 void Renderer::DrawObject(GameObject& object, const Affine& parentToPixels, float scale) {
   if (!object.ActiveSelf() || object.IsDestroyed()) return;
+  if (preparing_ && (outOfTime_ || SDL_GetPerformanceCounter() >= deadline_)) {
+    outOfTime_ = true;
+    return;
+  }
   Affine m = parentToPixels * object.transform().LocalMatrix();
   // What a mask hides entirely is not drawn at all: the rows of a long list out of view cost no
   // picture decoding and no text until they scroll in. Their children may still show.
@@ -260,6 +326,7 @@ SDL_Texture* Renderer::SpriteTexture(const Sprite& sprite, float scale) {
     textureBudget_.Touch(it->second, drawCount_);
     return it->second;
   }
+  if (Defer()) return nullptr;
   SDL_Texture* texture = nullptr;
   if (SDL_Surface* pixels = sprite.PixelsFor(scale)) {
     Vec2 native = sprite.NativeSize();
@@ -308,7 +375,7 @@ void Renderer::ForgetBudgeted(const std::vector<SDL_Texture*>& textures) {
 
 void Renderer::DrawQuad(SDL_Texture* texture, SDL_Rect source, const Affine& m, Vec2 min, Vec2 max,
                         Color color) {
-  if (color.a <= 0) return;
+  if (color.a <= 0 || preparing_) return;
   Vec2 p00 = m.Apply({min.x, min.y}), p10 = m.Apply({max.x, min.y});
   Vec2 p01 = m.Apply({min.x, max.y}), p11 = m.Apply({max.x, max.y});
   if (AxisAligned(m)) {
@@ -468,6 +535,7 @@ const Renderer::SliceTexture* Renderer::SlicedTexture(const Sprite& sprite, cons
   const SliceKey key{
       &sprite, static_cast<int>(std::lround(scale * 1000)), w, h, b.left, b.bottom, b.right, b.top,
       rgb};
+  if (!sliceTextures_.count(key) && Defer()) return nullptr;
   SliceTexture& cached = sliceTextures_[key];
   const bool made = cached.lastDrawn != 0;
   cached.lastDrawn = drawCount_;
@@ -555,6 +623,7 @@ void Renderer::DrawLabel(const Label& label, const Affine& m) {
               style.shrinkToFit,
               Rgb({color.r, color.g, color.b, 1}),
               Rgb(style.outlineColor)};
+  if (!textTextures_.count(key) && Defer()) return;
   TextTexture& cached = textTextures_[key];
   if (!cached.texture && cached.lastDrawn == 0) {
     TextStyle drawn = style;
@@ -577,6 +646,8 @@ void Renderer::DrawLabel(const Label& label, const Affine& m) {
 }
 
 void Renderer::DrawMoving(const MovingPicture& picture, const Affine& m) {
+  // A clip's frames change as it plays: its texture is made when it is shown.
+  if (preparing_) return;
   SDL_Surface* pixels = picture.CurrentPixels();
   if (!pixels) return;
   MovingTexture& cached = movingTextures_[&picture];

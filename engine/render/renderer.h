@@ -60,6 +60,13 @@ class Renderer {
   // The target's pixels the last Draw changed (every frame is drawn whole but when kKept).
   const std::vector<SDL_Rect>& Changed() const { return changed_; }
 
+  // Makes the textures a draw of the world would make (pictures, nine-sliced panels, texts),
+  // drawing nothing, until `budgetSeconds` are spent: for a screen that has just come up behind
+  // the fade, so that its first visible frame only draws.
+  // True when it went through the whole screen in time. The textures are the ones the draw
+  // would have made, so the pixels are the same.
+  bool Prepare(World& world, SDL_Rect viewport, double budgetSeconds);
+
   // Textures are tied to their SDL renderer; drop them when it changes.
   void ForgetTextures();
 
@@ -139,7 +146,22 @@ class Renderer {
     uint64_t lastDrawn = 0;
   };
   std::map<const MovingPicture*, MovingTexture> movingTextures_;
-  uint64_t drawCount_ = 0;
+  // From 1: a cached text or panel whose lastDrawn is 0 has not been made yet.
+  uint64_t drawCount_ = 1;
+  // Preparing (Prepare): textures are made, nothing is drawn or listed, and the walk stops at
+  // the deadline (SDL's performance counter).
+  bool preparing_ = false;
+  bool outOfTime_ = false;
+  Uint64 deadline_ = 0;
+  // A kept frame after a Prepare that ran out of time is first listed without making textures
+  // (deferring_); when something an opaque cover over the whole screen hides was left out that
+  // way (the held black of a fade), the frame is drawn as listed and the rest made later;
+  // otherwise it is listed again, making everything.
+  bool unprepared_ = false;
+  bool deferring_ = false;
+  bool deferred_ = false;
+  size_t deferredAt_ = 0;  // the commands listed before the last thing left out
+  bool Defer();
   std::vector<TexturedQuad> quads_;  // reused for every quad source
   std::optional<SDL_Rect> clip_;     // the masks' pixels, intersected down the tree
 

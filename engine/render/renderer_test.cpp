@@ -253,5 +253,101 @@ TEST(RendererTest, AWindowRedrawingWhatChangedShowsTheFramesDrawnWhole) {
   std::filesystem::remove_all(folder);
 }
 
+// A screen's textures made ahead, in parts behind a held black cover, must draw the frames a
+// screen drawn with none made ahead draws; and the world may change between parts.
+TEST(RendererTest, AScreenPreparedAheadDrawsAsOneThatWasNot) {
+  Screen::SetSize({720, 1280});
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("renderer_prepare_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  auto world = std::make_unique<World>();
+  GameObject* cover = nullptr;
+  auto build = [&](World& w) {
+    GameObject& canvas = w.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    auto picture = [&](const char* name, Vec2 size, Vec2 at, bool opaque) -> Image& {
+      GameObject& o = w.CreateObject(name, &canvas);
+      o.transform().SetSizeDelta(size);
+      o.transform().SetAnchoredPosition(at);
+      Image* image = o.AddComponent<Image>();
+      image->SetSprite(Picture(folder / (std::string(name) + ".pixels"), size, opaque));
+      return *image;
+    };
+    picture("Sky", {720, 1280}, {0, 0}, true);
+    picture("Leaf", {90, 70}, {-200, 300}, false);
+    // A panel nine-sliced at a size of its own, tinted.
+    Image& panel = picture("Panel", {60, 60}, {0, -100}, false);
+    nlohmann::json values = {{"border", {20, 20, 20, 20}}, {"color", "#ffe0c0ff"}};
+    Properties p(values);
+    panel.Configure(p);
+    panel.transform().SetSizeDelta({500, 300});
+    GameObject& text = w.CreateObject("Text", &canvas);
+    text.transform().SetSizeDelta({400, 120});
+    text.AddComponent<Label>()->SetText("ひとことでは言えない");
+    cover = &Solid(w, canvas, "Cover", {720, 1280}, "#000000ff").gameObject();
+  };
+  build(*world);
+
+  Target whole(true);
+  SDL_Surface* window = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGB888);
+  SDL_Renderer* windowSdl = SDL_CreateSoftwareRenderer(window);
+  ASSERT_TRUE(windowSdl) << SDL_GetError();
+  {
+    Renderer kept(windowSdl, Renderer::Frames::kKept, window);
+    Target reference(true);
+    auto samePixels = [&](const char* what) {
+      SCOPED_TRACE(what);
+      world->Tick(1.0 / 60);
+      whole.renderer->Draw(*world, {0, 0, 720, 1280});
+      kept.Draw(*world, {0, 0, 720, 1280});
+      reference.renderer->Draw(*world, {0, 0, 720, 1280});
+      SDL_RenderFlush(whole.sdl);
+      SDL_RenderFlush(windowSdl);
+      SDL_RenderFlush(reference.sdl);
+      int differ = 0, differKept = 0;
+      for (int y = 0; y < 1280; ++y)
+        for (int x = 0; x < 720; ++x) {
+          const Uint32 want = reference.Pixel(x, y) & 0xFFFFFF;
+          differ += (whole.Pixel(x, y) & 0xFFFFFF) != want;
+          differKept += (static_cast<const Uint32*>(window->pixels)[y * window->pitch / 4 + x] &
+                         0xFFFFFF) != want;
+        }
+      EXPECT_EQ(differ, 0) << "drawn whole";
+      EXPECT_EQ(differKept, 0) << "drawn kept";
+    };
+    // Held black: nothing can be made in no time, so each frame leaves out what the cover hides.
+    for (int held = 0; held < 3; ++held) {
+      EXPECT_FALSE(whole.renderer->Prepare(*world, {0, 0, 720, 1280}, 0));
+      EXPECT_FALSE(kept.Prepare(*world, {0, 0, 720, 1280}, 0));
+      samePixels("held black, nothing made ahead");
+    }
+    // The fade begins: the cover lets the screen through, so what was left out is made now.
+    cover->GetComponent<Image>()->SetColor({0, 0, 0, 0.6f});
+    EXPECT_FALSE(kept.Prepare(*world, {0, 0, 720, 1280}, 0));
+    samePixels("the cover half gone");
+    cover->SetActive(false);
+    samePixels("the cover gone");
+
+    // Made ahead in full, then the screen is replaced before its first frame.
+    world = std::make_unique<World>();
+    build(*world);
+    EXPECT_TRUE(whole.renderer->Prepare(*world, {0, 0, 720, 1280}, 10));
+    EXPECT_TRUE(kept.Prepare(*world, {0, 0, 720, 1280}, 10));
+    samePixels("prepared in full");
+    world = std::make_unique<World>();
+    build(*world);
+    whole.renderer->Prepare(*world, {0, 0, 720, 1280}, 0.0005);
+    kept.Prepare(*world, {0, 0, 720, 1280}, 0.0005);
+    world = std::make_unique<World>();
+    build(*world);
+    cover->SetActive(false);
+    samePixels("replaced while it was being prepared");
+  }
+  SDL_DestroyRenderer(windowSdl);
+  SDL_FreeSurface(window);
+  std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 }  // namespace engine
