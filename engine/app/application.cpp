@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "engine/device/app_events.h"
 #include "engine/device/log.h"
@@ -28,7 +29,7 @@ constexpr float kPhoneAspect = 9.f / 16.f;
 // over those frames, each part small enough that no frame is lost, and what its scripts set a few
 // frames in is made too.
 constexpr int kPrepareFrames = 18;
-constexpr double kPrepareSecondsAFrame = 0.004;
+constexpr double kPrepareSecondsAFrame = 0.006;
 
 void FlushSave() {
   if (PreferenceStore* store = Device().preferences) store->Flush();
@@ -207,13 +208,17 @@ void Application::Tick(double seconds) {
   if (world_->ActiveScene() != scene_) {
     scene_ = world_->ActiveScene();
     prepareFrames_ = kPrepareFrames;
+    sceneJustBuilt_ = true;
   }
 }
 
 void Application::PrepareAhead() {
   if (prepareFrames_ <= 0 || !renderer_) return;
-  --prepareFrames_;
-  renderer_->Prepare(*world_, Viewport(), kPrepareSecondsAFrame);
+  // The frame that built the scene has spent its time: nothing is made ahead in it, but its
+  // draw leaves out what the held black hides.
+  const double budget = std::exchange(sceneJustBuilt_, false) ? 0 : kPrepareSecondsAFrame;
+  if (budget > 0) --prepareFrames_;
+  renderer_->Prepare(*world_, Viewport(), budget);
 }
 
 SDL_Rect Application::Viewport() const {

@@ -165,9 +165,10 @@ class Application {
   bool windowSurface_ = false;  // drawn in software on the window's own surface
   bool showWhole_ = false;      // the window must be shown whole at its next present
   bool running_ = true;
-  Uint64 due_ = 0;         // the next tick, in SDL's performance counter
-  std::string scene_;      // the world's scene at the last tick
-  int prepareFrames_ = 0;  // frames left in which a new screen's textures are made ahead
+  Uint64 due_ = 0;     // the next tick, in SDL's performance counter
+  std::string scene_;  // the world's scene at the last tick
+  int prepareFrames_ = 0;
+  bool sceneJustBuilt_ = false;  // frames left in which a new screen's textures are made ahead
   Vec2 mouse_;
   // Fingers on a touchpad (normalised to the pad): not touches of the screen, but two of them
   // pinching zoom about the pointer.
