@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <utility>
 
 #include "engine/device/app_events.h"
@@ -156,6 +158,16 @@ void Application::OpenWindowRenderer() {
   // the rectangles that changed; through SDL's GL texture (its default under X11) every present
   // would copy the whole window again.
   if (!Set("SDL_FRAMEBUFFER_ACCELERATION")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // Opening GL only to learn that it rasterises in software costs a start about 40 ms, so the
+  // finding is kept beside the window's place; removing that file makes the game look again.
+  std::optional<std::filesystem::path> remembered;
+  if (options_.windowStateFile)
+    remembered = options_.windowStateFile->parent_path() / "drawn-in-software";
+  std::error_code error;
+  if (remembered && !Set("SDL_RENDER_DRIVER") && std::filesystem::exists(*remembered, error)) {
+    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (sdlRenderer_) return;
+  }
   sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
   // A GPU draws a full frame for next to nothing, but a software rasteriser behind the GL pays for
   // every pixel of the copy to the window: there SDL's own software renderer is the cheaper one.
@@ -166,6 +178,9 @@ void Application::OpenWindowRenderer() {
     if (!sdlRenderer_) {
       LogWarning(std::string("window: cannot draw on the window's surface: ") + SDL_GetError());
       sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    } else if (remembered) {
+      std::filesystem::create_directories(remembered->parent_path(), error);
+      std::ofstream(*remembered) << "the GL here rasterises in software\n";
     }
   }
   if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
