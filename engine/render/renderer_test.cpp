@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "engine/render/canvas.h"
@@ -263,6 +264,9 @@ TEST(RendererTest, AScreenPreparedAheadDrawsAsOneThatWasNot) {
   std::filesystem::create_directories(folder);
   auto world = std::make_unique<World>();
   GameObject* cover = nullptr;
+  // The pictures outlive the worlds, as the game's sprite library keeps them: textures are
+  // known by their sprite.
+  std::map<std::string, SpritePtr> sprites;
   auto build = [&](World& w) {
     GameObject& canvas = w.CreateObject("Canvas");
     canvas.AddComponent<Canvas>();
@@ -271,7 +275,9 @@ TEST(RendererTest, AScreenPreparedAheadDrawsAsOneThatWasNot) {
       o.transform().SetSizeDelta(size);
       o.transform().SetAnchoredPosition(at);
       Image* image = o.AddComponent<Image>();
-      image->SetSprite(Picture(folder / (std::string(name) + ".pixels"), size, opaque));
+      SpritePtr& sprite = sprites[name];
+      if (!sprite) sprite = Picture(folder / (std::string(name) + ".pixels"), size, opaque);
+      image->SetSprite(sprite);
       return *image;
     };
     picture("Sky", {720, 1280}, {0, 0}, true);
