@@ -154,8 +154,6 @@ bool Renderer::Prepare(World& world, SDL_Rect viewport, double budgetSeconds) {
   preparing_ = false;
   clip_ = outerClip;
   SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
-  for (const Sprite* sprite : decoded_) sprite->ReleasePixels();
-  decoded_.clear();
   unprepared_ = outOfTime_;
   return !outOfTime_;
 }
