@@ -13,7 +13,6 @@ hang, a refusal that names no file or a kept-aside save that differs is a fault.
 prints the rounds run and the faults found, and exits non-zero on any fault.
 """
 
-import argparse
 import concurrent.futures
 import glob
 import hashlib
@@ -25,7 +24,8 @@ import sqlite3
 import sys
 import tempfile
 
-from game_driver import GameFault, Game, run_script, sanitizer_report
+from game_driver import (GameFault, Game, campaign_arguments, game_and_assets, run_script,
+                         sanitizer_report)
 
 SAVE_SCRIPT = "frames 3\nscene\nget Coin\nlog\nquit\n"
 DATA_SCRIPT = ("set-int TutorialEnd 1\nframes 3\nscene\ntap ButtonStart\nwait 1\nscene\n"
@@ -324,15 +324,10 @@ def data_round(game, assets, targets, index, seed, work):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--game", required=True)
-    parser.add_argument("--assets", help="the game's assets (default: beside the game)")
+    parser = campaign_arguments(__doc__)
     parser.add_argument("--rounds", type=int, default=5000)
-    parser.add_argument("--seed", type=int, default=23)
-    parser.add_argument("--jobs", type=int, default=min(6, os.cpu_count() or 1))
     args = parser.parse_args()
-    game = os.path.abspath(args.game)
-    assets = os.path.abspath(args.assets or os.path.join(os.path.dirname(game), "assets"))
+    game, assets = game_and_assets(args)
     targets = data_targets(assets)
     faults = []
     outcomes = {}

@@ -4,10 +4,28 @@ One game process answers one line per command. A crash, a sanitizer's report, a 
 answer that is not the driver's is a fault the tools report with what the game said.
 """
 
+import argparse
 import os
 import queue
 import subprocess
 import threading
+
+def campaign_arguments(doc):
+    """The options every campaign takes (the game, its assets, the seed, the jobs); a campaign adds
+    its own before parsing."""
+    parser = argparse.ArgumentParser(description=doc.split("\n\n")[0])
+    parser.add_argument("--game", required=True)
+    parser.add_argument("--assets", help="the game's assets (default: beside the game)")
+    parser.add_argument("--seed", type=int, default=23)
+    parser.add_argument("--jobs", type=int, default=min(6, os.cpu_count() or 1))
+    return parser
+
+
+def game_and_assets(args):
+    """The game's and its assets' absolute paths from the parsed options."""
+    game = os.path.abspath(args.game)
+    return game, os.path.abspath(args.assets or os.path.join(os.path.dirname(game), "assets"))
+
 
 SANITIZER_MARKS = ("ERROR: AddressSanitizer", "runtime error:", "ERROR: LeakSanitizer",
                    "terminate called", "Segmentation fault")

@@ -14,7 +14,6 @@ or a failed check is a fault.
 prints the rounds and actions run and the faults found, and exits non-zero on any fault.
 """
 
-import argparse
 import concurrent.futures
 import glob
 import json
@@ -23,7 +22,7 @@ import random
 import sys
 import tempfile
 
-from game_driver import GameFault, Game
+from game_driver import GameFault, Game, campaign_arguments, game_and_assets
 
 CHECK_EVERY = 25
 LOOK_EVERY = 4
@@ -214,16 +213,11 @@ def play_round(game_path, names, index, seed, actions, work, not_by_esc):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--game", required=True)
-    parser.add_argument("--assets", help="the game's assets (default: beside the game)")
+    parser = campaign_arguments(__doc__)
     parser.add_argument("--actions", type=int, default=500000, help="actions in all")
     parser.add_argument("--per-round", type=int, default=2500)
-    parser.add_argument("--seed", type=int, default=23)
-    parser.add_argument("--jobs", type=int, default=min(6, os.cpu_count() or 1))
     args = parser.parse_args()
-    game = os.path.abspath(args.game)
-    assets = os.path.abspath(args.assets or os.path.join(os.path.dirname(game), "assets"))
+    game, assets = game_and_assets(args)
     names = (button_names(assets), ROW_NAMES)
     rounds = max(1, -(-args.actions // args.per_round))
     faults = []
