@@ -98,10 +98,8 @@ SDL_Surface* Sprite::PixelsFor(float scale) const {
   if (!small_.failed) {
     // Most pictures come with a copy of half the size; the others are halved once decoded, and
     // the full pixels not kept.
-    std::filesystem::path small = CanvasSizeFile(file_);
-    std::error_code error;
-    if (std::filesystem::is_regular_file(small, error)) {
-      if (SDL_Surface* pixels = Decode(small_, small)) return pixels;
+    if (HasCanvasCopy()) {
+      if (SDL_Surface* pixels = Decode(small_, CanvasSizeFile(file_))) return pixels;
     } else if (SDL_Surface* full = Pixels()) {
       small_.surface = HalvePicture(full);
       if (small_.surface) {
@@ -116,11 +114,16 @@ SDL_Surface* Sprite::PixelsFor(float scale) const {
 }
 
 std::filesystem::path Sprite::FileFor(float scale) const {
-  std::error_code error;
-  if (WantsCanvasSize(scale) && !small_.failed &&
-      std::filesystem::is_regular_file(CanvasSizeFile(file_), error))
-    return CanvasSizeFile(file_);
+  if (WantsCanvasSize(scale) && !small_.failed && HasCanvasCopy()) return CanvasSizeFile(file_);
   return file_;
+}
+
+bool Sprite::HasCanvasCopy() const {
+  if (!hasCanvasCopy_) {
+    std::error_code error;
+    hasCanvasCopy_ = std::filesystem::is_regular_file(CanvasSizeFile(file_), error);
+  }
+  return *hasCanvasCopy_;
 }
 
 void Sprite::ReleasePixels() const {

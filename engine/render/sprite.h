@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/math/vec.h"
@@ -65,8 +66,12 @@ class Sprite {
     bool failed = false;
   };
   SDL_Surface* Decode(Decoded& slot, const std::filesystem::path& file) const;
+  // Whether the canvas-size copy is there, asked of the disk once: the assets do not change
+  // while the game runs, and a sprite is drawn afresh after each release of its pixels.
+  bool HasCanvasCopy() const;
 
   mutable Decoded full_, small_;
+  mutable std::optional<bool> hasCanvasCopy_;
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;
